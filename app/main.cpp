@@ -1,0 +1,39 @@
+// Program start: the main window, then the message loop until the main window is closed.
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+
+#include "ui/Unit1.h"
+
+namespace {
+
+// Qt aborts when it finds no display; say instead what to do.
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!HasDisplay()) {
+        std::fputs("Gangflur braucht eine grafische Anzeige, aber DISPLAY ist nicht gesetzt.\n"
+                   "Ohne Bildschirm starten Sie es zum Beispiel mit: xvfb-run build/gangflur\n",
+                   stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gangflur"));
+    // The main window's close decides when the program ends (see TForm1::closeEvent).
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    gangflur::TForm1 form1;
+    form1.show();
+    return QApplication::exec();
+}

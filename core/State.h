@@ -1,0 +1,72 @@
+// The program-wide state: the board's cells, the settings and counters, the random source's state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/Errors.h"
+
+namespace gangflur {
+
+enum TCellState : std::uint8_t {
+    cellOpen = 0,
+    cellWall = 1,
+    cellVisited = 2,
+    cellDeadEnd = 3,
+};
+
+// The fixed 501 x 501 cell store. The board in use is its top-left rectangle up to
+// (MaxRow, MaxCol); every access is checked against 0..500.
+class TGrid {
+public:
+    static constexpr std::int32_t Size = 501;
+
+    TCellState& operator()(std::int32_t row, std::int32_t col) { return fCells[Index(row, col)]; }
+    TCellState operator()(std::int32_t row, std::int32_t col) const {
+        return fCells[Index(row, col)];
+    }
+
+    static bool Contains(std::int32_t row, std::int32_t col) {
+        return row >= 0 && row < Size && col >= 0 && col < Size;
+    }
+
+    // Every cell of the store, not only the board, becomes open.
+    void ClearAll() { fCells.fill(cellOpen); }
+
+private:
+    static std::size_t Index(std::int32_t row, std::int32_t col) {
+        if (!Contains(row, col)) {
+            throw ERangeError();
+        }
+        return static_cast<std::size_t>(row) * Size + static_cast<std::size_t>(col);
+    }
+
+    std::array<TCellState, static_cast<std::size_t>(Size) * Size> fCells{};
+};
+
+extern TGrid Grid;
+
+extern std::int32_t FieldSize;    // edge of a cell in pixels before screen scaling
+extern std::int32_t MaxRow;       // highest row index of the board
+extern std::int32_t MaxCol;       // highest column index of the board
+extern std::int32_t Delay;        // milliseconds the search sleeps per step; -1: no pauses
+extern std::int32_t SearchOrder;  // neighbour order of the search, 1..8
+extern std::int32_t WallPercent;  // wall percentage of the running random labyrinth
+extern std::int32_t StepCount;    // search steps since the last generation
+extern std::string LastMazeInfo;  // seed and percentage of the last random labyrinth
+extern bool ShowAutoNotice;       // "Neu automatisch" has not shown its notice yet
+extern bool ShowManualNotice;     // "Neu von Hand" has not shown its notice yet
+extern std::int32_t SeedValue;    // state of the random source, used unsigned in its arithmetic
+
+// Where the last layout put the ball for the start cell, in main-window client coordinates.
+extern std::int32_t BallLeftOffset;
+extern std::int32_t BallTopOffset;
+
+// Restores every start value, the whole store open included.
+void ResetState();
+
+// Every cell of the board in use (rows 0..MaxRow, columns 0..MaxCol) becomes open.
+void ClearBoard();
+
+} // namespace gangflur

@@ -1,0 +1,61 @@
+// The one guard around every handler, and the program's end while commands still run.
+#include "platform/Guard.h"
+
+#include <exception>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "core/Errors.h"
+#include "platform/MessageBox.h"
+
+namespace gangflur {
+
+namespace {
+
+int gRunningHandlers = 0;
+bool gTerminated = false;
+
+void ReportError(const char* message) noexcept {
+    try {
+        ShowErrorBox(QString::fromStdString(ErrorReportText(message)));
+    } catch (...) {
+        // Nothing is left to report with; the handler has ended all the same.
+    }
+}
+
+void QuitIfDone() {
+    if (gTerminated && gRunningHandlers == 0) {
+        QCoreApplication::quit();
+    }
+}
+
+} // namespace
+
+void RunGuarded(const std::function<void()>& handler) noexcept {
+    ++gRunningHandlers;
+    try {
+        handler();
+    } catch (const std::bad_alloc&) {
+        ReportError("Zu wenig Arbeitsspeicher");
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+    } catch (...) {
+        ReportError("Unbekannter Fehler");
+    }
+    --gRunningHandlers;
+    QuitIfDone();
+}
+
+int RunningHandlers() { return gRunningHandlers; }
+
+void NoteMainWindowClosed() {
+    gTerminated = true;
+    QuitIfDone();
+}
+
+bool ApplicationTerminated() { return gTerminated; }
+
+void ResetTermination() { gTerminated = false; }
+
+} // namespace gangflur

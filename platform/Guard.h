@@ -1,0 +1,32 @@
+// The one guard around every handler: errors end the handler and are reported, never cross Qt.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace gangflur {
+
+// Runs the handler; an exception it raises ends it and is shown in the error box (stop icon,
+// one "OK", the message with the full-stop rule applied). When the outermost handler ends after
+// the main window was closed, the application quits.
+void RunGuarded(const std::function<void()>& handler) noexcept;
+
+// Wraps a handler for connect(): the returned functor runs it through RunGuarded.
+template <class Handler>
+auto Guarded(Handler handler) {
+    return [handler = std::move(handler)]() { RunGuarded(handler); };
+}
+
+// How many guarded handlers are running now, nested ones included.
+int RunningHandlers();
+
+// The main window was closed: quit now if no handler runs, else when the outermost one ends.
+void NoteMainWindowClosed();
+
+// The main window has been closed; message boxes no longer wait.
+bool ApplicationTerminated();
+
+// Forgets a close, for tests that build several main windows in one process.
+void ResetTermination();
+
+} // namespace gangflur

@@ -1,0 +1,84 @@
+// Modal message boxes with one "OK": the program's own messages and the error report.
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "platform/Guard.h"
+
+namespace gangflur {
+
+namespace {
+
+std::function<void(const TMessageBoxRequest&)> gResponder;
+
+void RunBox(const TMessageBoxRequest& request) {
+    if (gResponder) {
+        gResponder(request);
+        return;
+    }
+    if (ApplicationTerminated()) {
+        return;
+    }
+
+    QDialog box;
+    box.setWindowTitle(QApplication::applicationName());
+    box.setModal(true);
+
+    auto* row = new QHBoxLayout;
+    if (request.kind == TMessageKind::Error) {
+        auto* icon = new QLabel(&box);
+        const int extent = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(extent));
+        icon->setAlignment(Qt::AlignTop);
+        row->addWidget(icon);
+    }
+    auto* label = new QLabel(request.text, &box);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        label->setMaximumWidth(screen->geometry().width() / 2);
+    }
+    row->addWidget(label, 1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+
+    auto* column = new QVBoxLayout(&box);
+    column->addLayout(row);
+    column->addLayout(buttons);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    box.adjustSize();
+    if (screen != nullptr) {
+        QRect frame = box.frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        box.move(frame.topLeft());
+    }
+    box.exec();
+}
+
+} // namespace
+
+void ShowMessageBox(const QString& text) { RunBox({text, TMessageKind::Information}); }
+
+void ShowErrorBox(const QString& text) { RunBox({text, TMessageKind::Error}); }
+
+void SetMessageBoxResponder(std::function<void(const TMessageBoxRequest&)> responder) {
+    gResponder = std::move(responder);
+}
+
+} // namespace gangflur

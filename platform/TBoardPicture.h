@@ -1,0 +1,64 @@
+// The board picture: keeps what was painted per cell and renders the exposed cells on repaint.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QColor>
+#include <QWidget>
+
+#include "core/State.h"
+
+namespace gangflur {
+
+// The colour a cell state is painted in.
+QColor CellColour(TCellState state);
+
+// Keeps, for every cell of the store, the state and cell size it was last painted with: what a
+// bitmap of the board would show, at a few bytes a cell. It has no size of its own beyond the
+// geometry it is given, so it grows with the board.
+class TBoardPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBoardPicture(QWidget* parent = nullptr);
+
+    // Paints cell (row, col) as a square of cellSize pixels: 1-pixel black outline, the
+    // state's colour inside. The screen shows it at the next processing of messages.
+    void PaintCell(std::int32_t row, std::int32_t col, std::int32_t cellSize, TCellState state);
+
+    // Whether the cell was ever painted, and with which state and size.
+    bool IsPainted(std::int32_t row, std::int32_t col) const;
+    TCellState PaintedState(std::int32_t row, std::int32_t col) const;
+    std::int32_t PaintedSize(std::int32_t row, std::int32_t col) const;
+
+signals:
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    struct TPaintedCell {
+        std::int32_t size = 0; // 0: never painted
+        TCellState state = cellOpen;
+    };
+    // A cell size in use, with how many cells carry it and when it was last painted, so that
+    // the cells painted last are rendered last.
+    struct TSizeInUse {
+        std::int32_t size = 0;
+        std::int64_t cells = 0;
+        std::uint64_t lastUse = 0;
+    };
+
+    static std::size_t IndexOf(std::int32_t row, std::int32_t col);
+    void NoteSize(std::int32_t oldSize, std::int32_t newSize);
+    void RenderCells(QPainter& painter, const QRect& exposed, std::int32_t size) const;
+
+    std::vector<TPaintedCell> fCells;
+    std::vector<TSizeInUse> fSizes;
+    std::uint64_t fPaintSerial = 0;
+    QRect fPendingUpdate;
+};
+
+} // namespace gangflur

@@ -1,0 +1,217 @@
+// The main window TForm1 with its menu, board picture and ball TMaus.
+#include "ui/Unit1.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "core/Commands.h"
+#include "core/Layout.h"
+#include "core/Paint.h"
+#include "platform/Guard.h"
+#include "platform/MessageBox.h"
+#include "platform/Pump.h"
+#include "platform/Screen.h"
+
+namespace gangflur {
+
+TMaus* Ball = nullptr;
+
+TMaus::TMaus(QWidget* parent) : TShape(parent) {
+    FDragging = false;
+    SetBox(x(), y(), BallBoxWidth, FieldSize - 2);
+    SetBrushColor(QColor(255, 0, 255));
+}
+
+namespace {
+
+// An item that runs the handler through the guard; a null handler leaves the item inert.
+template <class Handler>
+QAction* AddItem(QMenu* menu, const QString& text, TForm1* form, Handler handler) {
+    QAction* action = menu->addAction(text);
+    QObject::connect(action, &QAction::triggered, form, Guarded(handler));
+    return action;
+}
+
+QAction* AddInertItem(QMenu* menu, const QString& text) { return menu->addAction(text); }
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Labyrinth"));
+    resize(1024, 768);
+
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setWidgetResizable(false);
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
+    fClient = new QWidget;
+    fClient->setAutoFillBackground(true);
+    ScrollBox->setWidget(fClient);
+    setCentralWidget(ScrollBox);
+
+    Image1 = new TBoardPicture(fClient);
+    Image1->move(BoardMargin, BoardMargin);
+
+    CreateMenus();
+    RunGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::CreateMenus() {
+    QMenuBar* MainMenu1 = menuBar();
+
+    Datei1 = MainMenu1->addMenu(QStringLiteral("Datei"));
+    NeuvonHand1 = AddInertItem(Datei1, QStringLiteral("Neu von Hand"));
+    NeuvonHand1->setShortcut(Qt::Key_F3);
+    NeuvonHand1->setShortcutContext(Qt::ApplicationShortcut);
+    Neu1 = AddInertItem(Datei1, QStringLiteral("Neu automatisch"));
+    Neu1->setShortcut(Qt::Key_F4);
+    Neu1->setShortcutContext(Qt::ApplicationShortcut);
+    LadeGangflur1 = AddInertItem(Datei1, QStringLiteral("Lade Gangflur"));
+    SpeichereGangflur1 = AddInertItem(Datei1, QStringLiteral("Speichere Gangflur"));
+    Datei1->addSeparator();
+    Beenden1 = AddItem(Datei1, QStringLiteral("Beenden"), this, [this] { Beenden1Click(); });
+
+    ErzeugeLabyrinth1 = MainMenu1->addMenu(QStringLiteral("Erzeuge Labyrinth"));
+    ZuflligeVerteilung1 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Zufaelliges Labyrinth"));
+    Beispiel11 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 20*30"));
+    Beispiel21 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 40*60"));
+    Beispiel31 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 80*120"));
+    Beispiel41 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 120*180"));
+
+    Start1 = MainMenu1->addMenu(QStringLiteral("Start"));
+    VonHand1 = AddInertItem(Start1, QStringLiteral("Von Hand"));
+    for (std::size_t i = 0; i < Suche.size(); ++i) {
+        Suche[i] = AddInertItem(Start1, QStringLiteral("Suche %1").arg(i + 1));
+    }
+    Start1->addSeparator();
+    WelchesZielisterreichbar1 = AddInertItem(Start1, QStringLiteral("Welches Ziel ist erreichbar?"));
+
+    Stop1 = MainMenu1->addAction(QStringLiteral("Stop"));
+    connect(Stop1, &QAction::triggered, this, Guarded([this] { Stop1Click(); }));
+
+    Einstellungen1 = MainMenu1->addMenu(QStringLiteral("Einstellungen"));
+    Verzoegerung100ms =
+        AddInertItem(Einstellungen1, QStringLiteral("Verzögerung: 100 Millisekunten"));
+    Verzoegerung10ms = AddInertItem(Einstellungen1, QStringLiteral("Verzögerung: 10 Millisekunten"));
+    KeineVerzgerung1 = AddInertItem(Einstellungen1, QStringLiteral("Keine Verzögerung"));
+    VielZuSchnell1 = AddInertItem(Einstellungen1, QStringLiteral("Zeigt sofort Endzustand"));
+    Einstellungen1->addSeparator();
+    WeitereEinstellungen1 = AddInertItem(Einstellungen1, QStringLiteral("Weitere Einstellungen ..."));
+
+    Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
+    Hinweis = AddInertItem(Hilfe1, QStringLiteral("Hinweis"));
+    Hinweis1 = AddInertItem(Hilfe1, QStringLiteral("über"));
+}
+
+void TForm1::FormCreate() {
+    StartProgram();
+    Ball = new TMaus(fClient);
+    Ball->raise();
+    Ball->show();
+    LayoutAndDraw();
+}
+
+void TForm1::FormDestroy() {
+    delete Ball;
+    Ball = nullptr;
+}
+
+void TForm1::DrawCell(std::int32_t row, std::int32_t col, std::int32_t cellSize,
+                      TCellState state) {
+    Image1->PaintCell(row, col, cellSize, state);
+}
+
+void TForm1::LayoutAndDraw() {
+    const TBoardLayout layout = ComputeLayout(ScreenWidth());
+    BallLeftOffset = layout.ballLeft;
+    BallTopOffset = layout.ballTop;
+    if (Ball != nullptr) {
+        Ball->SetBox(layout.ballLeft, layout.ballTop, Ball->width(), layout.ballHeight);
+    }
+    fClient->setFixedSize(layout.clientWidth, layout.clientHeight);
+    QPalette palette = fClient->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 255));
+    fClient->setPalette(palette);
+    Image1->setGeometry(BoardMargin, BoardMargin, layout.pictureWidth, layout.pictureHeight);
+    FitWindowToClientArea();
+
+    for (std::int32_t row = 0; row <= MaxRow; ++row) {
+        for (std::int32_t col = 0; col <= MaxCol; ++col) {
+            PaintCell(*this, row, col, layout.cellSize, Grid(row, col));
+        }
+    }
+}
+
+void TForm1::FitWindowToClientArea() {
+    // The whole client area when it fits on the screen, scroll bars otherwise.
+    QSize wanted(fClient->width(), fClient->height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize frameExtra = frameGeometry().size() - geometry().size();
+        const QSize room = screen->availableGeometry().size() - frameExtra;
+        wanted = wanted.boundedTo(room);
+    }
+    resize(wanted);
+}
+
+void TForm1::ProcessMessages() { ProcessPendingMessages(); }
+
+void TForm1::Sleep(std::int32_t milliseconds) { SleepMilliseconds(milliseconds); }
+
+void TForm1::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm1::ShowMessage(const std::string& text) {
+    ShowMessageBox(QString::fromStdString(text));
+}
+
+std::int32_t TForm1::ScreenWidth() { return PrimaryScreenWidth(); }
+
+void TForm1::SetMainMenusEnabled(bool enabled) {
+    for (QMenu* menu : {Datei1, ErzeugeLabyrinth1, Start1}) {
+        menu->menuAction()->setEnabled(enabled);
+    }
+}
+
+void TForm1::HideBall() {
+    if (Ball != nullptr) {
+        Ball->hide();
+    }
+}
+
+std::int32_t TForm1::DelayField() { return 10; }
+
+std::int32_t TForm1::StartPercentField() { return 50; }
+
+void TForm1::Stop1Click() { StopCommand(*this); }
+
+void TForm1::Beenden1Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    NoteMainWindowClosed();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!fShownOnce) {
+        fShownOnce = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}
+
+} // namespace gangflur

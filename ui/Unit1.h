@@ -1,0 +1,102 @@
+// The main window TForm1 with its menu, board picture and ball TMaus.
+#pragma once
+
+#include <array>
+
+#include <QMainWindow>
+
+#include "core/Host.h"
+#include "platform/TBoardPicture.h"
+#include "platform/TShape.h"
+
+class QAction;
+class QMenu;
+class QScrollArea;
+
+namespace gangflur {
+
+// The ball the player moves.
+class TMaus : public TShape {
+    Q_OBJECT
+public:
+    explicit TMaus(QWidget* parent);
+
+    bool FDragging = false;
+    int FDownX = 0;
+    int FDownY = 0;
+};
+
+// The one ball of the program, owned by the main window.
+extern TMaus* Ball;
+
+class TForm1 : public QMainWindow, public THost {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // THost
+    void DrawCell(std::int32_t row, std::int32_t col, std::int32_t cellSize,
+                  TCellState state) override;
+    void LayoutAndDraw() override;
+    void ProcessMessages() override;
+    void Sleep(std::int32_t milliseconds) override;
+    void SetCaption(const std::string& caption) override;
+    void ShowMessage(const std::string& text) override;
+    std::int32_t ScreenWidth() override;
+    void SetMainMenusEnabled(bool enabled) override;
+    void HideBall() override;
+    std::int32_t DelayField() override;
+    std::int32_t StartPercentField() override;
+
+    // The client area: the blue widget that holds board picture and ball.
+    QWidget* ClientArea() const { return fClient; }
+    TBoardPicture* Image1 = nullptr;
+    QScrollArea* ScrollBox = nullptr;
+
+    // The menu bar MainMenu1, top-level items and their items.
+    QMenu* Datei1 = nullptr;
+    QAction* NeuvonHand1 = nullptr;
+    QAction* Neu1 = nullptr;
+    QAction* LadeGangflur1 = nullptr;
+    QAction* SpeichereGangflur1 = nullptr;
+    QAction* Beenden1 = nullptr;
+    QMenu* ErzeugeLabyrinth1 = nullptr;
+    QAction* ZuflligeVerteilung1 = nullptr;
+    QAction* Beispiel11 = nullptr;
+    QAction* Beispiel21 = nullptr;
+    QAction* Beispiel31 = nullptr;
+    QAction* Beispiel41 = nullptr;
+    QMenu* Start1 = nullptr;
+    QAction* VonHand1 = nullptr;
+    std::array<QAction*, 8> Suche{};
+    QAction* WelchesZielisterreichbar1 = nullptr;
+    QAction* Stop1 = nullptr;
+    QMenu* Einstellungen1 = nullptr;
+    QAction* Verzoegerung100ms = nullptr;
+    QAction* Verzoegerung10ms = nullptr;
+    QAction* KeineVerzgerung1 = nullptr;
+    QAction* VielZuSchnell1 = nullptr;
+    QAction* WeitereEinstellungen1 = nullptr;
+    QMenu* Hilfe1 = nullptr;
+    QAction* Hinweis = nullptr;
+    QAction* Hinweis1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateMenus();
+    void FormCreate();
+    void FormDestroy();
+    void FitWindowToClientArea();
+
+    void Stop1Click();
+    void Beenden1Click();
+
+    QWidget* fClient = nullptr;
+    bool fShownOnce = false;
+};
+
+} // namespace gangflur
