@@ -138,12 +138,11 @@ void TForm1::LayoutAndDraw() {
     if (Ball != nullptr) {
         Ball->SetBox(layout.ballLeft, layout.ballTop, Ball->width(), layout.ballHeight);
     }
-    fClient->setFixedSize(layout.clientWidth, layout.clientHeight);
+    FitWindowToClientArea(QSize(layout.clientWidth, layout.clientHeight));
     QPalette palette = fClient->palette();
     palette.setColor(QPalette::Window, QColor(0, 0, 255));
     fClient->setPalette(palette);
     Image1->setGeometry(BoardMargin, BoardMargin, layout.pictureWidth, layout.pictureHeight);
-    FitWindowToClientArea();
 
     for (std::int32_t row = 0; row <= MaxRow; ++row) {
         for (std::int32_t col = 0; col <= MaxCol; ++col) {
@@ -152,15 +151,22 @@ void TForm1::LayoutAndDraw() {
     }
 }
 
-void TForm1::FitWindowToClientArea() {
-    // The whole client area when it fits on the screen, scroll bars otherwise.
-    QSize wanted(fClient->width(), fClient->height() + menuBar()->sizeHint().height());
+void TForm1::FitWindowToClientArea(QSize clientSize) {
+    // The whole client area when it fits on the screen, scroll bars otherwise. The scroll bars
+    // are off while both sizes change: a scroll area decides on its bars with the viewport it
+    // has, so bars shown for an intermediate size would otherwise stay.
+    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QSize wanted(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize frameExtra = frameGeometry().size() - geometry().size();
         const QSize room = screen->availableGeometry().size() - frameExtra;
         wanted = wanted.boundedTo(room);
     }
     resize(wanted);
+    fClient->setFixedSize(clientSize);
+    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void TForm1::ProcessMessages() { ProcessPendingMessages(); }

@@ -90,7 +90,7 @@ private:
     void CreateMenus();
     void FormCreate();
     void FormDestroy();
-    void FitWindowToClientArea();
+    void FitWindowToClientArea(QSize clientSize);
 
     void Stop1Click();
     void Beenden1Click();

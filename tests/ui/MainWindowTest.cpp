@@ -1,0 +1,278 @@
+// The main window: menu tree, menu enabling and shortcuts, layout, painting, errors and closing.
+#include <memory>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/Errors.h"
+#include "core/Layout.h"
+#include "platform/Guard.h"
+#include "platform/MessageBox.h"
+#include "platform/Screen.h"
+#include "ui/Unit1.h"
+
+using namespace gangflur;
+
+namespace {
+
+// One line per menu entry: "Top" for a top-level item, "- Item" for its items, "- --" for a
+// separator, with " [F3]" for a shortcut.
+QStringList MenuTree(const QMenuBar* bar) {
+    QStringList lines;
+    for (const QAction* top : bar->actions()) {
+        lines << top->text();
+        if (top->menu() == nullptr) {
+            continue;
+        }
+        for (const QAction* item : top->menu()->actions()) {
+            QString line = item->isSeparator() ? QStringLiteral("--") : item->text();
+            if (!item->shortcut().isEmpty()) {
+                line += QStringLiteral(" [%1]").arg(item->shortcut().toString());
+            }
+            lines << QStringLiteral("- ") + line;
+        }
+    }
+    return lines;
+}
+
+QColor PixelOf(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        ResetState();
+        ResetTermination();
+        SetScreenWidthOverride(std::nullopt);
+        fMessages.clear();
+        SetMessageBoxResponder([this](const TMessageBoxRequest& r) { fMessages.push_back(r); });
+        fForm = std::make_unique<TForm1>();
+    }
+    void cleanup() {
+        fForm.reset();
+        SetMessageBoxResponder({});
+        SetScreenWidthOverride(std::nullopt);
+    }
+
+    void menuTreeInDisplayOrder() {
+        const QStringList expected = {
+            "Datei",
+            "- Neu von Hand [F3]",
+            "- Neu automatisch [F4]",
+            "- Lade Gangflur",
+            "- Speichere Gangflur",
+            "- --",
+            "- Beenden",
+            "Erzeuge Labyrinth",
+            "- Zufaelliges Labyrinth",
+            "- Beispiel 20*30",
+            "- Beispiel 40*60",
+            "- Beispiel 80*120",
+            "- Beispiel 120*180",
+            "Start",
+            "- Von Hand",
+            "- Suche 1",
+            "- Suche 2",
+            "- Suche 3",
+            "- Suche 4",
+            "- Suche 5",
+            "- Suche 6",
+            "- Suche 7",
+            "- Suche 8",
+            "- --",
+            "- Welches Ziel ist erreichbar?",
+            "Stop",
+            "Einstellungen",
+            "- Verzögerung: 100 Millisekunten",
+            "- Verzögerung: 10 Millisekunten",
+            "- Keine Verzögerung",
+            "- Zeigt sofort Endzustand",
+            "- --",
+            "- Weitere Einstellungen ...",
+            "Hilfe",
+            "- Hinweis",
+            "- über",
+        };
+        QCOMPARE(MenuTree(fForm->menuBar()), expected);
+        QCOMPARE(fForm->windowTitle(), QStringLiteral("Labyrinth"));
+    }
+
+    void disabledMenusSilenceF3AndF4UntilStop() {
+        fForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(fForm.get()));
+        QSignalSpy manual(fForm->NeuvonHand1, &QAction::triggered);
+        QSignalSpy automatic(fForm->Neu1, &QAction::triggered);
+
+        QTest::keyClick(fForm.get(), Qt::Key_F3);
+        QTest::keyClick(fForm.get(), Qt::Key_F4);
+        QCOMPARE(manual.count(), 1);
+        QCOMPARE(automatic.count(), 1);
+
+        fForm->SetMainMenusEnabled(false);
+        for (QMenu* menu : {fForm->Datei1, fForm->ErzeugeLabyrinth1, fForm->Start1}) {
+            QVERIFY(!menu->menuAction()->isEnabled());
+        }
+        QVERIFY(fForm->Stop1->isEnabled());
+        QVERIFY(fForm->Einstellungen1->menuAction()->isEnabled());
+        QVERIFY(fForm->Hilfe1->menuAction()->isEnabled());
+        QTest::keyClick(fForm.get(), Qt::Key_F3);
+        QTest::keyClick(fForm.get(), Qt::Key_F4);
+        QCOMPARE(manual.count(), 1);
+        QCOMPARE(automatic.count(), 1);
+
+        Delay = 10;
+        fForm->Stop1->trigger();
+        QCOMPARE(Delay, -1);
+        for (QMenu* menu : {fForm->Datei1, fForm->ErzeugeLabyrinth1, fForm->Start1}) {
+            QVERIFY(menu->menuAction()->isEnabled());
+        }
+        QTest::keyClick(fForm.get(), Qt::Key_F3);
+        QCOMPARE(manual.count(), 2);
+    }
+
+    void layoutFollowsTheScreenWidth_data() {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QRect>("picture");
+        QTest::addColumn<QRect>("ballBox");
+        QTest::newRow("1280") << 1280 << QSize(1016, 696) << QRect(20, 20, 976, 656)
+                              << QRect(-4, 21, 65, 14);
+        QTest::newRow("800") << 800 << QSize(772, 532) << QRect(20, 20, 732, 492)
+                             << QRect(-6, 21, 65, 10);
+        QTest::newRow("640") << 640 << QSize(650, 450) << QRect(20, 20, 610, 410)
+                             << QRect(-6, 21, 65, 8);
+    }
+    void layoutFollowsTheScreenWidth() {
+        QFETCH(int, screenWidth);
+        QFETCH(QSize, client);
+        QFETCH(QRect, picture);
+        QFETCH(QRect, ballBox);
+        SetScreenWidthOverride(screenWidth);
+        fForm->LayoutAndDraw();
+        QCOMPARE(fForm->ClientArea()->size(), client);
+        QCOMPARE(fForm->Image1->geometry(), picture);
+        QVERIFY(Ball != nullptr);
+        QCOMPARE(Ball->geometry(), ballBox);
+        QCOMPARE(BallLeftOffset, ballBox.left());
+        QCOMPARE(BallTopOffset, 21);
+        const int cellSize = picture.width() / 61;
+        for (int row = 0; row <= MaxRow; ++row) {
+            for (int col = 0; col <= MaxCol; ++col) {
+                QVERIFY(fForm->Image1->IsPainted(row, col));
+                QCOMPARE(fForm->Image1->PaintedSize(row, col), cellSize);
+            }
+        }
+    }
+
+    void startsWithAnEmptyBoardInABlueFrameAndTheBallOnTheStartCell() {
+        fForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        QCOMPARE(fForm->ScrollBox->viewport()->size(), QSize(1016, 696));
+        QVERIFY(!fForm->ScrollBox->horizontalScrollBar()->isVisible());
+        QVERIFY(!fForm->ScrollBox->verticalScrollBar()->isVisible());
+
+        const QImage client = fForm->ClientArea()->grab().toImage();
+        QCOMPARE(client.pixelColor(10, 10), QColor(0, 0, 255));
+        QCOMPARE(client.pixelColor(1005, 685), QColor(0, 0, 255));
+        // Cell centres white, cell borders black; the ball covers the start cell's centre.
+        QCOMPARE(client.pixelColor(20 + 60 * 16 + 8, 20 + 40 * 16 + 8), QColor(255, 255, 255));
+        QCOMPARE(client.pixelColor(20 + 5 * 16, 20 + 5 * 16 + 8), QColor(0, 0, 0));
+        QCOMPARE(client.pixelColor(20 + 8, 21 + 7), QColor(255, 0, 255));
+    }
+
+    void theBoardPictureGrowsWithTheBoard() {
+        fForm->show();
+        FieldSize = 5;
+        MaxRow = 150;
+        MaxCol = 200;
+        Grid(150, 200) = cellWall;
+        fForm->LayoutAndDraw();
+        QCOMPARE(fForm->Image1->size(), QSize(201 * 5, 151 * 5));
+        QCOMPARE(PixelOf(fForm->Image1, {200 * 5 + 2, 150 * 5 + 2}), QColor(0, 0, 0));
+        QCOMPARE(PixelOf(fForm->Image1, {199 * 5 + 2, 150 * 5 + 2}), QColor(255, 255, 255));
+        QVERIFY(!fForm->ScrollBox->horizontalScrollBar()->isVisible());
+
+        // Larger than the screen: the window stays on it and scroll bars appear.
+        FieldSize = 16;
+        MaxRow = 500;
+        MaxCol = 500;
+        fForm->LayoutAndDraw();
+        QCOMPARE(fForm->ClientArea()->size(), QSize(8056, 8056));
+        QVERIFY(fForm->width() <= 1280);
+        QTRY_VERIFY(fForm->ScrollBox->horizontalScrollBar()->isVisible());
+        QVERIFY(fForm->ScrollBox->verticalScrollBar()->isVisible());
+        QVERIFY(fForm->Image1->IsPainted(500, 500));
+    }
+
+    void anErrorInAHandlerIsReportedAndTheProgramGoesOn() {
+        fForm->show();
+        bool laterEventRan = false;
+        QTimer::singleShot(0, fForm.get(), Guarded([] { Grid(501, 0) = cellWall; }));
+        QTimer::singleShot(0, fForm.get(), Guarded([] { throw EListError(2); }));
+        QTimer::singleShot(5, fForm.get(), [&] { laterEventRan = true; });
+        QTRY_VERIFY(laterEventRan);
+        QCOMPARE(fMessages.size(), std::size_t{2});
+        QCOMPARE(fMessages[0].text, QStringLiteral("Fehler bei Bereichsprüfung."));
+        QCOMPARE(fMessages[0].kind, TMessageKind::Error);
+        QCOMPARE(fMessages[1].text,
+                 QStringLiteral("Der Index der Liste überschreitet das Maximum (2)"));
+        QVERIFY(fForm->isVisible());
+        QCOMPARE(RunningHandlers(), 0);
+    }
+
+    void beendenClosesTheWindowAndEndsTheProgram() {
+        fForm->show();
+        QTimer::singleShot(0, fForm->Beenden1, &QAction::trigger);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        bool timedOut = false;
+        connect(&watchdog, &QTimer::timeout, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!timedOut);
+        QVERIFY(!fForm->isVisible());
+    }
+
+    void closingDuringAHandlerEndsTheProgramWhenTheHandlerEnds() {
+        fForm->show();
+        SetMessageBoxResponder({}); // real boxes: after the close they must not wait
+        bool handlerFinished = false;
+        bool quitBeforeHandlerEnded = false;
+        connect(qApp, &QCoreApplication::aboutToQuit, [&] {
+            quitBeforeHandlerEnded = !handlerFinished;
+        });
+        QTimer::singleShot(0, fForm.get(), Guarded([&] {
+            fForm->close();
+            QCoreApplication::processEvents();
+            QVERIFY(ApplicationTerminated());
+            fForm->ShowMessage("Ziel erreicht"); // returns at once
+            handlerFinished = true;
+        }));
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        watchdog.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(handlerFinished);
+        QVERIFY(!quitBeforeHandlerEnded);
+    }
+
+private:
+    std::unique_ptr<TForm1> fForm;
+    std::vector<TMessageBoxRequest> fMessages;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
