@@ -1,0 +1,130 @@
+// A private X server with the real program in it, driven with xdotool and photographed.
+#include "XSession.h"
+
+#include <QProcessEnvironment>
+#include <QThread>
+
+namespace gangflur::e2e {
+
+namespace {
+
+QProcessEnvironment EnvironmentFor(const QString& display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
+} // namespace
+
+TXSession::TXSession(int width, int height) : fServer(std::make_unique<QProcess>()) {
+    // -displayfd makes the server pick a free display and print its number when ready.
+    fServer->start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!fServer->waitForStarted(10000)) {
+        return;
+    }
+    QByteArray number;
+    for (int waited = 0; waited < 20000 && !number.contains('\n'); waited += 50) {
+        fServer->waitForReadyRead(50);
+        number += fServer->readAllStandardOutput();
+    }
+    if (number.trimmed().isEmpty()) {
+        return;
+    }
+    fDisplay = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+}
+
+TXSession::~TXSession() {
+    if (fProgram && fProgram->state() != QProcess::NotRunning) {
+        fProgram->kill();
+        fProgram->waitForFinished(5000);
+    }
+    if (fServer->state() != QProcess::NotRunning) {
+        fServer->terminate();
+        if (!fServer->waitForFinished(5000)) {
+            fServer->kill();
+            fServer->waitForFinished(5000);
+        }
+    }
+}
+
+QString TXSession::StartProgram(const QString& windowName) {
+    fProgram = std::make_unique<QProcess>();
+    fProgram->setProcessEnvironment(EnvironmentFor(fDisplay));
+    fProgram->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    fProgram->start(QStringLiteral(GANGFLUR_PROGRAM), {});
+    if (!fProgram->waitForStarted(10000)) {
+        return {};
+    }
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const QString found = Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), QStringLiteral("^%1$").arg(windowName)});
+        if (!found.isEmpty()) {
+            // The window is mapped; give it a moment to paint.
+            QThread::msleep(300);
+            return found.split('\n').first();
+        }
+        QThread::msleep(50);
+    }
+    return {};
+}
+
+bool TXSession::WaitForProgramEnd(int milliseconds) {
+    return fProgram && fProgram->waitForFinished(milliseconds);
+}
+
+QString TXSession::Xdo(const QStringList& arguments, int timeoutMs) {
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(EnvironmentFor(fDisplay));
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(timeoutMs)) {
+        xdotool.kill();
+        xdotool.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+void TXSession::Keys(const QString& window, const QStringList& keys) {
+    Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    for (const QString& key : keys) {
+        Xdo({QStringLiteral("key"), key});
+        QThread::msleep(150);
+    }
+}
+
+QString TXSession::WindowName(const QString& window) {
+    return Xdo({QStringLiteral("getwindowname"), window});
+}
+
+QRect TXSession::WindowGeometry(const QString& window) {
+    const QString shell = Xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    int x = 0, y = 0, w = 0, h = 0;
+    for (const QString& line : shell.split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith(QStringLiteral("X="))) x = value.toInt();
+        if (line.startsWith(QStringLiteral("Y="))) y = value.toInt();
+        if (line.startsWith(QStringLiteral("WIDTH="))) w = value.toInt();
+        if (line.startsWith(QStringLiteral("HEIGHT="))) h = value.toInt();
+    }
+    return {x, y, w, h};
+}
+
+QImage TXSession::Screenshot() {
+    QProcess import;
+    import.setProcessEnvironment(EnvironmentFor(fDisplay));
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!import.waitForFinished(20000)) {
+        import.kill();
+        import.waitForFinished();
+        return {};
+    }
+    return QImage::fromData(import.readAllStandardOutput(), "PNG");
+}
+
+} // namespace gangflur::e2e

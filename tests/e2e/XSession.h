@@ -1,0 +1,43 @@
+// A private X server with the real program in it, driven with xdotool and photographed.
+#pragma once
+
+#include <memory>
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace gangflur::e2e {
+
+class TXSession {
+public:
+    // Starts an Xvfb of the given size on a free display.
+    explicit TXSession(int width = 1280, int height = 1024);
+    ~TXSession();
+
+    bool ServerRunning() const { return !fDisplay.isEmpty(); }
+    QString Display() const { return fDisplay; }
+
+    // Starts the program and waits for its main window; returns the window id or "".
+    QString StartProgram(const QString& windowName = QStringLiteral("Labyrinth"));
+    QProcess& Program() { return *fProgram; }
+    bool WaitForProgramEnd(int milliseconds);
+
+    // Runs xdotool with these arguments on this display; returns its output, trimmed.
+    QString Xdo(const QStringList& arguments, int timeoutMs = 20000);
+    // Focuses the window and types the keys (xdotool key names), one after another.
+    void Keys(const QString& window, const QStringList& keys);
+
+    QString WindowName(const QString& window);
+    QRect WindowGeometry(const QString& window);
+    QImage Screenshot();
+
+private:
+    QString fDisplay;
+    std::unique_ptr<QProcess> fServer;
+    std::unique_ptr<QProcess> fProgram;
+};
+
+} // namespace gangflur::e2e
