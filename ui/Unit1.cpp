@@ -13,6 +13,7 @@
 #include <QScrollArea>
 
 #include "core/Commands.h"
+#include "core/Generation.h"
 #include "core/Layout.h"
 #include "core/Paint.h"
 #include "platform/Guard.h"
@@ -62,6 +63,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     CreateMenus();
     RunGuarded([this] { FormCreate(); });
+    Form3 = new TForm3(*this, this);
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -82,11 +84,15 @@ void TForm1::CreateMenus() {
     Beenden1 = AddItem(Datei1, QStringLiteral("Beenden"), this, [this] { Beenden1Click(); });
 
     ErzeugeLabyrinth1 = MainMenu1->addMenu(QStringLiteral("Erzeuge Labyrinth"));
-    ZuflligeVerteilung1 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Zufaelliges Labyrinth"));
+    ZuflligeVerteilung1 = AddItem(ErzeugeLabyrinth1, QStringLiteral("Zufaelliges Labyrinth"), this,
+                                  [this] { ZuflligeVerteilung1Click(); });
     Beispiel11 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 20*30"));
-    Beispiel21 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 40*60"));
-    Beispiel31 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 80*120"));
-    Beispiel41 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 120*180"));
+    Beispiel21 = AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 40*60"), this,
+                         [this] { Beispiel21Click(); });
+    Beispiel31 = AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 80*120"), this,
+                         [this] { Beispiel31Click(); });
+    Beispiel41 = AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 120*180"), this,
+                         [this] { Beispiel41Click(); });
 
     Start1 = MainMenu1->addMenu(QStringLiteral("Start"));
     VonHand1 = AddInertItem(Start1, QStringLiteral("Von Hand"));
@@ -100,13 +106,17 @@ void TForm1::CreateMenus() {
     connect(Stop1, &QAction::triggered, this, Guarded([this] { Stop1Click(); }));
 
     Einstellungen1 = MainMenu1->addMenu(QStringLiteral("Einstellungen"));
-    Verzoegerung100ms =
-        AddInertItem(Einstellungen1, QStringLiteral("Verzögerung: 100 Millisekunten"));
-    Verzoegerung10ms = AddInertItem(Einstellungen1, QStringLiteral("Verzögerung: 10 Millisekunten"));
-    KeineVerzgerung1 = AddInertItem(Einstellungen1, QStringLiteral("Keine Verzögerung"));
-    VielZuSchnell1 = AddInertItem(Einstellungen1, QStringLiteral("Zeigt sofort Endzustand"));
+    Verzoegerung100ms = AddItem(Einstellungen1, QStringLiteral("Verzögerung: 100 Millisekunten"),
+                                this, [this] { Verzoegerung100msClick(); });
+    Verzoegerung10ms = AddItem(Einstellungen1, QStringLiteral("Verzögerung: 10 Millisekunten"),
+                               this, [this] { Verzoegerung10msClick(); });
+    KeineVerzgerung1 = AddItem(Einstellungen1, QStringLiteral("Keine Verzögerung"), this,
+                               [this] { KeineVerzgerung1Click(); });
+    VielZuSchnell1 = AddItem(Einstellungen1, QStringLiteral("Zeigt sofort Endzustand"), this,
+                             [this] { VielZuSchnell1Click(); });
     Einstellungen1->addSeparator();
-    WeitereEinstellungen1 = AddInertItem(Einstellungen1, QStringLiteral("Weitere Einstellungen ..."));
+    WeitereEinstellungen1 = AddItem(Einstellungen1, QStringLiteral("Weitere Einstellungen ..."),
+                                    this, [this] { WeitereEinstellungen1Click(); });
 
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
     Hinweis = AddInertItem(Hilfe1, QStringLiteral("Hinweis"));
@@ -195,9 +205,32 @@ void TForm1::HideBall() {
     }
 }
 
-std::int32_t TForm1::DelayField() { return 10; }
+std::int32_t TForm1::DelayField() { return Form3->SpinEdit4->Value(); }
 
-std::int32_t TForm1::StartPercentField() { return 50; }
+std::int32_t TForm1::StartPercentField() { return Form3->SpinEdit6->Value(); }
+
+void TForm1::ZuflligeVerteilung1Click() { RandomLabyrinthCommand(*this); }
+
+void TForm1::Beispiel21Click() { SeededExampleCommand(*this, TSeededExample::Example40x60); }
+
+void TForm1::Beispiel31Click() { SeededExampleCommand(*this, TSeededExample::Example80x120); }
+
+void TForm1::Beispiel41Click() { SeededExampleCommand(*this, TSeededExample::Example120x180); }
+
+void TForm1::SetDelay(std::int32_t milliseconds) {
+    Delay = milliseconds;
+    Form3->SpinEdit4->SetValue(milliseconds);
+}
+
+void TForm1::Verzoegerung100msClick() { SetDelay(100); }
+
+void TForm1::Verzoegerung10msClick() { SetDelay(10); }
+
+void TForm1::KeineVerzgerung1Click() { SetDelay(0); }
+
+void TForm1::VielZuSchnell1Click() { SetDelay(-1); }
+
+void TForm1::WeitereEinstellungen1Click() { Form3->Open(); }
 
 void TForm1::Stop1Click() { StopCommand(*this); }
 

@@ -8,6 +8,7 @@
 #include "core/Host.h"
 #include "platform/TBoardPicture.h"
 #include "platform/TShape.h"
+#include "ui/Unit3.h"
 
 class QAction;
 class QMenu;
@@ -82,6 +83,9 @@ public:
     QAction* Hinweis = nullptr;
     QAction* Hinweis1 = nullptr;
 
+    // The settings dialog, made hidden with the main window.
+    TForm3* Form3 = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -94,6 +98,17 @@ private:
 
     void Stop1Click();
     void Beenden1Click();
+    void ZuflligeVerteilung1Click();
+    void Beispiel21Click();
+    void Beispiel31Click();
+    void Beispiel41Click();
+    // The delay commands set Delay and the settings field "Verzögerung" alike.
+    void SetDelay(std::int32_t milliseconds);
+    void Verzoegerung100msClick();
+    void Verzoegerung10msClick();
+    void KeineVerzgerung1Click();
+    void VielZuSchnell1Click();
+    void WeitereEinstellungen1Click();
 
     QWidget* fClient = nullptr;
     bool fShownOnce = false;

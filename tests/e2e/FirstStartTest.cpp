@@ -23,7 +23,7 @@ TEST(FirstStart, ShowsAnEmptyBoardInABlueFrameAndBeendenEndsTheProgram) {
     const QRect frame = session.WindowGeometry(window);
     EXPECT_EQ(frame.width(), 1016);
     ASSERT_GT(frame.height(), 696);
-    const QPoint client(frame.x(), frame.y() + frame.height() - 696);
+    const QPoint client = ClientOrigin(frame, 696);
 
     const QImage shot = session.Screenshot();
     ASSERT_FALSE(shot.isNull());
@@ -31,14 +31,8 @@ TEST(FirstStart, ShowsAnEmptyBoardInABlueFrameAndBeendenEndsTheProgram) {
     for (const QPoint margin : {QPoint(10, 10), QPoint(1005, 10), QPoint(10, 685), QPoint(1005, 685)}) {
         EXPECT_EQ(at(margin.x(), margin.y()), Blue) << margin.x() << "," << margin.y();
     }
-    int whiteCells = 0;
-    for (int row = 0; row <= 40; ++row) {
-        for (int col = 0; col <= 60; ++col) {
-            whiteCells += at(20 + col * 16 + 8, 20 + row * 16 + 8) == White ? 1 : 0;
-        }
-    }
     // Every cell but the start cell, which the ball covers.
-    EXPECT_EQ(whiteCells, 41 * 61 - 1);
+    EXPECT_EQ(CountCells(shot, client, 16, 41, 61, White), 41 * 61 - 1);
     EXPECT_EQ(at(20 + 8, 21 + 7), Fuchsia);
 
     // Datei, up to its last item "Beenden", Return.
@@ -46,6 +40,21 @@ TEST(FirstStart, ShowsAnEmptyBoardInABlueFrameAndBeendenEndsTheProgram) {
     ASSERT_TRUE(session.WaitForProgramEnd(10000)) << "the program is still running";
     EXPECT_EQ(session.Program().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(session.Program().exitCode(), 0);
+}
+
+TEST(FirstStart, Beispiel40x60ShowsItsMaze) {
+    TXSession session;
+    ASSERT_TRUE(session.ServerRunning()) << "Xvfb did not start";
+    const QString window = session.StartProgram();
+    ASSERT_FALSE(window.isEmpty());
+    // "Erzeuge Labyrinth", its third item.
+    session.Keys(window, {"alt", "Right", "Down", "Down", "Down", "Return"});
+    const QImage shot = session.Screenshot();
+    const QPoint client = ClientOrigin(session.WindowGeometry(window), 696);
+    EXPECT_EQ(CountCells(shot, client, 16, 41, 61, QColor(0, 0, 0)), 946);
+    EXPECT_EQ(CountCells(shot, client, 16, 41, 61, White), 41 * 61 - 946 - 1);
+    EXPECT_EQ(shot.pixelColor(client + QPoint(20 + 8, 21 + 7)), Fuchsia);
+    EXPECT_EQ(session.WindowName(window), QStringLiteral("Labyrinth"));
 }
 
 TEST(FirstStart, WithoutADisplayItSaysHowToGetOne) {

@@ -127,4 +127,21 @@ QImage TXSession::Screenshot() {
     return QImage::fromData(import.readAllStandardOutput(), "PNG");
 }
 
+QPoint ClientOrigin(const QRect& window, int clientHeight) {
+    return {window.x(), window.y() + window.height() - clientHeight};
+}
+
+int CountCells(const QImage& shot, QPoint client, int cellSize, int rows, int cols,
+               const QColor& colour) {
+    int count = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const QPoint centre = client + QPoint(20 + col * cellSize + cellSize / 2,
+                                                  20 + row * cellSize + cellSize / 2);
+            count += shot.pixelColor(centre) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 } // namespace gangflur::e2e

@@ -40,4 +40,12 @@ private:
     std::unique_ptr<QProcess> fProgram;
 };
 
+// The main window's client area on screen: below the menu bar, clientHeight pixels high.
+QPoint ClientOrigin(const QRect& window, int clientHeight);
+
+// How many cells of a rows x cols board, drawn at cell size s from the client origin, show
+// this colour at their centre.
+int CountCells(const QImage& shot, QPoint client, int cellSize, int rows, int cols,
+               const QColor& colour);
+
 } // namespace gangflur::e2e
