@@ -1,5 +1,6 @@
 # Shared set-up of ./run and ./test: installs what is missing, then configures and builds.
-# Sourced, not run; expects GANGFLUR_PACKAGES to list the Debian packages needed.
+# Sourced, not run: gangflur_install_missing takes the Debian packages as arguments, and
+# gangflur_build_packages lists those the program itself needs.
 
 set -euo pipefail
 
