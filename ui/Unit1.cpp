@@ -16,6 +16,7 @@
 #include "core/Generation.h"
 #include "core/Layout.h"
 #include "core/Paint.h"
+#include "core/Search.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
 #include "platform/Pump.h"
@@ -75,7 +76,7 @@ void TForm1::CreateMenus() {
     NeuvonHand1 = AddInertItem(Datei1, QStringLiteral("Neu von Hand"));
     NeuvonHand1->setShortcut(Qt::Key_F3);
     NeuvonHand1->setShortcutContext(Qt::ApplicationShortcut);
-    Neu1 = AddInertItem(Datei1, QStringLiteral("Neu automatisch"));
+    Neu1 = AddItem(Datei1, QStringLiteral("Neu automatisch"), this, [this] { Neu1Click(); });
     Neu1->setShortcut(Qt::Key_F4);
     Neu1->setShortcutContext(Qt::ApplicationShortcut);
     LadeGangflur1 = AddInertItem(Datei1, QStringLiteral("Lade Gangflur"));
@@ -97,10 +98,13 @@ void TForm1::CreateMenus() {
     Start1 = MainMenu1->addMenu(QStringLiteral("Start"));
     VonHand1 = AddInertItem(Start1, QStringLiteral("Von Hand"));
     for (std::size_t i = 0; i < Suche.size(); ++i) {
-        Suche[i] = AddInertItem(Start1, QStringLiteral("Suche %1").arg(i + 1));
+        const auto order = static_cast<std::int32_t>(i + 1);
+        Suche[i] = AddItem(Start1, QStringLiteral("Suche %1").arg(order), this,
+                           [this, order] { Bisrechtsunten1Click(order); });
     }
     Start1->addSeparator();
-    WelchesZielisterreichbar1 = AddInertItem(Start1, QStringLiteral("Welches Ziel ist erreichbar?"));
+    WelchesZielisterreichbar1 = AddItem(Start1, QStringLiteral("Welches Ziel ist erreichbar?"),
+                                        this, [this] { WelchesZielisterreichbar1Click(); });
 
     Stop1 = MainMenu1->addAction(QStringLiteral("Stop"));
     connect(Stop1, &QAction::triggered, this, Guarded([this] { Stop1Click(); }));
@@ -216,6 +220,12 @@ void TForm1::Beispiel21Click() { SeededExampleCommand(*this, TSeededExample::Exa
 void TForm1::Beispiel31Click() { SeededExampleCommand(*this, TSeededExample::Example80x120); }
 
 void TForm1::Beispiel41Click() { SeededExampleCommand(*this, TSeededExample::Example120x180); }
+
+void TForm1::Bisrechtsunten1Click(std::int32_t order) { SearchCommand(*this, order); }
+
+void TForm1::WelchesZielisterreichbar1Click() { ReachableCommand(*this); }
+
+void TForm1::Neu1Click() { NewAutomaticCommand(*this); }
 
 void TForm1::SetDelay(std::int32_t milliseconds) {
     Delay = milliseconds;

@@ -102,6 +102,10 @@ private:
     void Beispiel21Click();
     void Beispiel31Click();
     void Beispiel41Click();
+    // "Suche 1" to "Suche 8".
+    void Bisrechtsunten1Click(std::int32_t order);
+    void WelchesZielisterreichbar1Click();
+    void Neu1Click();
     // The delay commands set Delay and the settings field "Verzögerung" alike.
     void SetDelay(std::int32_t milliseconds);
     void Verzoegerung100msClick();
