@@ -1,0 +1,61 @@
+// The search through a whole empty 501 x 501 board, painted into the real main window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "core/Search.h"
+#include "ui/Unit1.h"
+
+namespace gangflur {
+namespace {
+
+TForm1* gForm = nullptr;
+
+void BM_SearchFromWholeStoreOnTheBoardPicture(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetState();
+        MaxRow = 500;
+        MaxCol = 500;
+        FieldSize = static_cast<std::int32_t>(state.range(0));
+        Delay = -1;
+        SearchOrder = 2;
+        gForm->LayoutAndDraw();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SearchFrom(*gForm, 0, 0, true));
+        QApplication::processEvents(); // the final repaint
+    }
+    state.SetItemsProcessed(state.iterations() * 501 * 501);
+}
+BENCHMARK(BM_SearchFromWholeStoreOnTheBoardPicture)->Arg(16)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutAndDrawWholeStore(benchmark::State& state) {
+    ResetState();
+    MaxRow = 500;
+    MaxCol = 500;
+    FieldSize = 16;
+    for (auto _ : state) {
+        gForm->LayoutAndDraw();
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * 501 * 501);
+}
+BENCHMARK(BM_LayoutAndDrawWholeStore)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace gangflur
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    gangflur::TForm1 form;
+    form.show();
+    gangflur::gForm = &form;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
