@@ -42,8 +42,8 @@ public:
 class EListError : public EGangflurError {
 public:
     explicit EListError(std::int64_t index)
-        : EGangflurError("Der Index der Liste überschreitet das Maximum (" +
-                         std::to_string(index) + ")") {}
+        : EGangflurError("Der Index der Liste überschreitet das Maximum (" + std::to_string(index) +
+                         ")") {}
 };
 
 class EFOpenError : public EGangflurError {

@@ -5,7 +5,9 @@
 
 namespace gangflur {
 
-std::int32_t CurrentCellSize(THost& host) { return ScaleToScreen(FieldSize, host.ScreenWidth()); }
+std::int32_t CurrentCellSize(THost& host) {
+    return ScaleToScreen(FieldSize, host.ScreenWidth());
+}
 
 void PaintCell(THost& host, std::int32_t row, std::int32_t col, std::int32_t cellSize,
                TCellState state) {

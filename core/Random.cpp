@@ -14,7 +14,9 @@ std::int32_t MillisecondsSinceMidnightUtc() {
     return static_cast<std::int32_t>(sinceMidnight.count());
 }
 
-void SeedFromClock() { SeedValue = MillisecondsSinceMidnightUtc(); }
+void SeedFromClock() {
+    SeedValue = MillisecondsSinceMidnightUtc();
+}
 
 std::int32_t NextNumber(std::uint32_t n) {
     // The state wraps modulo 2^32 by definition: this is no overflow.

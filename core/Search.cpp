@@ -133,9 +133,8 @@ bool SearchFrom(THost& host, std::int32_t row, std::int32_t col, bool stopAtTarg
 
 std::string SearchOrderCaption(std::int32_t order) {
     static constexpr const char* Captions[] = {
-        "1. rechts unten links oben", "2. rechts oben links unten",
-        "3. links unten rechts oben", "4. links oben rechts unten",
-        "5. unten rechts oben links", "6. unten links oben rechts",
+        "1. rechts unten links oben", "2. rechts oben links unten", "3. links unten rechts oben",
+        "4. links oben rechts unten", "5. unten rechts oben links", "6. unten links oben rechts",
         "7. oben rechts unten links", "8. oben links unten rechts",
     };
     std::string caption = "Reihenfolge der Suche: ";

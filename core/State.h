@@ -47,17 +47,17 @@ private:
 
 extern TGrid Grid;
 
-extern std::int32_t FieldSize;    // edge of a cell in pixels before screen scaling
-extern std::int32_t MaxRow;       // highest row index of the board
-extern std::int32_t MaxCol;       // highest column index of the board
-extern std::int32_t Delay;        // milliseconds the search sleeps per step; -1: no pauses
-extern std::int32_t SearchOrder;  // neighbour order of the search, 1..8
-extern std::int32_t WallPercent;  // wall percentage of the running random labyrinth
-extern std::int32_t StepCount;    // search steps since the last generation
-extern std::string LastMazeInfo;  // seed and percentage of the last random labyrinth
-extern bool ShowAutoNotice;       // "Neu automatisch" has not shown its notice yet
-extern bool ShowManualNotice;     // "Neu von Hand" has not shown its notice yet
-extern std::int32_t SeedValue;    // state of the random source, used unsigned in its arithmetic
+extern std::int32_t FieldSize;   // edge of a cell in pixels before screen scaling
+extern std::int32_t MaxRow;      // highest row index of the board
+extern std::int32_t MaxCol;      // highest column index of the board
+extern std::int32_t Delay;       // milliseconds the search sleeps per step; -1: no pauses
+extern std::int32_t SearchOrder; // neighbour order of the search, 1..8
+extern std::int32_t WallPercent; // wall percentage of the running random labyrinth
+extern std::int32_t StepCount;   // search steps since the last generation
+extern std::string LastMazeInfo; // seed and percentage of the last random labyrinth
+extern bool ShowAutoNotice;      // "Neu automatisch" has not shown its notice yet
+extern bool ShowManualNotice;    // "Neu von Hand" has not shown its notice yet
+extern std::int32_t SeedValue;   // state of the random source, used unsigned in its arithmetic
 
 // Where the last layout put the ball for the start cell, in main-window client coordinates.
 extern std::int32_t BallLeftOffset;

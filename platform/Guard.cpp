@@ -47,15 +47,21 @@ void RunGuarded(const std::function<void()>& handler) noexcept {
     QuitIfDone();
 }
 
-int RunningHandlers() { return gRunningHandlers; }
+int RunningHandlers() {
+    return gRunningHandlers;
+}
 
 void NoteMainWindowClosed() {
     gTerminated = true;
     QuitIfDone();
 }
 
-bool ApplicationTerminated() { return gTerminated; }
+bool ApplicationTerminated() {
+    return gTerminated;
+}
 
-void ResetTermination() { gTerminated = false; }
+void ResetTermination() {
+    gTerminated = false;
+}
 
 } // namespace gangflur

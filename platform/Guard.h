@@ -12,8 +12,7 @@ namespace gangflur {
 void RunGuarded(const std::function<void()>& handler) noexcept;
 
 // Wraps a handler for connect(): the returned functor runs it through RunGuarded.
-template <class Handler>
-auto Guarded(Handler handler) {
+template <class Handler> auto Guarded(Handler handler) {
     return [handler = std::move(handler)]() { RunGuarded(handler); };
 }
 

@@ -73,9 +73,13 @@ void RunBox(const TMessageBoxRequest& request) {
 
 } // namespace
 
-void ShowMessageBox(const QString& text) { RunBox({text, TMessageKind::Information}); }
+void ShowMessageBox(const QString& text) {
+    RunBox({text, TMessageKind::Information});
+}
 
-void ShowErrorBox(const QString& text) { RunBox({text, TMessageKind::Error}); }
+void ShowErrorBox(const QString& text) {
+    RunBox({text, TMessageKind::Error});
+}
 
 void SetMessageBoxResponder(std::function<void(const TMessageBoxRequest&)> responder) {
     gResponder = std::move(responder);

@@ -12,7 +12,9 @@ namespace {
 std::function<void(std::int32_t)> gSleepFunction;
 }
 
-void ProcessPendingMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void ProcessPendingMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void SleepMilliseconds(std::int32_t milliseconds) {
     if (gSleepFunction) {

@@ -18,6 +18,8 @@ std::int32_t PrimaryScreenWidth() {
     return screen != nullptr ? screen->geometry().width() : 0;
 }
 
-void SetScreenWidthOverride(std::optional<std::int32_t> width) { gScreenWidthOverride = width; }
+void SetScreenWidthOverride(std::optional<std::int32_t> width) {
+    gScreenWidthOverride = width;
+}
 
 } // namespace gangflur

@@ -29,11 +29,17 @@ std::int32_t TSpinEdit::Clamp(std::int32_t value) const {
     return std::clamp(value, fMinValue, fMaxValue);
 }
 
-void TSpinEdit::SetValue(std::int32_t value) { SetText(QString::number(Clamp(value))); }
+void TSpinEdit::SetValue(std::int32_t value) {
+    SetText(QString::number(Clamp(value)));
+}
 
-QString TSpinEdit::Text() const { return lineEdit()->text(); }
+QString TSpinEdit::Text() const {
+    return lineEdit()->text();
+}
 
-void TSpinEdit::SetText(const QString& text) { lineEdit()->setText(text); }
+void TSpinEdit::SetText(const QString& text) {
+    lineEdit()->setText(text);
+}
 
 void TSpinEdit::stepBy(int steps) {
     // The step saturates instead of overflowing near the ends of the integer range.

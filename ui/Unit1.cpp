@@ -32,20 +32,6 @@ TMaus::TMaus(QWidget* parent) : TShape(parent) {
     SetBrushColor(QColor(255, 0, 255));
 }
 
-namespace {
-
-// An item that runs the handler through the guard; a null handler leaves the item inert.
-template <class Handler>
-QAction* AddItem(QMenu* menu, const QString& text, TForm1* form, Handler handler) {
-    QAction* action = menu->addAction(text);
-    QObject::connect(action, &QAction::triggered, form, Guarded(handler));
-    return action;
-}
-
-QAction* AddInertItem(QMenu* menu, const QString& text) { return menu->addAction(text); }
-
-} // namespace
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Labyrinth"));
     resize(1024, 768);
@@ -67,7 +53,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Form3 = new TForm3(*this, this);
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1() {
+    FormDestroy();
+}
+
+QAction* TForm1::AddInertItem(QMenu* menu, const QString& text) {
+    return menu->addAction(text);
+}
+
+QAction* TForm1::AddItem(QMenu* menu, const QString& text, void (TForm1::*handler)()) {
+    QAction* action = menu->addAction(text);
+    connect(action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
+    return action;
+}
 
 void TForm1::CreateMenus() {
     QMenuBar* MainMenu1 = menuBar();
@@ -76,51 +74,53 @@ void TForm1::CreateMenus() {
     NeuvonHand1 = AddInertItem(Datei1, QStringLiteral("Neu von Hand"));
     NeuvonHand1->setShortcut(Qt::Key_F3);
     NeuvonHand1->setShortcutContext(Qt::ApplicationShortcut);
-    Neu1 = AddItem(Datei1, QStringLiteral("Neu automatisch"), this, [this] { Neu1Click(); });
+    Neu1 = AddItem(Datei1, QStringLiteral("Neu automatisch"), &TForm1::Neu1Click);
     Neu1->setShortcut(Qt::Key_F4);
     Neu1->setShortcutContext(Qt::ApplicationShortcut);
     LadeGangflur1 = AddInertItem(Datei1, QStringLiteral("Lade Gangflur"));
     SpeichereGangflur1 = AddInertItem(Datei1, QStringLiteral("Speichere Gangflur"));
     Datei1->addSeparator();
-    Beenden1 = AddItem(Datei1, QStringLiteral("Beenden"), this, [this] { Beenden1Click(); });
+    Beenden1 = AddItem(Datei1, QStringLiteral("Beenden"), &TForm1::Beenden1Click);
 
     ErzeugeLabyrinth1 = MainMenu1->addMenu(QStringLiteral("Erzeuge Labyrinth"));
-    ZuflligeVerteilung1 = AddItem(ErzeugeLabyrinth1, QStringLiteral("Zufaelliges Labyrinth"), this,
-                                  [this] { ZuflligeVerteilung1Click(); });
+    ZuflligeVerteilung1 = AddItem(ErzeugeLabyrinth1, QStringLiteral("Zufaelliges Labyrinth"),
+                                  &TForm1::ZuflligeVerteilung1Click);
     Beispiel11 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 20*30"));
-    Beispiel21 = AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 40*60"), this,
-                         [this] { Beispiel21Click(); });
-    Beispiel31 = AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 80*120"), this,
-                         [this] { Beispiel31Click(); });
-    Beispiel41 = AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 120*180"), this,
-                         [this] { Beispiel41Click(); });
+    Beispiel21 =
+        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 40*60"), &TForm1::Beispiel21Click);
+    Beispiel31 =
+        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 80*120"), &TForm1::Beispiel31Click);
+    Beispiel41 =
+        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 120*180"), &TForm1::Beispiel41Click);
 
     Start1 = MainMenu1->addMenu(QStringLiteral("Start"));
     VonHand1 = AddInertItem(Start1, QStringLiteral("Von Hand"));
     for (std::size_t i = 0; i < Suche.size(); ++i) {
         const auto order = static_cast<std::int32_t>(i + 1);
-        Suche[i] = AddItem(Start1, QStringLiteral("Suche %1").arg(order), this,
-                           [this, order] { Bisrechtsunten1Click(order); });
+        Suche[i] = AddInertItem(Start1, QStringLiteral("Suche %1").arg(order));
+        connect(Suche[i], &QAction::triggered, this,
+                Guarded([this, order] { Bisrechtsunten1Click(order); }));
     }
     Start1->addSeparator();
     WelchesZielisterreichbar1 = AddItem(Start1, QStringLiteral("Welches Ziel ist erreichbar?"),
-                                        this, [this] { WelchesZielisterreichbar1Click(); });
+                                        &TForm1::WelchesZielisterreichbar1Click);
 
+    // "Stop" has no items: it runs when clicked.
     Stop1 = MainMenu1->addAction(QStringLiteral("Stop"));
     connect(Stop1, &QAction::triggered, this, Guarded([this] { Stop1Click(); }));
 
     Einstellungen1 = MainMenu1->addMenu(QStringLiteral("Einstellungen"));
     Verzoegerung100ms = AddItem(Einstellungen1, QStringLiteral("Verzögerung: 100 Millisekunten"),
-                                this, [this] { Verzoegerung100msClick(); });
+                                &TForm1::Verzoegerung100msClick);
     Verzoegerung10ms = AddItem(Einstellungen1, QStringLiteral("Verzögerung: 10 Millisekunten"),
-                               this, [this] { Verzoegerung10msClick(); });
-    KeineVerzgerung1 = AddItem(Einstellungen1, QStringLiteral("Keine Verzögerung"), this,
-                               [this] { KeineVerzgerung1Click(); });
-    VielZuSchnell1 = AddItem(Einstellungen1, QStringLiteral("Zeigt sofort Endzustand"), this,
-                             [this] { VielZuSchnell1Click(); });
+                               &TForm1::Verzoegerung10msClick);
+    KeineVerzgerung1 = AddItem(Einstellungen1, QStringLiteral("Keine Verzögerung"),
+                               &TForm1::KeineVerzgerung1Click);
+    VielZuSchnell1 = AddItem(Einstellungen1, QStringLiteral("Zeigt sofort Endzustand"),
+                             &TForm1::VielZuSchnell1Click);
     Einstellungen1->addSeparator();
     WeitereEinstellungen1 = AddItem(Einstellungen1, QStringLiteral("Weitere Einstellungen ..."),
-                                    this, [this] { WeitereEinstellungen1Click(); });
+                                    &TForm1::WeitereEinstellungen1Click);
 
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
     Hinweis = AddInertItem(Hilfe1, QStringLiteral("Hinweis"));
@@ -140,8 +140,7 @@ void TForm1::FormDestroy() {
     Ball = nullptr;
 }
 
-void TForm1::DrawCell(std::int32_t row, std::int32_t col, std::int32_t cellSize,
-                      TCellState state) {
+void TForm1::DrawCell(std::int32_t row, std::int32_t col, std::int32_t cellSize, TCellState state) {
     Image1->PaintCell(row, col, cellSize, state);
 }
 
@@ -183,9 +182,17 @@ void TForm1::FitWindowToClientArea(QSize clientSize) {
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void TForm1::ProcessMessages() { ProcessPendingMessages(); }
+void TForm1::ProcessMessages() {
+    ProcessPendingMessages();
+}
 
-void TForm1::Sleep(std::int32_t milliseconds) { SleepMilliseconds(milliseconds); }
+void TForm1::Sleep(std::int32_t milliseconds) {
+    // The pauses are there to be watched; once the window is closed a running search finishes
+    // without them, so the program ends soon after.
+    if (!ApplicationTerminated()) {
+        SleepMilliseconds(milliseconds);
+    }
+}
 
 void TForm1::SetCaption(const std::string& caption) {
     setWindowTitle(QString::fromStdString(caption));
@@ -195,7 +202,9 @@ void TForm1::ShowMessage(const std::string& text) {
     ShowMessageBox(QString::fromStdString(text));
 }
 
-std::int32_t TForm1::ScreenWidth() { return PrimaryScreenWidth(); }
+std::int32_t TForm1::ScreenWidth() {
+    return PrimaryScreenWidth();
+}
 
 void TForm1::SetMainMenusEnabled(bool enabled) {
     for (QMenu* menu : {Datei1, ErzeugeLabyrinth1, Start1}) {
@@ -209,42 +218,74 @@ void TForm1::HideBall() {
     }
 }
 
-std::int32_t TForm1::DelayField() { return Form3->SpinEdit4->Value(); }
+std::int32_t TForm1::DelayField() {
+    return Form3->SpinEdit4->Value();
+}
 
-std::int32_t TForm1::StartPercentField() { return Form3->SpinEdit6->Value(); }
+std::int32_t TForm1::StartPercentField() {
+    return Form3->SpinEdit6->Value();
+}
 
-void TForm1::ZuflligeVerteilung1Click() { RandomLabyrinthCommand(*this); }
+void TForm1::ZuflligeVerteilung1Click() {
+    RandomLabyrinthCommand(*this);
+}
 
-void TForm1::Beispiel21Click() { SeededExampleCommand(*this, TSeededExample::Example40x60); }
+void TForm1::Beispiel21Click() {
+    SeededExampleCommand(*this, TSeededExample::Example40x60);
+}
 
-void TForm1::Beispiel31Click() { SeededExampleCommand(*this, TSeededExample::Example80x120); }
+void TForm1::Beispiel31Click() {
+    SeededExampleCommand(*this, TSeededExample::Example80x120);
+}
 
-void TForm1::Beispiel41Click() { SeededExampleCommand(*this, TSeededExample::Example120x180); }
+void TForm1::Beispiel41Click() {
+    SeededExampleCommand(*this, TSeededExample::Example120x180);
+}
 
-void TForm1::Bisrechtsunten1Click(std::int32_t order) { SearchCommand(*this, order); }
+void TForm1::Bisrechtsunten1Click(std::int32_t order) {
+    SearchCommand(*this, order);
+}
 
-void TForm1::WelchesZielisterreichbar1Click() { ReachableCommand(*this); }
+void TForm1::WelchesZielisterreichbar1Click() {
+    ReachableCommand(*this);
+}
 
-void TForm1::Neu1Click() { NewAutomaticCommand(*this); }
+void TForm1::Neu1Click() {
+    NewAutomaticCommand(*this);
+}
 
 void TForm1::SetDelay(std::int32_t milliseconds) {
     Delay = milliseconds;
     Form3->SpinEdit4->SetValue(milliseconds);
 }
 
-void TForm1::Verzoegerung100msClick() { SetDelay(100); }
+void TForm1::Verzoegerung100msClick() {
+    SetDelay(100);
+}
 
-void TForm1::Verzoegerung10msClick() { SetDelay(10); }
+void TForm1::Verzoegerung10msClick() {
+    SetDelay(10);
+}
 
-void TForm1::KeineVerzgerung1Click() { SetDelay(0); }
+void TForm1::KeineVerzgerung1Click() {
+    SetDelay(0);
+}
 
-void TForm1::VielZuSchnell1Click() { SetDelay(-1); }
+void TForm1::VielZuSchnell1Click() {
+    SetDelay(-1);
+}
 
-void TForm1::WeitereEinstellungen1Click() { Form3->Open(); }
+void TForm1::WeitereEinstellungen1Click() {
+    Form3->Open();
+}
 
-void TForm1::Stop1Click() { StopCommand(*this); }
+void TForm1::Stop1Click() {
+    StopCommand(*this);
+}
 
-void TForm1::Beenden1Click() { close(); }
+void TForm1::Beenden1Click() {
+    close();
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -92,6 +92,10 @@ protected:
 
 private:
     void CreateMenus();
+    // A menu item whose handler runs through the guard.
+    QAction* AddItem(QMenu* menu, const QString& text, void (TForm1::*handler)());
+    // A menu item whose command is not built yet.
+    static QAction* AddInertItem(QMenu* menu, const QString& text);
     void FormCreate();
     void FormDestroy();
     void FitWindowToClientArea(QSize clientSize);

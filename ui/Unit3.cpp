@@ -23,10 +23,8 @@ struct TFieldSpec {
 };
 
 constexpr TFieldSpec FieldSpecs[] = {
-    {"Breite und Höhe der Felder", 20, 1, 30, 16},
-    {"Anzahl der Reihen", 60, 1, 500, 40},
-    {"Anzahl der Spalten", 100, 1, 500, 60},
-    {"Verzögerung", 140, -1, 500, 10},
+    {"Breite und Höhe der Felder", 20, 1, 30, 16},   {"Anzahl der Reihen", 60, 1, 500, 40},
+    {"Anzahl der Spalten", 100, 1, 500, 60},         {"Verzögerung", 140, -1, 500, 10},
     {"Suche beginnen mit Prozent", 180, 10, 80, 50},
 };
 

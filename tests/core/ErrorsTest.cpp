@@ -22,7 +22,9 @@ struct TFullStopCase {
     const char* reported;
 };
 
-void PrintTo(const TFullStopCase& c, std::ostream* out) { *out << '"' << c.message << '"'; }
+void PrintTo(const TFullStopCase& c, std::ostream* out) {
+    *out << '"' << c.message << '"';
+}
 
 class FullStopRule : public ::testing::TestWithParam<TFullStopCase> {};
 
@@ -35,14 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TFullStopCase{"Integerüberlauf", "Integerüberlauf."},
                       TFullStopCase{"Der Index (2)", "Der Index (2)"},
                       TFullStopCase{"Ziel nicht erreicht!", "Ziel nicht erreicht!"},
-                      TFullStopCase{"Schon da.", "Schon da."},
-                      TFullStopCase{"a-", "a-"},
-                      TFullStopCase{"a,", "a,"},
-                      TFullStopCase{"a ", "a "},
-                      TFullStopCase{"a/", "a/."},
-                      TFullStopCase{"a0", "a0."},
-                      TFullStopCase{"Größe ä", "Größe ä."},
-                      TFullStopCase{"", ""}));
+                      TFullStopCase{"Schon da.", "Schon da."}, TFullStopCase{"a-", "a-"},
+                      TFullStopCase{"a,", "a,"}, TFullStopCase{"a ", "a "},
+                      TFullStopCase{"a/", "a/."}, TFullStopCase{"a0", "a0."},
+                      TFullStopCase{"Größe ä", "Größe ä."}, TFullStopCase{"", ""}));
 
 } // namespace
 } // namespace gangflur

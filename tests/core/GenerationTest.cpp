@@ -47,7 +47,9 @@ struct TExampleCase {
     int walls;
 };
 
-void PrintTo(const TExampleCase& c, std::ostream* out) { *out << c.maxRow << "x" << c.maxCol; }
+void PrintTo(const TExampleCase& c, std::ostream* out) {
+    *out << c.maxRow << "x" << c.maxCol;
+}
 
 class SeededExamples : public ::testing::TestWithParam<TExampleCase> {};
 
@@ -285,10 +287,16 @@ TEST_F(GenerationTest, WhenThePercentageReachesZeroTheBoardIsEmpty) {
 
 // Attempts of the command from SeedValue 123456789 on the default board, for every start field.
 TEST_F(GenerationTest, AttemptCountForEveryStartField) {
+    // clang-format off
     const int expected[71] = {
-        // 10..19         20..29        30..39           40..49
-        1, 1, 1, 1, 1, 1, 1, 1, 1, 1,  1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-        1, 1, 1, 1, 1, 2, 2, 2, 2, 4,  4, 6, 6, 6, 6, 11, 11, 11, 11, 11,
+        // 10..19
+        1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+        // 20..29
+        1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+        // 30..39
+        1, 1, 1, 1, 1, 2, 2, 2, 2, 4,
+        // 40..49
+        4, 6, 6, 6, 6, 11, 11, 11, 11, 11,
         // 50..59
         27, 30, 30, 36, 36, 36, 36, 41, 42, 43,
         // 60..69
@@ -298,6 +306,7 @@ TEST_F(GenerationTest, AttemptCountForEveryStartField) {
         // 80
         39032,
     };
+    // clang-format on
     for (std::int32_t field = 10; field <= 80; ++field) {
         ResetState();
         TRecordingHost run;

@@ -12,7 +12,9 @@ struct TConversionCase {
     std::optional<std::int32_t> value;
 };
 
-void PrintTo(const TConversionCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const TConversionCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class Conversion : public ::testing::TestWithParam<TConversionCase> {};
 
@@ -27,19 +29,19 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionCase{"-1", -1}, TConversionCase{"0", 0}, TConversionCase{"000123", 123},
         TConversionCase{"2147483647", 2147483647}, TConversionCase{"-2147483648", INT32_MIN},
         TConversionCase{"2147483648", std::nullopt}, TConversionCase{"-2147483649", std::nullopt},
-        TConversionCase{"99999999999999999999", std::nullopt},
-        TConversionCase{"$1F", 31}, TConversionCase{"x1f", 31}, TConversionCase{"X10", 16},
-        TConversionCase{"0x10", 16}, TConversionCase{"0XfF", 255},
-        TConversionCase{"$7FFFFFFF", INT32_MAX}, TConversionCase{"$80000000", INT32_MIN},
-        TConversionCase{"$FFFFFFFF", -1}, TConversionCase{"$00000000FFFFFFFF", -1},
-        TConversionCase{"$100000000", std::nullopt}, TConversionCase{"-$10", std::nullopt},
-        TConversionCase{"$", std::nullopt}, TConversionCase{"0x", std::nullopt},
-        TConversionCase{"", std::nullopt}, TConversionCase{"   ", std::nullopt},
-        TConversionCase{"-", std::nullopt}, TConversionCase{"+", std::nullopt},
-        TConversionCase{"16 ", std::nullopt}, TConversionCase{"1 6", std::nullopt},
-        TConversionCase{"\t16", std::nullopt}, TConversionCase{"16\r", std::nullopt},
-        TConversionCase{"1.5", std::nullopt}, TConversionCase{"abc", std::nullopt},
-        TConversionCase{"--1", std::nullopt}, TConversionCase{"$G", std::nullopt}));
+        TConversionCase{"99999999999999999999", std::nullopt}, TConversionCase{"$1F", 31},
+        TConversionCase{"x1f", 31}, TConversionCase{"X10", 16}, TConversionCase{"0x10", 16},
+        TConversionCase{"0XfF", 255}, TConversionCase{"$7FFFFFFF", INT32_MAX},
+        TConversionCase{"$80000000", INT32_MIN}, TConversionCase{"$FFFFFFFF", -1},
+        TConversionCase{"$00000000FFFFFFFF", -1}, TConversionCase{"$100000000", std::nullopt},
+        TConversionCase{"-$10", std::nullopt}, TConversionCase{"$", std::nullopt},
+        TConversionCase{"0x", std::nullopt}, TConversionCase{"", std::nullopt},
+        TConversionCase{"   ", std::nullopt}, TConversionCase{"-", std::nullopt},
+        TConversionCase{"+", std::nullopt}, TConversionCase{"16 ", std::nullopt},
+        TConversionCase{"1 6", std::nullopt}, TConversionCase{"\t16", std::nullopt},
+        TConversionCase{"16\r", std::nullopt}, TConversionCase{"1.5", std::nullopt},
+        TConversionCase{"abc", std::nullopt}, TConversionCase{"--1", std::nullopt},
+        TConversionCase{"$G", std::nullopt}));
 
 TEST(Conversion, StrToIntNamesTheWholeTextInItsError) {
     EXPECT_EQ(StrToInt("$10"), 16);

@@ -12,11 +12,13 @@ namespace {
 
 struct TSequenceCase {
     std::uint32_t seed;
-    std::vector<std::int32_t> draws;           // NextNumber(100), one after another
-    std::vector<std::uint32_t> statesAfter;    // SeedValue after each draw; empty: not checked
+    std::vector<std::int32_t> draws;        // NextNumber(100), one after another
+    std::vector<std::uint32_t> statesAfter; // SeedValue after each draw; empty: not checked
 };
 
-void PrintTo(const TSequenceCase& c, std::ostream* out) { *out << "seed " << c.seed; }
+void PrintTo(const TSequenceCase& c, std::ostream* out) {
+    *out << "seed " << c.seed;
+}
 
 class RandomSequence : public ::testing::TestWithParam<TSequenceCase> {};
 
@@ -32,12 +34,12 @@ TEST_P(RandomSequence, DrawsAndStatesMatch) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KnownSeeds, RandomSequence,
-    ::testing::Values(
-        TSequenceCase{0, {0, 3, 86, 20, 27},
-                      {0x00000001, 0x08088406, 0xDC6DAC1F, 0x33DC589C, 0x45DE2B0D}},
-        TSequenceCase{0x84BC5400, {32, 56, 30, 60, 61}, {}}));
+INSTANTIATE_TEST_SUITE_P(KnownSeeds, RandomSequence,
+                         ::testing::Values(TSequenceCase{0,
+                                                         {0, 3, 86, 20, 27},
+                                                         {0x00000001, 0x08088406, 0xDC6DAC1F,
+                                                          0x33DC589C, 0x45DE2B0D}},
+                                           TSequenceCase{0x84BC5400, {32, 56, 30, 60, 61}, {}}));
 
 TEST(Random, EveryCallAdvancesOnceWhateverTheRange) {
     SeedValue = 0;

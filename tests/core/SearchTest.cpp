@@ -118,7 +118,8 @@ TEST_P(SearchCounts, MatchTheExamples) {
 }
 
 const char* const Reached = "Ziel erreicht";
-const char* const Unreachable = "Blau: Ziel erreicht.\nWeiss: Felder die nicht erreicht werden können";
+const char* const Unreachable =
+    "Blau: Ziel erreicht.\nWeiss: Felder die nicht erreicht werden können";
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, SearchCounts,
@@ -139,7 +140,8 @@ TEST(SearchFrom, OnTheExample80x120TheCellsBehindTheTargetStayWhite) {
     SearchFrom(host, 0, 0, false);
     EXPECT_EQ(Grid(MaxRow, MaxCol), cellVisited);
     // The white cells joined to the target through white cells.
-    std::vector<std::pair<std::int32_t, std::int32_t>> todo{{MaxRow - 1, MaxCol}, {MaxRow, MaxCol - 1}};
+    std::vector<std::pair<std::int32_t, std::int32_t>> todo{{MaxRow - 1, MaxCol},
+                                                            {MaxRow, MaxCol - 1}};
     int behindTarget = 0;
     while (!todo.empty()) {
         const auto [row, col] = todo.back();
@@ -256,7 +258,8 @@ TEST(SearchFrom, TheExplicitStackMakesTheSameCallsAsTheRecursion) {
                     host.atPump[9] = [] { Delay = 3; };
                     host.atPump[12] = [] { Grid(3, 3) = cellWall; };
                 };
-                const TRun expected = RunOnBoard(seed, percent, stopAtTarget, RecursiveSearch, setUp);
+                const TRun expected =
+                    RunOnBoard(seed, percent, stopAtTarget, RecursiveSearch, setUp);
                 const TRun actual = RunOnBoard(seed, percent, stopAtTarget, SearchFrom, setUp);
                 ASSERT_EQ(actual.result, expected.result) << order << "/" << seed;
                 ASSERT_EQ(actual.log, expected.log) << "order " << order << " seed " << seed;
@@ -304,7 +307,8 @@ void OnSmallStack(const std::function<void()>& work) {
         (*static_cast<const std::function<void()>*>(argument))();
         return nullptr;
     };
-    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)),
+              0);
     pthread_join(thread, nullptr);
     pthread_attr_destroy(&attributes);
 }
@@ -385,11 +389,11 @@ TEST(SearchCommand, TheSequenceAroundTheSearch) {
     TRecordingHost host;
     host.delayField = -1;
     SearchCommand(host, 9); // outside 2..8: order 1
-    EXPECT_EQ(host.log, (std::vector<std::string>{
-                            "hideball", "menus 0",
-                            "caption Reihenfolge der Suche: 1. rechts unten links oben",
-                            "paint 0 0 16 2", "paint 0 1 16 2", "message Ziel erreicht",
-                            "caption Schritte = 2", "menus 1"}));
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{"hideball", "menus 0",
+                                        "caption Reihenfolge der Suche: 1. rechts unten links oben",
+                                        "paint 0 0 16 2", "paint 0 1 16 2", "message Ziel erreicht",
+                                        "caption Schritte = 2", "menus 1"}));
     EXPECT_EQ(SearchOrder, 1);
     EXPECT_EQ(Delay, -1);
     ResetState();
@@ -452,7 +456,7 @@ TEST(NewAutomaticCommand, ShowsItsNoticeOnceBetweenLabyrinthAndSearch) {
                                "2. Menü \"Start|Suche 1\"";
     const auto at = std::find(host.log.begin(), host.log.end(), notice);
     ASSERT_NE(at, host.log.end());
-    EXPECT_EQ(*(at - 1), "layout"); // the labyrinth is shown
+    EXPECT_EQ(*(at - 1), "layout");   // the labyrinth is shown
     EXPECT_EQ(*(at + 1), "hideball"); // then the search starts
     EXPECT_EQ(LastMazeInfo, "2079828893 17");
     EXPECT_FALSE(ShowAutoNotice);

@@ -28,7 +28,8 @@ TEST(FirstStart, ShowsAnEmptyBoardInABlueFrameAndBeendenEndsTheProgram) {
     const QImage shot = session.Screenshot();
     ASSERT_FALSE(shot.isNull());
     auto at = [&](int x, int y) { return shot.pixelColor(client + QPoint(x, y)); };
-    for (const QPoint margin : {QPoint(10, 10), QPoint(1005, 10), QPoint(10, 685), QPoint(1005, 685)}) {
+    for (const QPoint margin :
+         {QPoint(10, 10), QPoint(1005, 10), QPoint(10, 685), QPoint(1005, 685)}) {
         EXPECT_EQ(at(margin.x(), margin.y()), Blue) << margin.x() << "," << margin.y();
     }
     // Every cell but the start cell, which the ball covers.

@@ -17,8 +17,8 @@ TEST(SearchJourney, Suche1OnTheExample40x60) {
     // "Erzeuge Labyrinth" > "Beispiel 40*60"; "Einstellungen" > "Zeigt sofort Endzustand";
     // "Start" > "Suche 1".
     session.Keys(window, {"alt", "Right", "Down", "Down", "Down", "Return"});
-    session.Keys(window, {"alt", "Right", "Right", "Right", "Right", "Down", "Down", "Down",
-                          "Down", "Return"});
+    session.Keys(window, {"alt", "Right", "Right", "Right", "Right", "Down", "Down", "Down", "Down",
+                          "Return"});
     session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Return"});
 
     QString box;
@@ -27,7 +27,8 @@ TEST(SearchJourney, Suche1OnTheExample40x60) {
         QThread::msleep(50);
     }
     ASSERT_FALSE(box.isEmpty()) << "no message box";
-    EXPECT_EQ(session.WindowName(window), QStringLiteral("Reihenfolge der Suche: 1. rechts unten links oben"));
+    EXPECT_EQ(session.WindowName(window),
+              QStringLiteral("Reihenfolge der Suche: 1. rechts unten links oben"));
     session.Keys(box.split('\n').first(), {"Return"});
     QThread::msleep(300);
 

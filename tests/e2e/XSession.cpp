@@ -61,8 +61,9 @@ QString TXSession::StartProgram(const QString& windowName) {
         return {};
     }
     for (int attempt = 0; attempt < 200; ++attempt) {
-        const QString found = Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--name"), QStringLiteral("^%1$").arg(windowName)});
+        const QString found =
+            Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QStringLiteral("^%1$").arg(windowName)});
         if (!found.isEmpty()) {
             // The window is mapped; give it a moment to paint.
             QThread::msleep(300);
@@ -102,14 +103,19 @@ QString TXSession::WindowName(const QString& window) {
 }
 
 QRect TXSession::WindowGeometry(const QString& window) {
-    const QString shell = Xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    const QString shell =
+        Xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
     int x = 0, y = 0, w = 0, h = 0;
     for (const QString& line : shell.split('\n')) {
         const QString value = line.section('=', 1);
-        if (line.startsWith(QStringLiteral("X="))) x = value.toInt();
-        if (line.startsWith(QStringLiteral("Y="))) y = value.toInt();
-        if (line.startsWith(QStringLiteral("WIDTH="))) w = value.toInt();
-        if (line.startsWith(QStringLiteral("HEIGHT="))) h = value.toInt();
+        if (line.startsWith(QStringLiteral("X=")))
+            x = value.toInt();
+        if (line.startsWith(QStringLiteral("Y=")))
+            y = value.toInt();
+        if (line.startsWith(QStringLiteral("WIDTH=")))
+            w = value.toInt();
+        if (line.startsWith(QStringLiteral("HEIGHT=")))
+            h = value.toInt();
     }
     return {x, y, w, h};
 }

@@ -14,6 +14,7 @@
 #include "core/Layout.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
+#include "platform/Pump.h"
 #include "platform/Screen.h"
 #include "ui/Unit1.h"
 
@@ -41,7 +42,9 @@ QStringList MenuTree(const QMenuBar* bar) {
     return lines;
 }
 
-QColor PixelOf(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
+QColor PixelOf(QWidget* widget, QPoint at) {
+    return widget->grab().toImage().pixelColor(at);
+}
 
 } // namespace
 
@@ -250,16 +253,19 @@ private slots:
         SetMessageBoxResponder({}); // real boxes: after the close they must not wait
         bool handlerFinished = false;
         bool quitBeforeHandlerEnded = false;
-        connect(qApp, &QCoreApplication::aboutToQuit, [&] {
-            quitBeforeHandlerEnded = !handlerFinished;
-        });
+        connect(qApp, &QCoreApplication::aboutToQuit,
+                [&] { quitBeforeHandlerEnded = !handlerFinished; });
+        int sleeps = 0;
+        SetSleepFunction([&](std::int32_t) { ++sleeps; });
         QTimer::singleShot(0, fForm.get(), Guarded([&] {
-            fForm->close();
-            QCoreApplication::processEvents();
-            QVERIFY(ApplicationTerminated());
-            fForm->ShowMessage("Ziel erreicht"); // returns at once
-            handlerFinished = true;
-        }));
+                               fForm->Sleep(10);
+                               fForm->close();
+                               QCoreApplication::processEvents();
+                               QVERIFY(ApplicationTerminated());
+                               fForm->ShowMessage("Ziel erreicht"); // returns at once
+                               fForm->Sleep(10);                    // no more pauses to watch
+                               handlerFinished = true;
+                           }));
         QTimer watchdog;
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
@@ -267,6 +273,8 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(handlerFinished);
         QVERIFY(!quitBeforeHandlerEnded);
+        QCOMPARE(sleeps, 1);
+        SetSleepFunction({});
     }
 
 private:

@@ -82,8 +82,9 @@ private slots:
         Delay = -1;
         const QString title = fForm->windowTitle();
         fForm->WelchesZielisterreichbar1->trigger();
-        QCOMPARE(fMessages, QStringList{QString::fromUtf8(
-                                "Blau: Ziel erreicht.\nWeiss: Felder die nicht erreicht werden können")});
+        QCOMPARE(fMessages,
+                 QStringList{QString::fromUtf8(
+                     "Blau: Ziel erreicht.\nWeiss: Felder die nicht erreicht werden können")});
         QCOMPARE(fMenusEnabledAtMessage, QList<bool>{true});
         QCOMPARE(fForm->windowTitle(), title);
         QVERIFY(Ball->isVisible());

@@ -63,7 +63,8 @@ private slots:
                                   form3->Label5};
         const char* texts[] = {"Breite und Höhe der Felder", "Anzahl der Reihen",
                                "Anzahl der Spalten", "Verzögerung", "Suche beginnen mit Prozent"};
-        const int ranges[][3] = {{1, 30, 16}, {1, 500, 40}, {1, 500, 60}, {-1, 500, 10}, {10, 80, 50}};
+        const int ranges[][3] = {
+            {1, 30, 16}, {1, 500, 40}, {1, 500, 60}, {-1, 500, 10}, {10, 80, 50}};
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(fields[i]->geometry(), QRect(216, 20 + 40 * i, 121, 22));
             QCOMPARE(labels[i]->text(), QString::fromUtf8(texts[i]));
@@ -83,7 +84,7 @@ private slots:
             TForm3* form3 = fForm->Form3;
             QTRY_VERIFY(form3->SpinEdit1->hasFocus());
             const QWidget* expected[] = {form3->SpinEdit2, form3->SpinEdit3, form3->SpinEdit4,
-                                         form3->Button1, form3->SpinEdit6, form3->SpinEdit1};
+                                         form3->Button1,   form3->SpinEdit6, form3->SpinEdit1};
             for (const QWidget* next : expected) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QVERIFY(next->hasFocus() || next->isAncestorOf(QApplication::focusWidget()));
