@@ -93,6 +93,10 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     const QString typed = Text();
     QAbstractSpinBox::focusOutEvent(event);
     SetText(typed); // the base class may have "corrected" it
+    ClampTypedValue();
+}
+
+void TSpinEdit::ClampTypedValue() {
     if (Clamp(Value()) != Value()) {
         SetValue(Value());
     }

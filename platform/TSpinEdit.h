@@ -22,6 +22,8 @@ public:
     // Shows the value, clamped to the range.
     void SetValue(std::int32_t value);
     std::int32_t Clamp(std::int32_t value) const;
+    // Brings a typed value into range, as leaving the field does; other text stays.
+    void ClampTypedValue();
 
     QString Text() const;
     void SetText(const QString& text);

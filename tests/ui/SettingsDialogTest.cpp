@@ -155,6 +155,14 @@ private slots:
         QCOMPARE(Delay, 10);
         QCOMPARE(fForm->DelayField(), 250);
         QCOMPARE(fForm->StartPercentField(), 30);
+
+        // A value still being typed when the dialog closes comes into range, as on leaving
+        // the field, so no command reads a percentage or delay out of range.
+        WhileDialogOpen([this] {
+            Type(fForm->Form3->SpinEdit6, QStringLiteral("99999"));
+            fForm->Form3->close();
+        });
+        QCOMPARE(fForm->StartPercentField(), 80);
     }
 
     void enterPressesOkOnlyWhenItHasTheFocus() {
