@@ -22,8 +22,6 @@ public:
     // Shows the value, clamped to the range.
     void SetValue(std::int32_t value);
     std::int32_t Clamp(std::int32_t value) const;
-    // Brings a typed value into range, as leaving the field does; other text stays.
-    void ClampTypedValue();
 
     QString Text() const;
     void SetText(const QString& text);
@@ -43,6 +41,8 @@ protected:
 
 private:
     bool Accepts(const QString& typed) const;
+    // Brings a typed value into range; text that is no integer stays.
+    void ClampTypedValue();
 
     std::int32_t fMinValue;
     std::int32_t fMaxValue;

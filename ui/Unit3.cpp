@@ -110,13 +110,4 @@ void TForm3::showEvent(QShowEvent* event) {
     }
 }
 
-void TForm3::hideEvent(QHideEvent* event) {
-    // However the dialog closes, the field being edited is left, so its value comes into
-    // range: commands read "Verzögerung" and "Suche beginnen mit Prozent" afterwards.
-    for (TSpinEdit* field : {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4, SpinEdit6}) {
-        field->ClampTypedValue();
-    }
-    QDialog::hideEvent(event);
-}
-
 } // namespace gangflur

@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(fForm->DelayField(), 250);
         QCOMPARE(fForm->StartPercentField(), 30);
 
-        // A value still being typed when the dialog closes comes into range, as on leaving
-        // the field, so no command reads a percentage or delay out of range.
+        // Closing the dialog leaves the field being edited: its value comes into range, so no
+        // command reads a percentage or delay out of range.
         WhileDialogOpen([this] {
             Type(fForm->Form3->SpinEdit6, QStringLiteral("99999"));
             fForm->Form3->close();
