@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Guard.h"
+#include "platform/Screen.h"
 
 namespace gangflur {
 
@@ -63,11 +64,7 @@ void RunBox(const TMessageBoxRequest& request) {
     column->setSizeConstraint(QLayout::SetFixedSize);
 
     box.adjustSize();
-    if (screen != nullptr) {
-        QRect frame = box.frameGeometry();
-        frame.moveCenter(screen->geometry().center());
-        box.move(frame.topLeft());
-    }
+    CentreOnScreen(&box);
     box.exec();
 }
 

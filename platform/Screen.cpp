@@ -1,8 +1,9 @@
-// The width of the primary screen, which tests may set.
+// The primary screen: its width, which tests may set, and centring windows on it.
 #include "platform/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace gangflur {
 
@@ -16,6 +17,14 @@ std::int32_t PrimaryScreenWidth() {
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry().width() : 0;
+}
+
+void CentreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
 }
 
 void SetScreenWidthOverride(std::optional<std::int32_t> width) {

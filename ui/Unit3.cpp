@@ -1,14 +1,13 @@
 // The settings dialog TForm3: cell size, board dimensions, delay and start percentage.
 #include "ui/Unit3.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/Commands.h"
 #include "platform/Guard.h"
+#include "platform/Screen.h"
 
 namespace gangflur {
 
@@ -102,11 +101,7 @@ void TForm3::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!fShownOnce) {
         fShownOnce = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        CentreOnScreen(this);
     }
 }
 

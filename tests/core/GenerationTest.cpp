@@ -7,22 +7,14 @@
 #include "core/Commands.h"
 #include "core/Generation.h"
 #include "core/Random.h"
+#include "support/BoardCount.h"
 #include "support/RecordingHost.h"
 
 namespace gangflur {
 namespace {
 
+using testing::CountBoard;
 using testing::TRecordingHost;
-
-int CountBoard(TCellState state) {
-    int count = 0;
-    for (std::int32_t row = 0; row <= MaxRow; ++row) {
-        for (std::int32_t col = 0; col <= MaxCol; ++col) {
-            count += Grid(row, col) == state ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 int CountLog(const TRecordingHost& host, const std::string& prefix) {
     return static_cast<int>(std::count_if(host.log.begin(), host.log.end(), [&](const auto& line) {

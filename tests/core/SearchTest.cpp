@@ -12,12 +12,14 @@
 #include "core/Layout.h"
 #include "core/Paint.h"
 #include "core/Search.h"
+#include "support/BoardCount.h"
 #include "support/NullHost.h"
 #include "support/RecordingHost.h"
 
 namespace gangflur {
 namespace {
 
+using testing::CountBoard;
 using testing::TNullHost;
 using testing::TRecordingHost;
 
@@ -62,16 +64,6 @@ void MakeBoard(TBoard board) {
         SeededExampleCommand(host, TSeededExample::Example120x180);
         break;
     }
-}
-
-int CountBoard(TCellState state) {
-    int count = 0;
-    for (std::int32_t row = 0; row <= MaxRow; ++row) {
-        for (std::int32_t col = 0; col <= MaxCol; ++col) {
-            count += Grid(row, col) == state ? 1 : 0;
-        }
-    }
-    return count;
 }
 
 struct TCountCase {
