@@ -1,12 +1,13 @@
 // Modal message boxes with one "OK": the program's own messages and the error report.
 #include "platform/MessageBox.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -42,10 +43,15 @@ void RunBox(const TMessageBoxRequest& request) {
     }
     auto* label = new QLabel(request.text, &box);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        label->setMaximumWidth(screen->geometry().width() / 2);
+    // Lines longer than half the screen's width wrap there; shorter ones stay whole.
+    const int wrapWidth = std::max(PrimaryScreenWidth() / 2, 100);
+    int widest = 0;
+    for (const QString& line : request.text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    }
+    if (widest > wrapWidth) {
+        label->setWordWrap(true);
+        label->setFixedWidth(wrapWidth);
     }
     row->addWidget(label, 1);
 

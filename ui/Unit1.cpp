@@ -97,7 +97,7 @@ void TForm1::CreateMenus() {
     VonHand1 = AddInertItem(Start1, QStringLiteral("Von Hand"));
     for (std::size_t i = 0; i < Suche.size(); ++i) {
         const auto order = static_cast<std::int32_t>(i + 1);
-        Suche[i] = AddInertItem(Start1, QStringLiteral("Suche %1").arg(order));
+        Suche[i] = Start1->addAction(QStringLiteral("Suche %1").arg(order));
         connect(Suche[i], &QAction::triggered, this,
                 Guarded([this, order] { Bisrechtsunten1Click(order); }));
     }
