@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -133,11 +132,6 @@ void TBoardPicture::paintEvent(QPaintEvent* event) {
     for (const TSizeInUse& use : sizes) {
         RenderCells(painter, exposed, use.size);
     }
-}
-
-void TBoardPicture::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 } // namespace gangflur

@@ -31,12 +31,8 @@ public:
     TCellState PaintedState(std::int32_t row, std::int32_t col) const;
     std::int32_t PaintedSize(std::int32_t row, std::int32_t col) const;
 
-signals:
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     struct TPaintedCell {
