@@ -35,6 +35,7 @@ TMaus::TMaus(QWidget* parent) : TShape(parent) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Labyrinth"));
     resize(1024, 768);
+    CentreWhenFirstShown(this);
 
     ScrollBox = new QScrollArea(this);
     ScrollBox->setFrameShape(QFrame::NoFrame);
@@ -290,14 +291,6 @@ void TForm1::Beenden1Click() {
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     NoteMainWindowClosed();
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!fShownOnce) {
-        fShownOnce = true;
-        CentreOnScreen(this);
-    }
 }
 
 } // namespace gangflur

@@ -88,7 +88,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateMenus();
@@ -119,7 +118,6 @@ private:
     void WeitereEinstellungen1Click();
 
     QWidget* fClient = nullptr;
-    bool fShownOnce = false;
 };
 
 } // namespace gangflur

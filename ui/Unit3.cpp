@@ -13,7 +13,7 @@ namespace gangflur {
 
 namespace {
 
-struct TFieldSpec {
+struct TFieldLayout {
     const char* label;
     int y;
     std::int32_t minValue;
@@ -21,7 +21,7 @@ struct TFieldSpec {
     std::int32_t designValue;
 };
 
-constexpr TFieldSpec FieldSpecs[] = {
+constexpr TFieldLayout FieldLayouts[] = {
     {"Breite und Höhe der Felder", 20, 1, 30, 16},   {"Anzahl der Reihen", 60, 1, 500, 40},
     {"Anzahl der Spalten", 100, 1, 500, 60},         {"Verzögerung", 140, -1, 500, 10},
     {"Suche beginnen mit Prozent", 180, 10, 80, 50},
@@ -33,21 +33,22 @@ TForm3::TForm3(THost& host, QWidget* parent) : QDialog(parent), fHost(host) {
     setWindowTitle(QStringLiteral("Einstellungen"));
     setModal(true);
     resize(369, 305);
+    CentreWhenFirstShown(this);
 
     QFont labelFont = font();
     labelFont.setPixelSize(13);
     QLabel** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
     TSpinEdit** fields[] = {&SpinEdit1, &SpinEdit2, &SpinEdit3, &SpinEdit4, &SpinEdit6};
-    for (std::size_t i = 0; i < std::size(FieldSpecs); ++i) {
-        const TFieldSpec& spec = FieldSpecs[i];
-        QLabel* label = new QLabel(QString::fromUtf8(spec.label), this);
+    for (std::size_t i = 0; i < std::size(FieldLayouts); ++i) {
+        const TFieldLayout& place = FieldLayouts[i];
+        QLabel* label = new QLabel(QString::fromUtf8(place.label), this);
         label->setFont(labelFont);
-        label->move(10, spec.y);
+        label->move(10, place.y);
         label->adjustSize();
         *labels[i] = label;
-        auto* field = new TSpinEdit(spec.minValue, spec.maxValue, this);
-        field->setGeometry(216, spec.y, 121, 22);
-        field->SetValue(spec.designValue);
+        auto* field = new TSpinEdit(place.minValue, place.maxValue, this);
+        field->setGeometry(216, place.y, 121, 22);
+        field->SetValue(place.designValue);
         *fields[i] = field;
     }
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
@@ -94,14 +95,6 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
         return;
     default:
         QDialog::keyPressEvent(event);
-    }
-}
-
-void TForm3::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!fShownOnce) {
-        fShownOnce = true;
-        CentreOnScreen(this);
     }
 }
 

@@ -36,11 +36,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     THost& fHost;
-    bool fShownOnce = false;
 };
 
 } // namespace gangflur

@@ -79,6 +79,16 @@ private slots:
         QVERIFY(!form3->Button1->isDefault());
     }
 
+    void theDialogIsCentredWhenFirstShownOnly() {
+        WhileDialogOpen([this] {
+            const QPoint centre = fForm->Form3->frameGeometry().center();
+            QVERIFY(qAbs(centre.x() - 640) <= 1);
+            QVERIFY(qAbs(centre.y() - 512) <= 1);
+            fForm->Form3->move(10, 10);
+        });
+        WhileDialogOpen([this] { QCOMPARE(fForm->Form3->pos(), QPoint(10, 10)); });
+    }
+
     void tabOrderAndTheKeysTheFieldsTake() {
         WhileDialogOpen([this] {
             TForm3* form3 = fForm->Form3;
