@@ -8,7 +8,6 @@ namespace gangflur {
 namespace {
 
 TEST(Commands, StopEndsPausesAndEnablesTheMenus) {
-    ResetState();
     testing::TRecordingHost host;
     host.menusEnabled = false;
     StopCommand(host);
@@ -18,7 +17,6 @@ TEST(Commands, StopEndsPausesAndEnablesTheMenus) {
 }
 
 TEST(Commands, StartSeedsFromTheClockAndClearsOnlyTheBoard) {
-    ResetState();
     SeedValue = -5;
     Grid(40, 60) = cellWall;
     Grid(41, 0) = cellWall;
@@ -26,7 +24,6 @@ TEST(Commands, StartSeedsFromTheClockAndClearsOnlyTheBoard) {
     EXPECT_GE(SeedValue, 0);
     EXPECT_EQ(Grid(40, 60), cellOpen);
     EXPECT_EQ(Grid(41, 0), cellWall);
-    ResetState();
 }
 
 } // namespace

@@ -24,11 +24,7 @@ int CountLog(const TRecordingHost& host, const std::string& prefix) {
 
 class GenerationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetState();
-        host.logPaints = false;
-    }
-    void TearDown() override { ResetState(); }
+    void SetUp() override { host.logPaints = false; }
 
     TRecordingHost host;
 };
@@ -46,7 +42,6 @@ void PrintTo(const TExampleCase& c, std::ostream* out) {
 class SeededExamples : public ::testing::TestWithParam<TExampleCase> {};
 
 TEST_P(SeededExamples, GiveTheirFixedSolvableMaze) {
-    ResetState();
     TRecordingHost host;
     host.logPaints = false;
     LastMazeInfo = "1 2";
@@ -63,7 +58,6 @@ TEST_P(SeededExamples, GiveTheirFixedSolvableMaze) {
     EXPECT_EQ(LastMazeInfo, "1 2");
     EXPECT_EQ(Delay, 77);
     EXPECT_TRUE(TargetReachable(0, 0));
-    ResetState();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,7 +242,6 @@ struct TLowStartCase {
 class RandomLabyrinthLowStart : public ::testing::TestWithParam<TLowStartCase> {};
 
 TEST_P(RandomLabyrinthLowStart, OneEmptyAttemptAndThePercentageBelowIt) {
-    ResetState();
     TRecordingHost host;
     host.logPaints = false;
     host.startPercentField = GetParam().startField;
@@ -257,7 +250,6 @@ TEST_P(RandomLabyrinthLowStart, OneEmptyAttemptAndThePercentageBelowIt) {
     EXPECT_EQ(CountLog(host, "caption "), 1);
     EXPECT_EQ(CountBoard(cellWall), 0);
     EXPECT_EQ(LastMazeInfo, std::string("555 ") + GetParam().percentShown);
-    ResetState();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, RandomLabyrinthLowStart,
@@ -318,7 +310,6 @@ struct TStopCase {
 class RandomLabyrinthStopped : public ::testing::TestWithParam<TStopCase> {};
 
 TEST_P(RandomLabyrinthStopped, EndsAtOnceWithTheUntestedAttempt) {
-    ResetState();
     TRecordingHost host;
     host.logPaints = false;
     LastMazeInfo = "7 7";
@@ -334,7 +325,6 @@ TEST_P(RandomLabyrinthStopped, EndsAtOnceWithTheUntestedAttempt) {
     TRecordingHost other;
     GenerateMaze(other, 123456789, 30, true);
     EXPECT_EQ(CountBoard(cellWall), walls);
-    ResetState();
 }
 
 INSTANTIATE_TEST_SUITE_P(

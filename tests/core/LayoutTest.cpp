@@ -24,7 +24,6 @@ class LayoutFigures : public ::testing::TestWithParam<TLayoutCase> {};
 
 TEST_P(LayoutFigures, MatchTheExpectedGeometry) {
     const TLayoutCase& c = GetParam();
-    ResetState();
     FieldSize = c.fieldSize;
     MaxRow = c.maxRow;
     MaxCol = c.maxCol;
@@ -73,11 +72,9 @@ TEST(Layout, ScaleToScreenIsNeverBelowOne) {
 
 TEST(Layout, OverflowingFiguresRaiseTheOverflowError) {
     EXPECT_THROW(ScaleToScreen(INT32_MAX, 800), EIntOverflow);
-    ResetState();
     FieldSize = 10'000'000;
     MaxRow = 500;
     EXPECT_THROW(ComputeLayout(1280), EIntOverflow);
-    ResetState();
 }
 
 } // namespace

@@ -106,7 +106,6 @@ TEST_P(SearchCounts, MatchTheExamples) {
         EXPECT_EQ(CountBoard(cellOpen), c.white);
     }
     EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
-    ResetState();
 }
 
 const char* const Reached = "Ziel erreicht";
@@ -146,11 +145,9 @@ TEST(SearchFrom, OnTheExample80x120TheCellsBehindTheTargetStayWhite) {
         todo.insert(todo.end(), {{row + 1, col}, {row - 1, col}, {row, col + 1}, {row, col - 1}});
     }
     EXPECT_EQ(behindTarget, 4);
-    ResetState();
 }
 
 TEST(SearchFrom, AWalledStartEndsAfterOneStep) {
-    ResetState();
     Grid(0, 0) = cellWall;
     TRecordingHost host;
     host.delayField = -1;
@@ -159,11 +156,9 @@ TEST(SearchFrom, AWalledStartEndsAfterOneStep) {
     EXPECT_EQ(host.messages, std::vector<std::string>{"Ziel nicht erreicht!"});
     EXPECT_EQ(host.caption, "Schritte = 1");
     EXPECT_EQ(Grid(0, 0), cellWall);
-    ResetState();
 }
 
 TEST(SearchFrom, AWalledTargetIsReachedAndPaintedAqua) {
-    ResetState();
     MaxRow = 2;
     MaxCol = 2;
     Grid(2, 2) = cellWall;
@@ -172,7 +167,6 @@ TEST(SearchFrom, AWalledTargetIsReachedAndPaintedAqua) {
     EXPECT_TRUE(SearchFrom(host, 0, 0, true));
     EXPECT_EQ(Grid(2, 2), cellVisited);
     EXPECT_EQ(host.log.back(), "paint 2 2 16 2");
-    ResetState();
 }
 
 // The search as the recursive description has it, for comparison with the explicit stack.
@@ -262,7 +256,6 @@ TEST(SearchFrom, TheExplicitStackMakesTheSameCallsAsTheRecursion) {
     }
     EXPECT_GT(reached, 0);
     EXPECT_LT(reached, runs);
-    ResetState();
 }
 
 TEST(SearchFrom, ANestedSearchHasItsOwnStackAndTheOuterOneGoesOnWithItsOrder) {
@@ -285,7 +278,6 @@ TEST(SearchFrom, ANestedSearchHasItsOwnStackAndTheOuterOneGoesOnWithItsOrder) {
         EXPECT_EQ(std::count(actual.log.begin(), actual.log.end(), "hideball"), 1);
         EXPECT_EQ(SearchOrder, 5);
     }
-    ResetState();
 }
 
 // Runs the function on a thread with a 256 KiB stack: a search as deep as the board would need
@@ -308,7 +300,6 @@ void OnSmallStack(const std::function<void()>& work) {
 TEST(SearchFrom, TheWholeStoreDeepNeedsNoDeepCallStack) {
     // Order 2 (right, up, left, down) snakes through every cell of an empty 501 x 501 board,
     // 251,001 cells deep; reachability with order 1 enters every cell too.
-    ResetState();
     MaxRow = 500;
     MaxCol = 500;
     Delay = -1;
@@ -325,7 +316,6 @@ TEST(SearchFrom, TheWholeStoreDeepNeedsNoDeepCallStack) {
     EXPECT_FALSE(reached);
     EXPECT_EQ(CountBoard(cellDeadEnd), 501 * 501 - 1);
     EXPECT_EQ(Grid(500, 500), cellVisited);
-    ResetState();
 }
 
 std::vector<std::string> After(const std::vector<std::string>& log, std::size_t from) {
@@ -353,7 +343,6 @@ TEST(SearchCommand, StopAtAPumpLeavesOnlyEveryTenThousandthStepPumping) {
     EXPECT_EQ(host.messages, std::vector<std::string>{"Ziel erreicht"});
     EXPECT_EQ(Delay, -1);
     EXPECT_TRUE(host.menusEnabled);
-    ResetState();
 }
 
 TEST(SearchCommand, ADelayCommandAtAPumpTakesEffectAtTheNextStep) {
@@ -371,11 +360,9 @@ TEST(SearchCommand, ADelayCommandAtAPumpTakesEffectAtTheNextStep) {
     }
     EXPECT_EQ(sleeps, (std::vector<std::string>{"sleep 10", "sleep 100"}));
     EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "sleep 10"), 2);
-    ResetState();
 }
 
 TEST(SearchCommand, TheSequenceAroundTheSearch) {
-    ResetState();
     MaxRow = 0;
     MaxCol = 1;
     TRecordingHost host;
@@ -388,12 +375,10 @@ TEST(SearchCommand, TheSequenceAroundTheSearch) {
                                         "caption Schritte = 2", "menus 1"}));
     EXPECT_EQ(SearchOrder, 1);
     EXPECT_EQ(Delay, -1);
-    ResetState();
 }
 
 TEST(SearchCommand, AnErrorInsideTheSearchLeavesTheMenusEnabled) {
     // A board reaching past the store: the search runs into row 501 and fails.
-    ResetState();
     MaxRow = 600;
     MaxCol = 0;
     TRecordingHost host;
@@ -402,7 +387,6 @@ TEST(SearchCommand, AnErrorInsideTheSearchLeavesTheMenusEnabled) {
     EXPECT_THROW(SearchCommand(host, 1), ERangeError);
     EXPECT_TRUE(host.menusEnabled);
     EXPECT_EQ(host.log.back(), "menus 1");
-    ResetState();
 }
 
 TEST(SearchOrderCaption, NamesTheOrderSearched) {
@@ -424,7 +408,6 @@ TEST(SearchOrderCaption, NamesTheOrderSearched) {
 }
 
 TEST(ReachableCommand, LeavesBallMenusAndCaptionAlone) {
-    ResetState();
     MaxRow = 1;
     MaxCol = 1;
     Delay = -1;
@@ -433,11 +416,9 @@ TEST(ReachableCommand, LeavesBallMenusAndCaptionAlone) {
     ReachableCommand(host);
     EXPECT_EQ(host.log, (std::vector<std::string>{"message " + std::string(Unreachable)}));
     EXPECT_EQ(CountBoard(cellDeadEnd), 3);
-    ResetState();
 }
 
 TEST(NewAutomaticCommand, ShowsItsNoticeOnceBetweenLabyrinthAndSearch) {
-    ResetState();
     SeedValue = 123456789;
     TRecordingHost host;
     host.logPaints = false;
@@ -459,11 +440,9 @@ TEST(NewAutomaticCommand, ShowsItsNoticeOnceBetweenLabyrinthAndSearch) {
     NewAutomaticCommand(host);
     EXPECT_EQ(std::count(host.log.begin(), host.log.end(), notice), 0);
     EXPECT_EQ(host.messages.size(), 1u);
-    ResetState();
 }
 
 TEST(NewAutomaticCommand, SearchesTheUntestedAttemptWhenTheLabyrinthWasStopped) {
-    ResetState();
     SeedValue = 123456789;
     TRecordingHost host;
     host.logPaints = false;
@@ -473,7 +452,6 @@ TEST(NewAutomaticCommand, SearchesTheUntestedAttemptWhenTheLabyrinthWasStopped) 
     EXPECT_TRUE(LastMazeInfo.empty());
     EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "hideball"), 1);
     EXPECT_EQ(host.messages.size(), 2u); // the notice and the search's result
-    ResetState();
 }
 
 } // namespace

@@ -7,12 +7,7 @@
 namespace gangflur {
 namespace {
 
-class StateTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetState(); }
-};
-
-TEST_F(StateTest, StartValues) {
+TEST(State, StartValues) {
     EXPECT_EQ(FieldSize, 16);
     EXPECT_EQ(MaxRow, 40);
     EXPECT_EQ(MaxCol, 60);
@@ -29,7 +24,7 @@ TEST_F(StateTest, StartValues) {
     }
 }
 
-TEST_F(StateTest, TheWholeStoreIsAddressableAndNothingBeyond) {
+TEST(State, TheWholeStoreIsAddressableAndNothingBeyond) {
     Grid(500, 500) = cellWall;
     Grid(0, 0) = cellDeadEnd;
     EXPECT_EQ(Grid(500, 500), cellWall);
@@ -42,7 +37,7 @@ TEST_F(StateTest, TheWholeStoreIsAddressableAndNothingBeyond) {
     }
 }
 
-TEST_F(StateTest, ClearBoardTouchesOnlyTheBoard) {
+TEST(State, ClearBoardTouchesOnlyTheBoard) {
     MaxRow = 3;
     MaxCol = 4;
     Grid(3, 4) = cellWall;
