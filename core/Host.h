@@ -27,6 +27,7 @@ public:
     // Enables or disables "Datei", "Erzeuge Labyrinth" and "Start".
     virtual void SetMainMenusEnabled(bool enabled) = 0;
     virtual void HideBall() = 0;
+    virtual void ShowBall() = 0;
     // The settings dialog's fields "Verzögerung" and "Suche beginnen mit Prozent".
     virtual std::int32_t DelayField() = 0;
     virtual std::int32_t StartPercentField() = 0;

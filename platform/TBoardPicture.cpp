@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -118,6 +119,14 @@ void TBoardPicture::RenderCells(QPainter& painter, const QRect& exposed, std::in
             }
         }
     }
+}
+
+void TBoardPicture::mousePressEvent(QMouseEvent* event) {
+    // A double click's second press arrives as a double-click event, whose default handling
+    // comes here too: every press toggles.
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TBoardPicture::paintEvent(QPaintEvent* event) {

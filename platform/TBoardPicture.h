@@ -31,8 +31,13 @@ public:
     TCellState PaintedState(std::int32_t row, std::int32_t col) const;
     std::int32_t PaintedSize(std::int32_t row, std::int32_t col) const;
 
+signals:
+    // A mouse button went down at (x, y), in the picture's own pixels.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     struct TPaintedCell {

@@ -6,18 +6,25 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QWindow>
 
 #include "core/Commands.h"
+#include "core/Editing.h"
 #include "core/Generation.h"
 #include "core/Layout.h"
+#include "core/ManualPlay.h"
 #include "core/Paint.h"
 #include "core/Search.h"
 #include "platform/Guard.h"
+#include "platform/KeyPreview.h"
 #include "platform/MessageBox.h"
 #include "platform/Pump.h"
 #include "platform/Screen.h"
@@ -26,10 +33,73 @@ namespace gangflur {
 
 TMaus* Ball = nullptr;
 
+namespace {
+
+const QColor Blue(0, 0, 255);
+
+QPalette WithWindowColour(QPalette palette, const QColor& colour) {
+    palette.setColor(QPalette::Window, colour);
+    return palette;
+}
+
+TKey KeyOf(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return TKey::Left;
+    case Qt::Key_Up:
+        return TKey::Up;
+    case Qt::Key_Right:
+        return TKey::Right;
+    case Qt::Key_Down:
+        return TKey::Down;
+    default:
+        return TKey::Other;
+    }
+}
+
+// F3 and F4 belong to their menu items, also while those are disabled; Tab moves the focus.
+bool IsNotForManualPlay(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const int key = event.key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+           ((key == Qt::Key_F3 || key == Qt::Key_F4) && modifiers == Qt::NoModifier);
+}
+
+} // namespace
+
 TMaus::TMaus(QWidget* parent) : TShape(parent) {
     FDragging = false;
     SetBox(x(), y(), BallBoxWidth, FieldSize - 2);
     SetBrushColor(QColor(255, 0, 255));
+}
+
+void TMaus::mousePressEvent(QMouseEvent* event) {
+    TShape::mousePressEvent(event);
+    // The ball's whole box takes the click; the board underneath does not see it.
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        FDragging = true;
+        const QPoint at = event->position().toPoint();
+        FDownX = at.x();
+        FDownY = at.y();
+    }
+}
+
+void TMaus::mouseMoveEvent(QMouseEvent* event) {
+    TShape::mouseMoveEvent(event);
+    event->accept();
+    if (FDragging) {
+        const QPoint at = event->position().toPoint();
+        move(x() + at.x() - FDownX, y() + at.y() - FDownY);
+    }
+}
+
+void TMaus::mouseReleaseEvent(QMouseEvent* event) {
+    TShape::mouseReleaseEvent(event);
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        FDragging = false;
+    }
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -41,6 +111,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->setWidgetResizable(false);
     ScrollBox->setFocusPolicy(Qt::NoFocus);
+    // Blue also where the window is larger than the board.
+    ScrollBox->viewport()->setPalette(WithWindowColour(ScrollBox->viewport()->palette(), Blue));
+    ScrollBox->viewport()->setAutoFillBackground(true);
     fClient = new QWidget;
     fClient->setAutoFillBackground(true);
     ScrollBox->setWidget(fClient);
@@ -48,6 +121,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     Image1 = new TBoardPicture(fClient);
     Image1->move(BoardMargin, BoardMargin);
+    connect(Image1, &TBoardPicture::MouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                RunGuarded([&] { Image1MouseDown(button, shift, x, y); });
+            });
+    new TKeyPreview(this,
+                    [this](const QKeyEvent& event) { RunGuarded([&] { FormKeyDown(event); }); });
 
     CreateMenus();
     RunGuarded([this] { FormCreate(); });
@@ -72,7 +151,7 @@ void TForm1::CreateMenus() {
     QMenuBar* MainMenu1 = menuBar();
 
     Datei1 = MainMenu1->addMenu(QStringLiteral("Datei"));
-    NeuvonHand1 = AddInertItem(Datei1, QStringLiteral("Neu von Hand"));
+    NeuvonHand1 = AddItem(Datei1, QStringLiteral("Neu von Hand"), &TForm1::NeuvonHand1Click);
     NeuvonHand1->setShortcut(Qt::Key_F3);
     NeuvonHand1->setShortcutContext(Qt::ApplicationShortcut);
     Neu1 = AddItem(Datei1, QStringLiteral("Neu automatisch"), &TForm1::Neu1Click);
@@ -95,7 +174,8 @@ void TForm1::CreateMenus() {
         AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 120*180"), &TForm1::Beispiel41Click);
 
     Start1 = MainMenu1->addMenu(QStringLiteral("Start"));
-    VonHand1 = AddInertItem(Start1, QStringLiteral("Von Hand"));
+    connect(Start1, &QMenu::aboutToShow, this, Guarded([this] { Start1Click(); }));
+    VonHand1 = AddItem(Start1, QStringLiteral("Von Hand"), &TForm1::VonHand1Click);
     for (std::size_t i = 0; i < Suche.size(); ++i) {
         const auto order = static_cast<std::int32_t>(i + 1);
         Suche[i] = Start1->addAction(QStringLiteral("Suche %1").arg(order));
@@ -153,9 +233,7 @@ void TForm1::LayoutAndDraw() {
         Ball->SetBox(layout.ballLeft, layout.ballTop, Ball->width(), layout.ballHeight);
     }
     FitWindowToClientArea(QSize(layout.clientWidth, layout.clientHeight));
-    QPalette palette = fClient->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 255));
-    fClient->setPalette(palette);
+    fClient->setPalette(WithWindowColour(fClient->palette(), Blue));
     Image1->setGeometry(BoardMargin, BoardMargin, layout.pictureWidth, layout.pictureHeight);
 
     for (std::int32_t row = 0; row <= MaxRow; ++row) {
@@ -166,19 +244,52 @@ void TForm1::LayoutAndDraw() {
 }
 
 void TForm1::FitWindowToClientArea(QSize clientSize) {
-    // The whole client area when it fits on the screen, scroll bars otherwise. The scroll bars
-    // are off while both sizes change: a scroll area decides on its bars with the viewport it
-    // has, so bars shown for an intermediate size would otherwise stay.
+    // The scroll bars are off while both sizes change: a scroll area decides on its bars with
+    // the viewport it has, so bars shown for an intermediate size would otherwise stay.
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QSize wanted(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize frameExtra = frameGeometry().size() - geometry().size();
-        const QSize room = screen->availableGeometry().size() - frameExtra;
-        wanted = wanted.boundedTo(room);
-    }
-    resize(wanted);
     fClient->setFixedSize(clientSize);
+
+    // Never narrower than the menu bar, which would hide menus behind a button.
+    const QSize menuSize = menuBar()->sizeHint();
+    setMinimumWidth(menuSize.width());
+    QSize wanted(std::max(clientSize.width(), menuSize.width()),
+                 clientSize.height() + menuSize.height());
+
+    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr && !isMaximized() && !isFullScreen()) {
+        // The window keeps its top-left corner, so the room it has runs from there to the
+        // screen's right and bottom edges; before its first showing it will be centred.
+        const QRect free = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QSize frameExtra = frame.size() - geometry().size();
+        const QPoint corner = isVisible() ? frame.topLeft() : free.topLeft();
+        const QSize room =
+            QSize(free.right() + 1 - corner.x(), free.bottom() + 1 - corner.y()) - frameExtra;
+        // A scroll bar needed one way takes its breadth from the other.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox);
+        if (wanted.height() > room.height()) {
+            wanted.rwidth() += bar;
+        }
+        if (wanted.width() > room.width()) {
+            wanted.rheight() += bar;
+        }
+        const QSize least(menuSize.width(), menuSize.height() + 2 * BoardMargin);
+        const QSize size = wanted.boundedTo(room).expandedTo(least);
+        resize(size);
+        // Where even the least size has no room from the corner, the window moves just as far
+        // as it must to stay on the screen.
+        if (isVisible() && (size.width() > room.width() || size.height() > room.height())) {
+            const QSize whole = size + frameExtra;
+            move(std::max(free.left(), std::min(corner.x(), free.right() + 1 - whole.width())),
+                 std::max(free.top(), std::min(corner.y(), free.bottom() + 1 - whole.height())));
+        }
+    } else if (screen == nullptr) {
+        resize(wanted);
+    }
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
@@ -219,12 +330,44 @@ void TForm1::HideBall() {
     }
 }
 
+void TForm1::ShowBall() {
+    if (Ball != nullptr) {
+        Ball->raise();
+        Ball->show();
+    }
+}
+
 std::int32_t TForm1::DelayField() {
     return Form3->SpinEdit4->Value();
 }
 
 std::int32_t TForm1::StartPercentField() {
     return Form3->SpinEdit6->Value();
+}
+
+void TForm1::FormKeyDown(const QKeyEvent& event) {
+    if (Ball == nullptr || IsNotForManualPlay(event)) {
+        return;
+    }
+    const TBallPosition moved = gangflur::FormKeyDown(*this, KeyOf(event), {Ball->x(), Ball->y()});
+    Ball->move(moved.left, moved.top);
+}
+
+void TForm1::Image1MouseDown(Qt::MouseButton /*button*/, Qt::KeyboardModifiers /*shift*/, int x,
+                             int y) {
+    ToggleCellAt(*this, x, y);
+}
+
+void TForm1::Start1Click() {
+    ClearMarksCommand(*this);
+}
+
+void TForm1::VonHand1Click() {
+    ManualPlayCommand(*this);
+}
+
+void TForm1::NeuvonHand1Click() {
+    NewManualCommand(*this);
 }
 
 void TForm1::ZuflligeVerteilung1Click() {

@@ -11,6 +11,7 @@
 #include "ui/Unit3.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QScrollArea;
 
@@ -22,9 +23,15 @@ class TMaus : public TShape {
 public:
     explicit TMaus(QWidget* parent);
 
-    bool FDragging = false;
-    int FDownX = 0;
+    bool FDragging = false; // the left button went down on the ball and has not come up
+    int FDownX = 0;         // where the pointer was in the ball when the drag began
     int FDownY = 0;
+
+protected:
+    // Dragging moves the ball pixel by pixel, anywhere; it never snaps and changes no cell.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // The one ball of the program, owned by the main window.
@@ -47,6 +54,7 @@ public:
     std::int32_t ScreenWidth() override;
     void SetMainMenusEnabled(bool enabled) override;
     void HideBall() override;
+    void ShowBall() override;
     std::int32_t DelayField() override;
     std::int32_t StartPercentField() override;
 
@@ -98,6 +106,13 @@ private:
     void FormCreate();
     void FormDestroy();
     void FitWindowToClientArea(QSize clientSize);
+
+    // Every key press aimed at the main window or one of its children, before they see it.
+    void FormKeyDown(const QKeyEvent& event);
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Start1Click();
+    void VonHand1Click();
+    void NeuvonHand1Click();
 
     void Stop1Click();
     void Beenden1Click();

@@ -20,6 +20,7 @@ public:
     std::int32_t ScreenWidth() override { return screenWidth; }
     void SetMainMenusEnabled(bool) override {}
     void HideBall() override {}
+    void ShowBall() override {}
     std::int32_t DelayField() override { return delayField; }
     std::int32_t StartPercentField() override { return startPercentField; }
 };

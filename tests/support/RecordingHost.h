@@ -15,7 +15,8 @@ namespace gangflur::testing {
 class TRecordingHost : public THost {
 public:
     // Every call, in order: "paint r c s state", "layout", "pump", "sleep ms", "caption text",
-    // "message text", "menus 0|1", "hideball".
+    // "message text", "menus 0|1", "hideball",
+    // "showball".
     std::vector<std::string> log;
     // Paints are many; a test that does not look at them can keep them out of the log.
     bool logPaints = true;
@@ -73,6 +74,10 @@ public:
     void HideBall() override {
         ballVisible = false;
         log.emplace_back("hideball");
+    }
+    void ShowBall() override {
+        ballVisible = true;
+        log.emplace_back("showball");
     }
     std::int32_t DelayField() override { return delayField; }
     std::int32_t StartPercentField() override { return startPercentField; }

@@ -1,0 +1,65 @@
+// Key preview: a window sees every key press aimed at it or at one of its children first.
+#include "platform/KeyPreview.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace gangflur {
+
+namespace {
+
+bool IsArrow(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+template <class T> bool IsInside(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<const T*>(w) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TKeyPreview::TKeyPreview(QWidget* window, std::function<void(const QKeyEvent&)> handler)
+    : QObject(window), fWindow(window), fHandler(std::move(handler)) {
+    qApp->installEventFilter(this);
+}
+
+TKeyPreview::~TKeyPreview() {
+    qApp->removeEventFilter(this);
+}
+
+QWidget* TKeyPreview::FirstReceiver() const {
+    if (QWidget* grabber = QWidget::keyboardGrabber()) {
+        return grabber;
+    }
+    QWidget* receiver = fWindow->focusWidget() != nullptr ? fWindow->focusWidget() : fWindow;
+    while (receiver->focusProxy() != nullptr) {
+        receiver = receiver->focusProxy();
+    }
+    return receiver;
+}
+
+bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+        return false;
+    }
+    auto* receiver = static_cast<QWidget*>(watched);
+    if (receiver->window() != fWindow || IsInside<QMenuBar>(receiver)) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (receiver == FirstReceiver()) {
+        fHandler(key);
+    }
+    // The arrows belong to the ball: a scroll area would scroll with them.
+    return IsArrow(key.key()) && IsInside<QAbstractScrollArea>(receiver);
+}
+
+} // namespace gangflur

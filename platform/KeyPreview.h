@@ -1,0 +1,34 @@
+// Key preview: a window sees every key press aimed at it or at one of its children first.
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+class QKeyEvent;
+class QWidget;
+
+namespace gangflur {
+
+// Calls the handler once for every key press aimed at the window or one of its children, before
+// the child sees it, and lets the press go on to the child. Presses aimed at another window
+// (a dialog, the text window) or at the menu bar while the user walks its menus are not the
+// window's business. Arrow keys never reach a scroll area inside the window.
+class TKeyPreview : public QObject {
+public:
+    TKeyPreview(QWidget* window, std::function<void(const QKeyEvent&)> handler);
+    ~TKeyPreview() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Where Qt delivers a press first: Qt offers a press the receiver did not accept to each
+    // of its parents in turn, and the press on its way up must be seen only once.
+    QWidget* FirstReceiver() const;
+
+    QWidget* fWindow;
+    std::function<void(const QKeyEvent&)> fHandler;
+};
+
+} // namespace gangflur
