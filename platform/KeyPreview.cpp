@@ -15,13 +15,19 @@ bool IsArrow(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-template <class T> bool IsInside(const QWidget* widget) {
+template <class T> const T* Enclosing(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (qobject_cast<const T*>(w) != nullptr) {
-            return true;
+        if (const auto* found = qobject_cast<const T*>(w)) {
+            return found;
         }
     }
-    return false;
+    return nullptr;
+}
+
+// The user walks the menu bar with the keyboard: an item is highlighted.
+bool IsWalkingTheMenus(const QWidget* receiver) {
+    const QMenuBar* bar = Enclosing<QMenuBar>(receiver);
+    return bar != nullptr && bar->activeAction() != nullptr;
 }
 
 } // namespace
@@ -51,7 +57,7 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* receiver = static_cast<QWidget*>(watched);
-    if (receiver->window() != fWindow || IsInside<QMenuBar>(receiver)) {
+    if (receiver->window() != fWindow || IsWalkingTheMenus(receiver)) {
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -59,7 +65,7 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
         fHandler(key);
     }
     // The arrows belong to the ball: a scroll area would scroll with them.
-    return IsArrow(key.key()) && IsInside<QAbstractScrollArea>(receiver);
+    return IsArrow(key.key()) && Enclosing<QAbstractScrollArea>(receiver) != nullptr;
 }
 
 } // namespace gangflur

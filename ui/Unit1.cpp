@@ -106,6 +106,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Labyrinth"));
     resize(1024, 768);
     CentreWhenFirstShown(this);
+    // The window itself holds the keyboard focus, so that it has it back after the menus.
+    setFocusPolicy(Qt::StrongFocus);
 
     ScrollBox = new QScrollArea(this);
     ScrollBox->setFrameShape(QFrame::NoFrame);
