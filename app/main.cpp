@@ -3,7 +3,10 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QTimer>
 
+#include "platform/GermanTexts.h"
+#include "platform/Guard.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -30,10 +33,20 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gangflur"));
+    gangflur::UseGermanQtTexts(app);
     // The main window's close decides when the program ends (see TForm1::closeEvent).
     QApplication::setQuitOnLastWindowClosed(false);
 
     gangflur::TForm1 form1;
     form1.show();
+
+    // "gangflur FILE", as a file manager's "Open with" starts it: the maze is loaded once the
+    // window is up, so that a bad file's message stands over the default board.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString path = arguments.at(1);
+        QTimer::singleShot(0, &form1,
+                           gangflur::Guarded([&form1, path] { form1.LoadMazeFile(path); }));
+    }
     return QApplication::exec();
 }

@@ -58,6 +58,23 @@ public:
         : EGangflurError("Datei " + fileName + " kann nicht erstellt werden") {}
 };
 
+// A maze file's header holds a value the board cannot take.
+class EMazeValueRange : public EGangflurError {
+public:
+    // What: the value's German name with its article, as in "Die Feldgröße".
+    EMazeValueRange(const std::string& what, std::int32_t value, std::int32_t lowest,
+                    std::int32_t highest)
+        : EGangflurError(what + " " + std::to_string(value) + " liegt nicht im Bereich " +
+                         std::to_string(lowest) + " bis " + std::to_string(highest) + ".") {}
+};
+
+// A file that goes on far beyond anything a maze needs before the maze is complete.
+class EFileTooLarge : public EGangflurError {
+public:
+    explicit EFileTooLarge(const std::string& fileName)
+        : EGangflurError("Die Datei " + fileName + " ist zu groß für ein Labyrinth.") {}
+};
+
 // The text of the top-level error report: the message, with a full stop added when its last
 // character (as a Windows-1252 byte) comes after "." in the code table.
 std::string ErrorReportText(const std::string& message);

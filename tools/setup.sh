@@ -35,7 +35,7 @@ gangflur_install_missing() {
     gangflur_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev fonts-dejavu-core)
+gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-dejavu-core)
 
 gangflur_configure_and_build() {
     cmake -S "$gangflur_root" -B "$gangflur_build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -23,8 +23,11 @@
 #include "core/ManualPlay.h"
 #include "core/Paint.h"
 #include "core/Search.h"
+#include "files/MazeText.h"
+#include "platform/FileDialogs.h"
 #include "platform/Guard.h"
 #include "platform/KeyPreview.h"
+#include "platform/MazeFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Pump.h"
 #include "platform/Screen.h"
@@ -159,15 +162,17 @@ void TForm1::CreateMenus() {
     Neu1 = AddItem(Datei1, QStringLiteral("Neu automatisch"), &TForm1::Neu1Click);
     Neu1->setShortcut(Qt::Key_F4);
     Neu1->setShortcutContext(Qt::ApplicationShortcut);
-    LadeGangflur1 = AddInertItem(Datei1, QStringLiteral("Lade Gangflur"));
-    SpeichereGangflur1 = AddInertItem(Datei1, QStringLiteral("Speichere Gangflur"));
+    LadeGangflur1 = AddItem(Datei1, QStringLiteral("Lade Gangflur"), &TForm1::LadeGangflur1Click);
+    SpeichereGangflur1 =
+        AddItem(Datei1, QStringLiteral("Speichere Gangflur"), &TForm1::SpeichereGangflur1Click);
     Datei1->addSeparator();
     Beenden1 = AddItem(Datei1, QStringLiteral("Beenden"), &TForm1::Beenden1Click);
 
     ErzeugeLabyrinth1 = MainMenu1->addMenu(QStringLiteral("Erzeuge Labyrinth"));
     ZuflligeVerteilung1 = AddItem(ErzeugeLabyrinth1, QStringLiteral("Zufaelliges Labyrinth"),
                                   &TForm1::ZuflligeVerteilung1Click);
-    Beispiel11 = AddInertItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 20*30"));
+    Beispiel11 =
+        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 20*30"), &TForm1::Beispiel11Click);
     Beispiel21 =
         AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 40*60"), &TForm1::Beispiel21Click);
     Beispiel31 =
@@ -370,6 +375,28 @@ void TForm1::VonHand1Click() {
 
 void TForm1::NeuvonHand1Click() {
     NewManualCommand(*this);
+}
+
+void TForm1::LoadMazeFile(const QString& path) {
+    ApplyMaze(*this, ReadMazeFile(path));
+    LayoutAndDraw();
+}
+
+void TForm1::LadeGangflur1Click() {
+    if (const std::optional<QString> path = AskFileName(this, TFileDialogKind::Open)) {
+        LoadMazeFile(*path);
+    }
+}
+
+void TForm1::SpeichereGangflur1Click() {
+    const std::string text = MazeText();
+    if (const std::optional<QString> path = AskFileName(this, TFileDialogKind::Save)) {
+        WriteMazeFile(*path, text);
+    }
+}
+
+void TForm1::Beispiel11Click() {
+    StoredExampleCommand(*this);
 }
 
 void TForm1::ZuflligeVerteilung1Click() {

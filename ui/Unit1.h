@@ -58,6 +58,9 @@ public:
     std::int32_t DelayField() override;
     std::int32_t StartPercentField() override;
 
+    // Reads a maze file and, when it is valid, shows it; a bad file changes nothing.
+    void LoadMazeFile(const QString& path);
+
     // The client area: the blue widget that holds board picture and ball.
     QWidget* ClientArea() const { return fClient; }
     TBoardPicture* Image1 = nullptr;
@@ -113,6 +116,9 @@ private:
     void Start1Click();
     void VonHand1Click();
     void NeuvonHand1Click();
+    void LadeGangflur1Click();
+    void SpeichereGangflur1Click();
+    void Beispiel11Click();
 
     void Stop1Click();
     void Beenden1Click();

@@ -52,22 +52,30 @@ TXSession::~TXSession() {
     }
 }
 
-QString TXSession::StartProgram(const QString& windowName) {
+QString TXSession::StartProgram(const QString& windowName, const QStringList& arguments) {
     fProgram = std::make_unique<QProcess>();
     fProgram->setProcessEnvironment(EnvironmentFor(fDisplay));
     fProgram->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    fProgram->start(QStringLiteral(GANGFLUR_PROGRAM), {});
+    fProgram->start(QStringLiteral(GANGFLUR_PROGRAM), arguments);
     if (!fProgram->waitForStarted(10000)) {
         return {};
     }
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        const QString found =
-            Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), QStringLiteral("^%1$").arg(windowName)});
-        if (!found.isEmpty()) {
-            // The window is mapped; give it a moment to paint.
-            QThread::msleep(300);
-            return found.split('\n').first();
+    const QString found = WaitForWindow(windowName);
+    if (!found.isEmpty()) {
+        // The window is mapped; give it a moment to paint.
+        QThread::msleep(300);
+    }
+    return found;
+}
+
+QString TXSession::WaitForWindow(const QString& name, int milliseconds, const QString& except) {
+    for (int waited = 0; waited < milliseconds; waited += 50) {
+        const QString found = Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), QStringLiteral("^%1$").arg(name)});
+        for (const QString& window : found.split('\n', Qt::SkipEmptyParts)) {
+            if (window != except) {
+                return window;
+            }
         }
         QThread::msleep(50);
     }

@@ -20,8 +20,14 @@ public:
     bool ServerRunning() const { return !fDisplay.isEmpty(); }
     QString Display() const { return fDisplay; }
 
-    // Starts the program and waits for its main window; returns the window id or "".
-    QString StartProgram(const QString& windowName = QStringLiteral("Labyrinth"));
+    // Starts the program with these arguments and waits for its main window; returns the
+    // window id or "".
+    QString StartProgram(const QString& windowName = QStringLiteral("Labyrinth"),
+                         const QStringList& arguments = {});
+    // Waits for a visible window whose whole name is this, other than `except`; returns its id
+    // or "".
+    QString WaitForWindow(const QString& name, int milliseconds = 10000,
+                          const QString& except = {});
     QProcess& Program() { return *fProgram; }
     bool WaitForProgramEnd(int milliseconds);
 

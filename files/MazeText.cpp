@@ -1,0 +1,191 @@
+// The maze text format: reading it into a staging maze, putting that on the board, writing it.
+#include "files/MazeText.h"
+
+#include "core/Errors.h"
+#include "core/IntText.h"
+#include "core/Text1252.h"
+
+namespace gangflur {
+
+namespace {
+
+struct THeaderLine {
+    const char* name; // German, with its article, for the range message
+    std::int32_t lowest;
+    std::int32_t highest;
+};
+
+constexpr std::array<THeaderLine, 3> HeaderLines{{
+    {"Die Feldgröße", LeastFieldSize, GreatestFieldSize},
+    {"Die Anzahl der Reihen", 0, GreatestIndex},
+    {"Die Anzahl der Spalten", 0, GreatestIndex},
+}};
+
+} // namespace
+
+bool TStagedMaze::IsWall(std::int32_t row, std::int32_t col) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size() || col < 0) {
+        return false;
+    }
+    const std::string& line = rows[static_cast<std::size_t>(row)];
+    return static_cast<std::size_t>(col) < line.size() &&
+           line[static_cast<std::size_t>(col)] == '1';
+}
+
+bool TMazeTextReader::Feed(std::string_view bytes) {
+    for (const char ch : bytes) {
+        if (fDone) {
+            break;
+        }
+        if (ch == '\0') {
+            fDone = true;
+            break;
+        }
+        if (ch == '\n' && fAfterCR) {
+            fAfterCR = false; // the second half of CR LF
+            continue;
+        }
+        fAfterCR = ch == '\r';
+        if (ch == '\r' || ch == '\n') {
+            EndLine();
+        } else {
+            TakeCharacter(ch);
+        }
+    }
+    return !fDone;
+}
+
+void TMazeTextReader::TakeCharacter(char ch) {
+    if (fLineIndex < HeaderLines.size()) {
+        if (fLine.size() < HeaderLineLimit) {
+            fLine += ch;
+        } else {
+            // No number is this long: the line is bad whatever follows.
+            fLineTooLong = true;
+            EndLine();
+        }
+        return;
+    }
+    if (fLine.size() < static_cast<std::size_t>(fHeader[2]) + 1) {
+        fLine += ch;
+        if (LastRowComplete()) {
+            fDone = true;
+        }
+    }
+}
+
+bool TMazeTextReader::LastRowComplete() const {
+    return fLineIndex == HeaderLines.size() + static_cast<std::size_t>(fHeader[1]) &&
+           fLine.size() == static_cast<std::size_t>(fHeader[2]) + 1;
+}
+
+void TMazeTextReader::EndLine() {
+    if (fLineIndex < HeaderLines.size()) {
+        const THeaderLine& header = HeaderLines[fLineIndex];
+        const std::optional<std::int32_t> value = fLineTooLong ? std::nullopt : TryStrToInt(fLine);
+        if (!value) {
+            const std::string shown = Utf8FromWindows1252(fLine) + (fLineTooLong ? "…" : "");
+            fFailure = std::make_exception_ptr(EConvertError(shown));
+            fDone = true;
+        } else if (*value < header.lowest || *value > header.highest) {
+            fFailure = std::make_exception_ptr(
+                EMazeValueRange(header.name, *value, header.lowest, header.highest));
+            fDone = true;
+        } else {
+            fHeader[fLineIndex] = *value;
+        }
+    } else {
+        fRows.push_back(std::move(fLine));
+        if (fRows.size() == static_cast<std::size_t>(fHeader[1]) + 1) {
+            fDone = true;
+        }
+    }
+    fLine.clear();
+    ++fLineIndex;
+}
+
+TStagedMaze TMazeTextReader::Finish() {
+    // A last line without a line end counts, also one cut off by a NUL byte or complete before
+    // its end; an empty one after the last line end does not.
+    const bool rowsMissing =
+        fLineIndex < HeaderLines.size() || fRows.size() < static_cast<std::size_t>(fHeader[1]) + 1;
+    if (!fFailure && !fLine.empty() && rowsMissing) {
+        EndLine();
+    }
+    if (fFailure) {
+        std::rethrow_exception(fFailure);
+    }
+    if (fLineIndex < HeaderLines.size()) {
+        throw EListError(static_cast<std::int64_t>(fLineIndex));
+    }
+    TStagedMaze maze;
+    maze.fieldSize = fHeader[0];
+    maze.maxRow = fHeader[1];
+    maze.maxCol = fHeader[2];
+    maze.rows = std::move(fRows);
+    return maze;
+}
+
+TStagedMaze ReadMazeText(std::string_view text) {
+    TMazeTextReader reader;
+    reader.Feed(text);
+    return reader.Finish();
+}
+
+void ApplyMaze(THost& host, const TStagedMaze& maze) {
+    host.SetCaption("Gangflur");
+    FieldSize = maze.fieldSize;
+    MaxRow = maze.maxRow;
+    MaxCol = maze.maxCol;
+    for (std::int32_t row = 0; row <= MaxRow; ++row) {
+        for (std::int32_t col = 0; col <= MaxCol; ++col) {
+            Grid(row, col) = maze.IsWall(row, col) ? cellWall : cellOpen;
+        }
+    }
+}
+
+void ParseMazeText(THost& host, std::string_view text) {
+    ApplyMaze(host, ReadMazeText(text));
+}
+
+std::string MazeText() {
+    std::string text = std::to_string(FieldSize) + "\r\n" + std::to_string(MaxRow) + "\r\n" +
+                       std::to_string(MaxCol) + "\r\n";
+    for (std::int32_t row = 0; row <= MaxRow; ++row) {
+        for (std::int32_t col = 0; col <= MaxCol; ++col) {
+            text += Grid(row, col) == cellWall ? '1' : '0';
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+const std::string_view StoredExampleText = "26\r\n20\r\n30\r\n"
+                                           "0100010001110010010000010101010\r\n"
+                                           "0101010111010100010101000100000\r\n"
+                                           "0111010101011111010011000101110\r\n"
+                                           "0110010111010101000001010001010\r\n"
+                                           "0001010001000001010101010001110\r\n"
+                                           "0101010101010101000101010101010\r\n"
+                                           "0100010101010100010101000100110\r\n"
+                                           "1001000101011101010000010001010\r\n"
+                                           "0111010101000100010111001101010\r\n"
+                                           "0001010111011101010101010101010\r\n"
+                                           "0111010100010101110011010100000\r\n"
+                                           "0001010100110101011111010100111\r\n"
+                                           "0011011101011101010101010000000\r\n"
+                                           "0101010101001101010101011101010\r\n"
+                                           "0010010000010101010101000101000\r\n"
+                                           "1011010111110101010111100011010\r\n"
+                                           "1000010101011101010101010101110\r\n"
+                                           "1111010101011101000001100101010\r\n"
+                                           "0101000100000101110101010001010\r\n"
+                                           "0001011101010001010101010111100\r\n"
+                                           "0100010101011101110101110001010";
+
+void StoredExampleCommand(THost& host) {
+    ParseMazeText(host, StoredExampleText);
+    host.LayoutAndDraw();
+}
+
+} // namespace gangflur

@@ -1,0 +1,26 @@
+// Maze files on disk: reading one into a staged maze, writing the board's text safely.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <QString>
+
+#include "files/MazeText.h"
+
+namespace gangflur {
+
+// How much of a file is read at most before the maze in it must be complete: far more than a
+// 501 x 501 maze takes, far less than memory.
+inline constexpr std::int64_t MazeFileReadLimit = std::int64_t{16} << 20;
+
+// Reads the file only as far as the maze needs and checks it whole. Raises "Datei ... kann nicht
+// geöffnet werden" when it cannot be opened or read, the maze text's own errors, or a too-large
+// error when the maze is not complete within MazeFileReadLimit bytes.
+TStagedMaze ReadMazeFile(const QString& path);
+
+// Writes the text to the file, replacing it only once all of it is written: a save that fails
+// leaves the old file as it was, and raises "Datei ... kann nicht erstellt werden".
+void WriteMazeFile(const QString& path, const std::string& text);
+
+} // namespace gangflur
