@@ -30,12 +30,12 @@ gangflur_install_missing() {
         return 0
     fi
     echo "Installiere: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
+    export DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes
     gangflur_as_root apt-get update -qq
     gangflur_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-dejavu-core)
+gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation)
 
 gangflur_configure_and_build() {
     cmake -S "$gangflur_root" -B "$gangflur_build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

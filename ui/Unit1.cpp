@@ -135,15 +135,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     CreateMenus();
     RunGuarded([this] { FormCreate(); });
+    Form2 = new TForm2(this);
     Form3 = new TForm3(*this, this);
 }
 
 TForm1::~TForm1() {
     FormDestroy();
-}
-
-QAction* TForm1::AddInertItem(QMenu* menu, const QString& text) {
-    return menu->addAction(text);
 }
 
 QAction* TForm1::AddItem(QMenu* menu, const QString& text, void (TForm1::*handler)()) {
@@ -211,8 +208,8 @@ void TForm1::CreateMenus() {
                                     &TForm1::WeitereEinstellungen1Click);
 
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
-    Hinweis = AddInertItem(Hilfe1, QStringLiteral("Hinweis"));
-    Hinweis1 = AddInertItem(Hilfe1, QStringLiteral("über"));
+    Hinweis = AddItem(Hilfe1, QStringLiteral("Hinweis"), &TForm1::HinweisClick);
+    Hinweis1 = AddItem(Hilfe1, QStringLiteral("über"), &TForm1::Hinweis1Click);
 }
 
 void TForm1::FormCreate() {
@@ -397,6 +394,14 @@ void TForm1::SpeichereGangflur1Click() {
 
 void TForm1::Beispiel11Click() {
     StoredExampleCommand(*this);
+}
+
+void TForm1::HinweisClick() {
+    Form2->ShowHelpPage();
+}
+
+void TForm1::Hinweis1Click() {
+    Form2->ShowAboutPage();
 }
 
 void TForm1::ZuflligeVerteilung1Click() {

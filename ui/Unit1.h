@@ -8,6 +8,7 @@
 #include "core/Host.h"
 #include "platform/TBoardPicture.h"
 #include "platform/TShape.h"
+#include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
 class QAction;
@@ -94,7 +95,8 @@ public:
     QAction* Hinweis = nullptr;
     QAction* Hinweis1 = nullptr;
 
-    // The settings dialog, made hidden with the main window.
+    // The text window and the settings dialog, made hidden with the main window.
+    TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
 
 protected:
@@ -104,8 +106,6 @@ private:
     void CreateMenus();
     // A menu item whose handler runs through the guard.
     QAction* AddItem(QMenu* menu, const QString& text, void (TForm1::*handler)());
-    // A menu item whose command is not built yet.
-    static QAction* AddInertItem(QMenu* menu, const QString& text);
     void FormCreate();
     void FormDestroy();
     void FitWindowToClientArea(QSize clientSize);
@@ -119,6 +119,8 @@ private:
     void LadeGangflur1Click();
     void SpeichereGangflur1Click();
     void Beispiel11Click();
+    void HinweisClick();
+    void Hinweis1Click();
 
     void Stop1Click();
     void Beenden1Click();

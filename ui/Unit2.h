@@ -1,0 +1,39 @@
+// The text window TForm2 with its two pages: the help page and the about page.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QWidget>
+
+class QTextEdit;
+
+namespace gangflur {
+
+// The help page as RTF, with the seed and percentage of the last random labyrinth in small
+// print at its end.
+std::string HelpPageRtf(std::string_view lastMazeInfo);
+
+// The about page as RTF.
+std::string_view AboutPageRtf();
+
+// A window of its own beside the main window, made hidden with it and kept for the whole run.
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* owner);
+
+    // "Hinweis": the help page, assembled anew at every showing.
+    void ShowHelpPage();
+    // "über": the about page.
+    void ShowAboutPage();
+
+    // The page, editable; nothing typed into it is kept.
+    QTextEdit* RichEdit1 = nullptr;
+
+private:
+    // Replaces the shown page and brings the window to the front.
+    void ShowPage(std::string_view rtf);
+};
+
+} // namespace gangflur
