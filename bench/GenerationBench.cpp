@@ -1,4 +1,4 @@
-// Maze generation and the random-labyrinth command, headless.
+// Maze generation and the reachability test, headless.
 #include <benchmark/benchmark.h>
 
 #include "core/Generation.h"
@@ -39,19 +39,6 @@ void BM_TargetReachable(benchmark::State& state) {
     ResetState();
 }
 BENCHMARK(BM_TargetReachable)->Unit(benchmark::kMillisecond);
-
-void BM_RandomLabyrinth(benchmark::State& state) {
-    // Start field 80 on the default board: about 39,000 attempts.
-    testing::TNullHost host;
-    host.startPercentField = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        ResetState();
-        SeedValue = 123456789;
-        RandomLabyrinthCommand(host);
-    }
-    ResetState();
-}
-BENCHMARK(BM_RandomLabyrinth)->Arg(50)->Arg(80)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gangflur

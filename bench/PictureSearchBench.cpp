@@ -34,14 +34,14 @@ void BM_LayoutAndDrawWholeStore(benchmark::State& state) {
     ResetState();
     MaxRow = 500;
     MaxCol = 500;
-    FieldSize = 16;
+    FieldSize = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
         gForm->LayoutAndDraw();
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * 501 * 501);
 }
-BENCHMARK(BM_LayoutAndDrawWholeStore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutAndDrawWholeStore)->Arg(2)->Arg(16)->Arg(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gangflur

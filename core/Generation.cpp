@@ -1,6 +1,7 @@
 // Maze generation: scattered walls, the silent reachability test and the random labyrinth.
 #include "core/Generation.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -16,29 +17,50 @@ void GenerateMaze(THost& host, std::int32_t seed, std::int32_t percent, bool sho
         host.SetCaption(std::to_string(CheckedAdd(percent, 20)) + "%");
     }
     StepCount = 0;
-    ClearBoard();
-
-    // Wall runs: one draw for every k, also for the last k of an even MaxCol, whose column lies
-    // outside the board.
     const std::int32_t runThreshold = CheckedMul(3, percent);
     const std::int32_t lastRun = CheckedDiv(MaxCol, 2);
+    // The board lies inside the store; checked once here, so that the loops below index the
+    // columns of each row unchecked.
+    if (!TGrid::Contains(MaxRow, MaxCol)) {
+        throw ERangeError();
+    }
+    // A draw is NextNumber(100): one generator step, compared through its bound. Each row's
+    // draws come from the state before them by the jumps along a row, which do not wait for
+    // each other.
+    const std::uint64_t runBound = DrawBelowBound(runThreshold);
+    const std::uint64_t scatterBound = DrawBelowBound(percent);
+    const std::span<const TRandomJump> along = JumpsAlongARow();
+    auto state = static_cast<std::uint32_t>(seed);
+
     for (std::int32_t row = 0; row <= MaxRow; ++row) {
-        for (std::int32_t k = 0; k <= lastRun; ++k) {
-            const std::int32_t draw = NextNumber(100);
-            const std::int32_t col = CheckedAdd(CheckedMul(2, k), 1);
-            if (draw < runThreshold && col <= MaxCol) {
-                Grid(row, col) = cellWall;
-            }
+        const auto cells = Grid.Row(row);
+        std::fill_n(cells.begin(), MaxCol + 1, cellOpen);
+    }
+    // Wall runs: one draw for every k, also for the last k of an even MaxCol, whose column lies
+    // outside the board.
+    const std::int32_t runsInside = (MaxCol + 1) / 2; // the k with 2k + 1 <= MaxCol
+    for (std::int32_t row = 0; row <= MaxRow; ++row) {
+        const auto cells = Grid.Row(row);
+        for (std::int32_t k = 0; k < runsInside; ++k) {
+            // The cell is open here; wall or open without a branch on the draw.
+            cells[static_cast<std::size_t>(2 * k + 1)] = static_cast<TCellState>(
+                along[static_cast<std::size_t>(k)](state) < runBound ? cellWall : cellOpen);
         }
+        state = along[static_cast<std::size_t>(lastRun)](state);
     }
     // Scatter.
     for (std::int32_t row = 0; row <= MaxRow; ++row) {
+        const auto cells = Grid.Row(row);
         for (std::int32_t col = 0; col <= MaxCol; ++col) {
-            if (NextNumber(100) < percent) {
-                Grid(row, col) = cellWall;
-            }
+            // Cells are open or walls here, 0 or 1: a wall stays, a draw below the bound adds one.
+            TCellState& cell = cells[static_cast<std::size_t>(col)];
+            const auto wall = static_cast<std::uint8_t>(
+                along[static_cast<std::size_t>(col)](state) < scatterBound);
+            cell = static_cast<TCellState>(cell | wall);
         }
+        state = along[static_cast<std::size_t>(MaxCol)](state);
     }
+    SeedValue = static_cast<std::int32_t>(state);
     Grid(0, 0) = cellOpen;
     Grid(MaxRow, MaxCol) = cellOpen;
     if (!showCaption) {
@@ -110,41 +132,6 @@ std::int32_t PowerOfTen(std::int32_t k) {
         result = CheckedMul(result, 10);
     }
     return result;
-}
-
-void RandomLabyrinthCommand(THost& host) {
-    Delay = 0;
-    WallPercent = CheckedSub(host.StartPercentField(), 20);
-    const std::int32_t decades = CheckedDiv(WallPercent, 10);
-    const std::int32_t attemptsPerPercent = decades < 0 ? 0 : CheckedDiv(PowerOfTen(decades), 1000);
-    std::int32_t attemptsLeft = attemptsPerPercent;
-
-    // The loop works on WallPercent itself: "Ok" in the settings dialog, run at a message pump,
-    // changes the percentage of this command.
-    std::int32_t seed = 0;
-    do {
-        seed = SeedValue;
-        GenerateMaze(host, seed, WallPercent, true);
-        if (attemptsLeft == 0) {
-            WallPercent = CheckedSub(WallPercent, 1);
-            attemptsLeft = attemptsPerPercent;
-        } else {
-            attemptsLeft = CheckedSub(attemptsLeft, 1);
-        }
-        if (CheckedMod(attemptsLeft, 10000) == 0) {
-            host.ProcessMessages();
-        }
-        if (Delay < 0) {
-            // Stopped: the last attempt stays on the board, untested and not yet painted.
-            return;
-        }
-    } while (!TargetReachable(0, 0) && WallPercent != 0);
-
-    // The seed again with the current percentage, which may be one below the tested one: a
-    // subset of its walls, so still solvable.
-    GenerateMaze(host, seed, WallPercent, false);
-    LastMazeInfo = std::to_string(seed) + " " + std::to_string(WallPercent);
-    Delay = host.DelayField();
 }
 
 void SeededExampleCommand(THost& host, TSeededExample example) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/Host.h"
 
@@ -19,9 +20,13 @@ bool TargetReachable(std::int32_t row, std::int32_t col);
 // 10 to the power k, k >= 0, overflow-checked.
 std::int32_t PowerOfTen(std::int32_t k);
 
+// Told the seed and wall percentage of every attempt of a random labyrinth, in order; for tests.
+using TAttemptObserver = std::function<void(std::int32_t seed, std::int32_t percent)>;
+
 // "Zufaelliges Labyrinth": generates with a falling wall percentage until the target can be
-// reached, then shows that labyrinth.
-void RandomLabyrinthCommand(THost& host);
+// reached, then shows that labyrinth. Every attempt is made as if generated whole and tested,
+// and is generated whole wherever it can be seen: before each message pump and at the end.
+void RandomLabyrinthCommand(THost& host, const TAttemptObserver& observer = {});
 
 enum class TSeededExample { Example40x60, Example80x120, Example120x180 };
 

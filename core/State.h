@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/Errors.h"
@@ -25,6 +26,15 @@ public:
     TCellState& operator()(std::int32_t row, std::int32_t col) { return fCells[Index(row, col)]; }
     TCellState operator()(std::int32_t row, std::int32_t col) const {
         return fCells[Index(row, col)];
+    }
+
+    // A whole row of the store, for loops over columns that are in range by construction: the
+    // row is checked here, the columns are not.
+    std::span<TCellState, Size> Row(std::int32_t row) {
+        return std::span<TCellState, Size>(&fCells[Index(row, 0)], Size);
+    }
+    std::span<const TCellState, Size> Row(std::int32_t row) const {
+        return std::span<const TCellState, Size>(&fCells[Index(row, 0)], Size);
     }
 
     static bool Contains(std::int32_t row, std::int32_t col) {

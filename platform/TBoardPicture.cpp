@@ -74,6 +74,81 @@ void TBoardPicture::NoteSize(std::int32_t oldSize, std::int32_t newSize) {
     fSizes.push_back({newSize, 1, fPaintSerial});
 }
 
+void TBoardPicture::CountSize(std::int32_t size, std::int64_t count, std::uint64_t use) {
+    for (auto it = fSizes.begin(); it != fSizes.end(); ++it) {
+        if (it->size == size) {
+            it->cells += count;
+            if (use != 0) {
+                it->lastUse = use;
+            }
+            if (it->cells <= 0) {
+                fSizes.erase(it);
+            }
+            return;
+        }
+    }
+    if (count > 0) {
+        fSizes.push_back({size, count, use});
+    }
+}
+
+void TBoardPicture::AddPendingUpdate(const QRect& area) {
+    if (!fPendingUpdate.contains(area)) {
+        fPendingUpdate |= area;
+        update(fPendingUpdate);
+    }
+}
+
+void TBoardPicture::PaintBoard(const TGrid& grid, std::int32_t maxRow, std::int32_t maxCol,
+                               std::int32_t cellSize) {
+    if (maxRow < 0 || maxCol < 0) {
+        return;
+    }
+    if (!TGrid::Contains(maxRow, maxCol)) {
+        throw ERangeError();
+    }
+    if (cellSize <= 0) {
+        return;
+    }
+    // The cells that had another size, by that size; a board has very few sizes in use.
+    std::vector<std::pair<std::int32_t, std::int64_t>> left;
+    std::int64_t resized = 0;
+    for (std::int32_t row = 0; row <= maxRow; ++row) {
+        const auto states = grid.Row(row);
+        // Columns 0..maxCol are inside the store, checked above.
+        TPaintedCell* painted = &fCells[IndexOf(row, 0)];
+        for (std::int32_t col = 0; col <= maxCol; ++col) {
+            TPaintedCell& cell = painted[col];
+            if (cell.size != cellSize) {
+                auto other = std::find_if(left.begin(), left.end(), [&](const auto& entry) {
+                    return entry.first == cell.size;
+                });
+                if (other == left.end()) {
+                    left.emplace_back(cell.size, 0);
+                    other = std::prev(left.end());
+                }
+                ++other->second;
+                ++resized;
+                cell.size = cellSize;
+            }
+            cell.state = states[static_cast<std::size_t>(col)];
+        }
+    }
+    for (const auto& [size, count] : left) {
+        CountSize(size, -count, 0);
+    }
+    CountSize(cellSize, resized, ++fPaintSerial);
+
+    const std::int64_t width = std::int64_t{maxCol + 1} * cellSize;
+    const std::int64_t height = std::int64_t{maxRow + 1} * cellSize;
+    const QRect area = QRect(0, 0, static_cast<int>(std::min<std::int64_t>(width, INT32_MAX)),
+                             static_cast<int>(std::min<std::int64_t>(height, INT32_MAX))) &
+                       rect();
+    if (!area.isEmpty()) {
+        AddPendingUpdate(area);
+    }
+}
+
 void TBoardPicture::PaintCell(std::int32_t row, std::int32_t col, std::int32_t cellSize,
                               TCellState state) {
     TPaintedCell& cell = fCells[IndexOf(row, col)];
@@ -91,32 +166,59 @@ void TBoardPicture::PaintCell(std::int32_t row, std::int32_t col, std::int32_t c
     if (left >= width() || top >= height()) {
         return;
     }
-    const QRect square(static_cast<int>(left), static_cast<int>(top), cellSize, cellSize);
-    if (!fPendingUpdate.contains(square)) {
-        fPendingUpdate |= square;
-        update(fPendingUpdate);
+    AddPendingUpdate(QRect(static_cast<int>(left), static_cast<int>(top), cellSize, cellSize));
+}
+
+namespace {
+
+// Fills the rectangle, which lies inside the canvas, with one colour.
+void FillCanvas(QImage& canvas, const QRect& area, QRgb colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + area.left();
+        std::fill_n(line, area.width(), colour);
     }
 }
 
-void TBoardPicture::RenderCells(QPainter& painter, const QRect& exposed, std::int32_t size) const {
+} // namespace
+
+void TBoardPicture::RenderCells(QImage& canvas, const QRect& exposed, std::int32_t size) const {
     const std::int32_t lastIndex = TGrid::Size - 1;
     const std::int32_t firstCol = std::clamp(exposed.left() / size, 0, lastIndex);
     const std::int32_t lastCol = std::clamp(exposed.right() / size, 0, lastIndex);
     const std::int32_t firstRow = std::clamp(exposed.top() / size, 0, lastIndex);
     const std::int32_t lastRow = std::clamp(exposed.bottom() / size, 0, lastIndex);
-    const QColor outline(0, 0, 0);
+    const QRect bounds(QPoint(0, 0), canvas.size());
+    const QPoint origin = exposed.topLeft();
+    const QRgb outline = qRgb(0, 0, 0);
     for (std::int32_t row = firstRow; row <= lastRow; ++row) {
-        for (std::int32_t col = firstCol; col <= lastCol; ++col) {
-            const TPaintedCell& cell = fCells[IndexOf(row, col)];
-            if (cell.size != size) {
+        // firstCol..lastCol lie inside the store, clamped above.
+        const TPaintedCell* cells = &fCells[IndexOf(row, 0)];
+        std::int32_t col = firstCol;
+        while (col <= lastCol) {
+            if (cells[col].size != size) {
+                ++col;
                 continue;
             }
-            const int x = col * size;
-            const int y = row * size;
-            painter.fillRect(x, y, size, size, outline);
-            if (size > 2) {
-                painter.fillRect(x + 1, y + 1, size - 2, size - 2, CellColour(cell.state));
+            // A run of cells of this size: their outlines in one go, then each cell's inside.
+            std::int32_t end = col;
+            while (end + 1 <= lastCol && cells[end + 1].size == size) {
+                ++end;
             }
+            const QRect run =
+                QRect(col * size, row * size, (end - col + 1) * size, size).translated(-origin) &
+                bounds;
+            FillCanvas(canvas, run, outline);
+            if (size > 2) {
+                for (std::int32_t inside = col; inside <= end; ++inside) {
+                    const QRect fill = QRect(inside * size + 1, row * size + 1, size - 2, size - 2)
+                                           .translated(-origin) &
+                                       bounds;
+                    if (!fill.isEmpty()) {
+                        FillCanvas(canvas, fill, CellColour(cells[inside].state).rgb());
+                    }
+                }
+            }
+            col = end + 1;
         }
     }
 }
@@ -131,16 +233,24 @@ void TBoardPicture::mousePressEvent(QMouseEvent* event) {
 
 void TBoardPicture::paintEvent(QPaintEvent* event) {
     fPendingUpdate = QRect();
-    QPainter painter(this);
-    const QRect exposed = event->rect();
+    const QRect exposed = event->rect() & rect();
+    if (exposed.isEmpty()) {
+        return;
+    }
+    // The exposed part is rendered pixel by pixel into an image and drawn in one go.
+    if (fCanvas.size() != exposed.size()) {
+        fCanvas = QImage(exposed.size(), QImage::Format_RGB32);
+    }
     // Where no cell was painted the window's blue shows through.
-    painter.fillRect(exposed, QColor(0, 0, 255));
+    fCanvas.fill(QColor(0, 0, 255));
     std::vector<TSizeInUse> sizes = fSizes;
     std::sort(sizes.begin(), sizes.end(),
               [](const TSizeInUse& a, const TSizeInUse& b) { return a.lastUse < b.lastUse; });
     for (const TSizeInUse& use : sizes) {
-        RenderCells(painter, exposed, use.size);
+        RenderCells(fCanvas, exposed, use.size);
     }
+    QPainter painter(this);
+    painter.drawImage(exposed.topLeft(), fCanvas);
 }
 
 } // namespace gangflur

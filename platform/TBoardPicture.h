@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include "core/State.h"
@@ -25,6 +26,11 @@ public:
     // Paints cell (row, col) as a square of cellSize pixels: 1-pixel black outline, the
     // state's colour inside. The screen shows it at the next processing of messages.
     void PaintCell(std::int32_t row, std::int32_t col, std::int32_t cellSize, TCellState state);
+
+    // Paints every cell of the board (rows 0..maxRow, columns 0..maxCol) in its state in the
+    // store, as PaintCell on each of them row by row would.
+    void PaintBoard(const TGrid& grid, std::int32_t maxRow, std::int32_t maxCol,
+                    std::int32_t cellSize);
 
     // Whether the cell was ever painted, and with which state and size.
     bool IsPainted(std::int32_t row, std::int32_t col) const;
@@ -54,12 +60,16 @@ private:
 
     static std::size_t IndexOf(std::int32_t row, std::int32_t col);
     void NoteSize(std::int32_t oldSize, std::int32_t newSize);
-    void RenderCells(QPainter& painter, const QRect& exposed, std::int32_t size) const;
+    // Cells of this size, `count` more or fewer.
+    void CountSize(std::int32_t size, std::int64_t count, std::uint64_t use);
+    void AddPendingUpdate(const QRect& area);
+    void RenderCells(QImage& canvas, const QRect& exposed, std::int32_t size) const;
 
     std::vector<TPaintedCell> fCells;
     std::vector<TSizeInUse> fSizes;
     std::uint64_t fPaintSerial = 0;
     QRect fPendingUpdate;
+    QImage fCanvas; // kept between repaints, so that its memory is not asked for anew each time
 };
 
 } // namespace gangflur

@@ -240,11 +240,8 @@ void TForm1::LayoutAndDraw() {
     fClient->setPalette(WithWindowColour(fClient->palette(), Blue));
     Image1->setGeometry(BoardMargin, BoardMargin, layout.pictureWidth, layout.pictureHeight);
 
-    for (std::int32_t row = 0; row <= MaxRow; ++row) {
-        for (std::int32_t col = 0; col <= MaxCol; ++col) {
-            PaintCell(*this, row, col, layout.cellSize, Grid(row, col));
-        }
-    }
+    // Every cell in its state, as a PaintCell of each would paint it.
+    Image1->PaintBoard(Grid, MaxRow, MaxCol, layout.cellSize);
 }
 
 void TForm1::FitWindowToClientArea(QSize clientSize) {

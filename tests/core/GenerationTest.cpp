@@ -222,8 +222,9 @@ TEST_F(GenerationTest, ReachabilityCrossesTheWholeStoreWithoutDeepRecursion) {
 TEST_F(GenerationTest, RandomLabyrinthOnTheDefaultBoard) {
     SeedValue = 123456789;
     host.delayField = 25;
-    RandomLabyrinthCommand(host);
-    EXPECT_EQ(CountLog(host, "caption "), 27); // one caption per attempt
+    int attempts = 0;
+    RandomLabyrinthCommand(host, [&](std::int32_t, std::int32_t) { ++attempts; });
+    EXPECT_EQ(attempts, 27);
     EXPECT_EQ(host.caption, "37%");
     EXPECT_EQ(LastMazeInfo, "2079828893 17");
     EXPECT_EQ(WallPercent, 17);
@@ -246,8 +247,9 @@ TEST_P(RandomLabyrinthLowStart, OneEmptyAttemptAndThePercentageBelowIt) {
     host.logPaints = false;
     host.startPercentField = GetParam().startField;
     SeedValue = 555;
-    RandomLabyrinthCommand(host);
-    EXPECT_EQ(CountLog(host, "caption "), 1);
+    int attempts = 0;
+    RandomLabyrinthCommand(host, [&](std::int32_t, std::int32_t) { ++attempts; });
+    EXPECT_EQ(attempts, 1);
     EXPECT_EQ(CountBoard(cellWall), 0);
     EXPECT_EQ(LastMazeInfo, std::string("555 ") + GetParam().percentShown);
 }
@@ -262,8 +264,9 @@ TEST_F(GenerationTest, WhenThePercentageReachesZeroTheBoardIsEmpty) {
     MaxCol = 400;
     host.startPercentField = 25;
     SeedValue = 99;
-    RandomLabyrinthCommand(host);
-    EXPECT_EQ(CountLog(host, "caption "), 5);
+    int attempts = 0;
+    RandomLabyrinthCommand(host, [&](std::int32_t, std::int32_t) { ++attempts; });
+    EXPECT_EQ(attempts, 5);
     EXPECT_EQ(WallPercent, 0);
     EXPECT_EQ(CountBoard(cellWall), 0);
     EXPECT_EQ(LastMazeInfo.substr(LastMazeInfo.find(' ')), " 0");
@@ -297,8 +300,9 @@ TEST_F(GenerationTest, AttemptCountForEveryStartField) {
         run.logPaints = false;
         run.startPercentField = field;
         SeedValue = 123456789;
-        RandomLabyrinthCommand(run);
-        EXPECT_EQ(CountLog(run, "caption "), expected[field - 10]) << "start field " << field;
+        int attempts = 0;
+        RandomLabyrinthCommand(run, [&](std::int32_t, std::int32_t) { ++attempts; });
+        EXPECT_EQ(attempts, expected[field - 10]) << "start field " << field;
     }
 }
 
@@ -315,8 +319,9 @@ TEST_P(RandomLabyrinthStopped, EndsAtOnceWithTheUntestedAttempt) {
     LastMazeInfo = "7 7";
     SeedValue = 123456789;
     host.atPump[1] = [&] { GetParam().action(host); };
-    RandomLabyrinthCommand(host);
-    EXPECT_EQ(CountLog(host, "caption "), 1);
+    int attempts = 0;
+    RandomLabyrinthCommand(host, [&](std::int32_t, std::int32_t) { ++attempts; });
+    EXPECT_EQ(attempts, 1);
     EXPECT_EQ(CountLog(host, "layout"), 0);
     EXPECT_EQ(Delay, -1);
     EXPECT_EQ(LastMazeInfo, "7 7");

@@ -1,0 +1,20 @@
+// The random labyrinth as it was first built, attempt by attempt: the reference that the fast
+// command is compared with, in tests and benchmarks.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Generation.h"
+
+namespace gangflur::testing {
+
+// Generation drawing every number through NextNumber and writing through the checked store.
+void PlainGenerateMaze(THost& host, std::int32_t seed, std::int32_t percent, bool showCaption);
+
+// The reachability test on the board as generated.
+bool PlainTargetReachable(std::int32_t row, std::int32_t col);
+
+// "Zufaelliges Labyrinth": every attempt generated whole and tested.
+void PlainRandomLabyrinthCommand(THost& host, const TAttemptObserver& observer = {});
+
+} // namespace gangflur::testing
