@@ -204,18 +204,34 @@ void TBoardPicture::RenderCells(QImage& canvas, const QRect& exposed, std::int32
             while (end + 1 <= lastCol && cells[end + 1].size == size) {
                 ++end;
             }
+            if (size <= 2) {
+                // Too small for an outline around an inside, which would leave the whole board
+                // black: such cells show their colour whole, cells of one colour in one go.
+                for (std::int32_t first = col; first <= end;) {
+                    std::int32_t last = first;
+                    while (last + 1 <= end && cells[last + 1].state == cells[first].state) {
+                        ++last;
+                    }
+                    FillCanvas(canvas,
+                               QRect(first * size, row * size, (last - first + 1) * size, size)
+                                       .translated(-origin) &
+                                   bounds,
+                               CellColour(cells[first].state).rgb());
+                    first = last + 1;
+                }
+                col = end + 1;
+                continue;
+            }
             const QRect run =
                 QRect(col * size, row * size, (end - col + 1) * size, size).translated(-origin) &
                 bounds;
             FillCanvas(canvas, run, outline);
-            if (size > 2) {
-                for (std::int32_t inside = col; inside <= end; ++inside) {
-                    const QRect fill = QRect(inside * size + 1, row * size + 1, size - 2, size - 2)
-                                           .translated(-origin) &
-                                       bounds;
-                    if (!fill.isEmpty()) {
-                        FillCanvas(canvas, fill, CellColour(cells[inside].state).rgb());
-                    }
+            for (std::int32_t inside = col; inside <= end; ++inside) {
+                const QRect fill = QRect(inside * size + 1, row * size + 1, size - 2, size - 2)
+                                       .translated(-origin) &
+                                   bounds;
+                if (!fill.isEmpty()) {
+                    FillCanvas(canvas, fill, CellColour(cells[inside].state).rgb());
                 }
             }
             col = end + 1;

@@ -216,6 +216,22 @@ private slots:
         QVERIFY(fForm->Image1->IsPainted(500, 500));
     }
 
+    void cellsTooSmallForAnOutlineShowTheirColourWhole() {
+        fForm->show();
+        FieldSize = 2;
+        Grid(0, 1) = cellWall;
+        Grid(0, 2) = cellVisited;
+        Grid(0, 3) = cellDeadEnd;
+        fForm->LayoutAndDraw();
+        const QImage picture = fForm->Image1->grab().toImage();
+        const QColor expected[] = {{255, 255, 255}, {0, 0, 0}, {0, 255, 255}, {255, 0, 0}};
+        for (int col = 0; col < 4; ++col) {
+            for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1)}) {
+                QCOMPARE(picture.pixelColor(col * 2 + corner.x(), corner.y()), expected[col]);
+            }
+        }
+    }
+
     void anErrorInAHandlerIsReportedAndTheProgramGoesOn() {
         fForm->show();
         bool laterEventRan = false;
