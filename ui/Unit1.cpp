@@ -296,7 +296,11 @@ void TForm1::FitWindowToClientArea(QSize clientSize) {
 }
 
 void TForm1::ProcessMessages() {
-    ProcessPendingMessages();
+    // Once the window is closed there is nothing left to repaint or to click: a running command
+    // finishes at full speed, and the program ends with it.
+    if (!ApplicationTerminated()) {
+        ProcessPendingMessages();
+    }
 }
 
 void TForm1::Sleep(std::int32_t milliseconds) {

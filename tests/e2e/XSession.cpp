@@ -1,6 +1,8 @@
 // A private X server with the real program in it, driven with xdotool and photographed.
 #include "XSession.h"
 
+#include "XClose.h"
+
 #include <QProcessEnvironment>
 #include <QThread>
 
@@ -104,6 +106,10 @@ void TXSession::Keys(const QString& window, const QStringList& keys) {
         Xdo({QStringLiteral("key"), key});
         QThread::msleep(150);
     }
+}
+
+bool TXSession::RequestClose(const QString& window) {
+    return SendCloseRequest(fDisplay.toLocal8Bit().constData(), window.toULong());
 }
 
 QString TXSession::WindowName(const QString& window) {

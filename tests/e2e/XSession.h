@@ -36,6 +36,9 @@ public:
     // Focuses the window and types the keys (xdotool key names), one after another.
     void Keys(const QString& window, const QStringList& keys);
 
+    // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
+    bool RequestClose(const QString& window);
+
     QString WindowName(const QString& window);
     QRect WindowGeometry(const QString& window);
     QImage Screenshot();

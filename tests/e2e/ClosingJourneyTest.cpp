@@ -1,0 +1,71 @@
+// Closing the window with the close button ends the program at once, whatever runs.
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "XSession.h"
+
+namespace gangflur::e2e {
+namespace {
+
+class ClosingJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.ServerRunning()) << "Xvfb did not start";
+        window = session.StartProgram();
+        ASSERT_FALSE(window.isEmpty());
+    }
+    // Sends the close request and expects the program gone within a second, with exit code 0.
+    void CloseAndExpectTheEnd() {
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(session.RequestClose(window));
+        ASSERT_TRUE(session.WaitForProgramEnd(5000)) << "still running after 5 s";
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(session.Program().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(session.Program().exitCode(), 0);
+    }
+
+    TXSession session;
+    QString window;
+};
+
+TEST_F(ClosingJourney, WhileIdle) {
+    CloseAndExpectTheEnd();
+}
+
+TEST_F(ClosingJourney, DuringASearchAt100Milliseconds) {
+    // "Einstellungen" > "Verzögerung: 100 Millisekunten", then "Start" > "Suche 1".
+    session.Keys(window, {"alt", "Left", "Left", "Down", "Return"});
+    session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Return"});
+    QThread::msleep(500);
+    ASSERT_TRUE(session.WindowName(window).startsWith(QStringLiteral("Reihenfolge der Suche")));
+    CloseAndExpectTheEnd();
+}
+
+TEST_F(ClosingJourney, DuringARandomLabyrinthFromStartField80On501x501) {
+    // "Einstellungen" > "Weitere Einstellungen ...": 501 x 501 cells of 3 pixels, start field 80.
+    session.Keys(window, {"alt", "Left", "Left", "Down", "Down", "Down", "Down", "Down", "Return"});
+    const QString dialog = session.WaitForWindow(QStringLiteral("Einstellungen"));
+    ASSERT_FALSE(dialog.isEmpty());
+    session.Xdo({"windowfocus", "--sync", dialog});
+    for (const char* value : {"3", "500", "500"}) {
+        session.Xdo({"key", "ctrl+a"});
+        session.Xdo({"type", value});
+        session.Xdo({"key", "Tab"});
+    }
+    session.Xdo({"key", "Tab", "Tab"});
+    session.Xdo({"key", "ctrl+a"});
+    session.Xdo({"type", "80"});
+    session.Xdo({"key", "shift+Tab"});
+    session.Xdo({"key", "space"}); // "Ok"
+    QThread::msleep(500);
+    // "Erzeuge Labyrinth" > "Zufaelliges Labyrinth", and at once the close.
+    session.Keys(window, {"alt", "Right", "Down"});
+    session.Xdo({"key", "Return"});
+    CloseAndExpectTheEnd();
+}
+
+} // namespace
+} // namespace gangflur::e2e
