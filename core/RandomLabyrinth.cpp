@@ -135,15 +135,16 @@ bool TBoardDraws::Crossable(std::uint32_t seed, std::int32_t percent) {
             const std::uint32_t next = at + step;
             found |= next == target;
             const std::uint8_t marks = fMarks[next];
-            const bool fresh = (marks & Seen) == 0;
+            const unsigned fresh = (marks & Seen) == 0 ? 1u : 0u;
             const TCellDraws& draws = fCells[next];
-            const bool wall = (draws.scatter(seed) < scatterBound) |
-                              (((marks & OddColumn) != 0) & (draws.run(seed) < runBound));
+            const unsigned odd = (marks & OddColumn) != 0 ? 1u : 0u;
+            const unsigned wall = static_cast<unsigned>(draws.scatter(seed) < scatterBound) |
+                                  (odd & static_cast<unsigned>(draws.run(seed) < runBound));
             fMarks[next] = static_cast<std::uint8_t>(marks | Seen);
             fTouched[touched] = next;
-            touched += fresh ? 1 : 0;
+            touched += fresh;
             fStack[top] = next;
-            top += (fresh & !wall) ? 1 : 0;
+            top += fresh & (wall ^ 1u);
         }
     }
     for (std::size_t i = 0; i < touched; ++i) {

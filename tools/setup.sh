@@ -1,6 +1,7 @@
 # Shared set-up of ./run and ./test: installs what is missing, then configures and builds.
-# Sourced, not run: gangflur_install_missing takes the Debian packages as arguments, and
-# gangflur_build_packages lists those the program itself needs.
+# Sourced, not run: gangflur_install_missing takes the Debian packages as arguments;
+# gangflur_build_packages lists those the program itself needs, gangflur_test_packages those
+# the tests need besides.
 
 set -euo pipefail
 
@@ -35,9 +36,26 @@ gangflur_install_missing() {
     gangflur_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation)
+gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev qt6-translations-l10n
+    fonts-dejavu-core fonts-liberation)
+gangflur_test_packages=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool imagemagick
+    desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev)
 
+# gangflur_configure_and_build_in DIR [CMAKE ARGUMENTS ...] [-- BUILD ARGUMENTS ...]
+gangflur_configure_and_build_in() {
+    local dir=$1
+    shift
+    local configure=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        configure+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    cmake -S "$gangflur_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${configure[@]}" >/dev/null
+    cmake --build "$dir" -j "$(nproc)" "$@"
+}
+
+# The program's own build in build/; the arguments go to the build.
 gangflur_configure_and_build() {
-    cmake -S "$gangflur_root" -B "$gangflur_build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$gangflur_build" -j "$(nproc)" "$@"
+    gangflur_configure_and_build_in "$gangflur_build" -- "$@"
 }

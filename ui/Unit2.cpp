@@ -95,6 +95,12 @@ E-Mail: )rtf" GANGFLUR_PROJECT_MAIL R"rtf(\par
 \pard\plain\fs20 16\line 2\line 3\line 0101\line 0100\line 0110\par
 \pard\plain\fs24 5. Eigene Fragen: Gibt es Labyrinthe, in denen jede Suche gleich viele Schritte braucht? Welches Labyrinth ist f\'fcr die Kugel schwer und f\'fcr den Computer leicht?\par
 \par
+\plain\fs28\b Tasten und Maus\par
+\plain\fs24 F3 macht ein neues Labyrinth zum Spielen von Hand, F4 ein neues Labyrinth, das der Computer sofort mit "Suche 1" durchsucht. Beide Tasten wirken auch, wenn dieses Fenster vorne steht, aber nicht, solange eine Suche l\'e4uft. Die Pfeiltasten bewegen die Kugel; ein Mausklick auf ein Feld setzt oder entfernt eine Wand, und die Kugel l\'e4sst sich mit der linken Maustaste greifen und verschieben. Beim \'d6ffnen des Men\'fcs "Start" verschwinden die Markierungen der letzten Suche, die W\'e4nde bleiben.\par
+\par
+\plain\fs28\b Zufall, der sich wiederholen l\'e4sst\par
+\plain\fs24 Jedes zuf\'e4llige Labyrinth entsteht aus einer Startzahl und einem Anteil an W\'e4nden. Beide stehen klein gedruckt am Ende der Seite "Hinweis". Die Beispiele 40*60, 80*120 und 120*180 sind solche Labyrinthe mit fester Startzahl: Sie sehen jedes Mal gleich aus, und ihre Suchen brauchen jedes Mal gleich viele Schritte. Das macht sie gut f\'fcr Vergleiche in der ganzen Klasse.\par
+\par
 \pard\qc\plain\fs20 Viel Freude beim Zeichnen, Spielen und Entdecken!\par
 }
 )rtf";

@@ -13,6 +13,7 @@
 #include "core/Paint.h"
 #include "core/Search.h"
 #include "support/BoardCount.h"
+#include "support/Example20x30.h"
 #include "support/NullHost.h"
 #include "support/RecordingHost.h"
 
@@ -22,21 +23,6 @@ namespace {
 using testing::CountBoard;
 using testing::TNullHost;
 using testing::TRecordingHost;
-
-// The stored example "Beispiel 20*30": cell size 26, 21 rows of 31 columns.
-const char* const Rows20x30[] = {
-    "0100010001110010010000010101010", "0101010111010100010101000100000",
-    "0111010101011111010011000101110", "0110010111010101000001010001010",
-    "0001010001000001010101010001110", "0101010101010101000101010101010",
-    "0100010101010100010101000100110", "1001000101011101010000010001010",
-    "0111010101000100010111001101010", "0001010111011101010101010101010",
-    "0111010100010101110011010100000", "0001010100110101011111010100111",
-    "0011011101011101010101010000000", "0101010101001101010101011101010",
-    "0010010000010101010101000101000", "1011010111110101010111100011010",
-    "1000010101011101010101010101110", "1111010101011101000001100101010",
-    "0101000100000101110101010001010", "0001011101010001010101010111100",
-    "0100010101011101110101110001010",
-};
 
 enum class TBoard { Example20x30, Example40x60, Example80x120, Example120x180 };
 
@@ -50,7 +36,7 @@ void MakeBoard(TBoard board) {
         MaxCol = 30;
         for (std::int32_t row = 0; row <= MaxRow; ++row) {
             for (std::int32_t col = 0; col <= MaxCol; ++col) {
-                Grid(row, col) = Rows20x30[row][col] == '1' ? cellWall : cellOpen;
+                Grid(row, col) = testing::Example20x30Rows[row][col] == '1' ? cellWall : cellOpen;
             }
         }
         break;

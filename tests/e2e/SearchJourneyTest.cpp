@@ -40,5 +40,29 @@ TEST(SearchJourney, Suche1OnTheExample40x60) {
     EXPECT_EQ(CountCells(shot, client, 16, 41, 61, QColor(0, 0, 0)), 946);
 }
 
+// The picture of the README: a search under way on the example. It is written to the file that
+// GANGFLUR_SCREENSHOT names, or into the build folder; tools/refresh-screenshot copies it over.
+TEST(SearchJourney, PictureOfASearchUnderWay) {
+    TXSession session;
+    ASSERT_TRUE(session.ServerRunning()) << "Xvfb did not start";
+    const QString window = session.StartProgram();
+    ASSERT_FALSE(window.isEmpty());
+    // "Beispiel 40*60", then "Start" > "Suche 3" at the start delay of 10 ms.
+    session.Keys(window, {"alt", "Right", "Down", "Down", "Down", "Return"});
+    session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Down", "Down", "Return"});
+    QThread::msleep(4000);
+    const QRect frame = session.WindowGeometry(window);
+    const QImage shot = session.Screenshot();
+    EXPECT_EQ(session.WindowName(window),
+              QStringLiteral("Reihenfolge der Suche: 3. links unten rechts oben"));
+    const QPoint client = ClientOrigin(frame, 696);
+    EXPECT_GT(CountCells(shot, client, 16, 41, 61, QColor(0, 255, 255)), 20);
+    EXPECT_GT(CountCells(shot, client, 16, 41, 61, QColor(255, 0, 0)), 20);
+    const QByteArray target = qgetenv("GANGFLUR_SCREENSHOT");
+    const QString path = target.isEmpty() ? QStringLiteral(GANGFLUR_BUILD_DIR "/screenshot.png")
+                                          : QString::fromLocal8Bit(target);
+    EXPECT_TRUE(shot.copy(frame).save(path, "PNG")) << path.toStdString();
+}
+
 } // namespace
 } // namespace gangflur::e2e

@@ -2,9 +2,7 @@
 // command is compared with, in tests and benchmarks.
 #include "support/PlainLabyrinth.h"
 
-#include <array>
 #include <string>
-#include <vector>
 
 #include "core/Checked.h"
 #include "core/Random.h"
@@ -43,61 +41,6 @@ void PlainGenerateMaze(THost& host, std::int32_t seed, std::int32_t percent, boo
     }
 }
 
-namespace {
-
-constexpr std::array<std::array<std::int32_t, 2>, 4> ReachOrder{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
-
-enum class TEntry { Target, Refused, Entered };
-
-TEntry EnterForReach(std::int32_t row, std::int32_t col) {
-    if (row == MaxRow && col == MaxCol) {
-        return TEntry::Target;
-    }
-    if (row < 0 || col < 0 || row > MaxRow || col > MaxCol) {
-        return TEntry::Refused;
-    }
-    if (Grid(row, col) != cellOpen) {
-        return TEntry::Refused;
-    }
-    Grid(row, col) = cellVisited;
-    return TEntry::Entered;
-}
-
-} // namespace
-
-bool PlainTargetReachable(std::int32_t row, std::int32_t col) {
-    struct TFrame {
-        std::int32_t row;
-        std::int32_t col;
-        std::int32_t next;
-    };
-    const TEntry first = EnterForReach(row, col);
-    if (first != TEntry::Entered) {
-        return first == TEntry::Target;
-    }
-    std::vector<TFrame> stack{{row, col, 0}};
-    while (!stack.empty()) {
-        TFrame& frame = stack.back();
-        if (frame.next == static_cast<std::int32_t>(ReachOrder.size())) {
-            stack.pop_back();
-            continue;
-        }
-        const auto& step = ReachOrder[static_cast<std::size_t>(frame.next++)];
-        const std::int32_t nextRow = CheckedAdd(frame.row, step[0]);
-        const std::int32_t nextCol = CheckedAdd(frame.col, step[1]);
-        switch (EnterForReach(nextRow, nextCol)) {
-        case TEntry::Target:
-            return true;
-        case TEntry::Entered:
-            stack.push_back({nextRow, nextCol, 0});
-            break;
-        case TEntry::Refused:
-            break;
-        }
-    }
-    return false;
-}
-
 void PlainRandomLabyrinthCommand(THost& host, const TAttemptObserver& observer) {
     Delay = 0;
     WallPercent = CheckedSub(host.StartPercentField(), 20);
@@ -123,7 +66,7 @@ void PlainRandomLabyrinthCommand(THost& host, const TAttemptObserver& observer) 
         if (Delay < 0) {
             return;
         }
-    } while (!PlainTargetReachable(0, 0) && WallPercent != 0);
+    } while (!TargetReachable(0, 0) && WallPercent != 0);
     PlainGenerateMaze(host, seed, WallPercent, false);
     LastMazeInfo = std::to_string(seed) + " " + std::to_string(WallPercent);
     Delay = host.DelayField();

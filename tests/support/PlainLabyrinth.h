@@ -11,10 +11,8 @@ namespace gangflur::testing {
 // Generation drawing every number through NextNumber and writing through the checked store.
 void PlainGenerateMaze(THost& host, std::int32_t seed, std::int32_t percent, bool showCaption);
 
-// The reachability test on the board as generated.
-bool PlainTargetReachable(std::int32_t row, std::int32_t col);
-
-// "Zufaelliges Labyrinth": every attempt generated whole and tested.
+// "Zufaelliges Labyrinth": every attempt generated whole and tested (with the reachability test
+// of the core, which is the one it was built with).
 void PlainRandomLabyrinthCommand(THost& host, const TAttemptObserver& observer = {});
 
 } // namespace gangflur::testing
