@@ -15,6 +15,8 @@ QProcessEnvironment EnvironmentFor(const QString& display) {
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // Window names are UTF-8: xdotool matches "Öffnen" only in a UTF-8 locale.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     return environment;
 }
 
