@@ -1,7 +1,6 @@
-// Maze generation: scattered walls, the silent reachability test and the random labyrinth.
+// Maze generation: scattered walls, the silent reachability test and the seeded examples.
 #include "core/Generation.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -32,10 +31,7 @@ void GenerateMaze(THost& host, std::int32_t seed, std::int32_t percent, bool sho
     const std::span<const TRandomJump> along = JumpsAlongARow();
     auto state = static_cast<std::uint32_t>(seed);
 
-    for (std::int32_t row = 0; row <= MaxRow; ++row) {
-        const auto cells = Grid.Row(row);
-        std::fill_n(cells.begin(), MaxCol + 1, cellOpen);
-    }
+    ClearBoard();
     // Wall runs: one draw for every k, also for the last k of an even MaxCol, whose column lies
     // outside the board.
     const std::int32_t runsInside = (MaxCol + 1) / 2; // the k with 2k + 1 <= MaxCol

@@ -8,6 +8,7 @@
 // others the reachability test decides cells on demand, each from its own draw, which is an
 // affine function of the attempt's seed. Before every pump, and at the end, the attempt is
 // generated whole, exactly as the attempt-by-attempt loop has it there.
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -163,7 +164,7 @@ void RandomLabyrinthCommand(THost& host, const TAttemptObserver& observer) {
     std::int32_t attemptsLeft = attemptsPerPercent;
 
     // Made for the board's size, and made again when a command run at a pump changed it.
-    std::vector<TBoardDraws> draws;
+    std::optional<TBoardDraws> draws;
     std::int32_t seed = 0;
     bool done = false;
     while (!done) {
@@ -192,11 +193,10 @@ void RandomLabyrinthCommand(THost& host, const TAttemptObserver& observer) {
             continue;
         }
         const std::int32_t shown = CheckedAdd(percent, 20); // what the attempt's caption shows
-        if (draws.empty() || !draws.front().Fits(MaxRow, MaxCol)) {
-            draws.clear();
-            draws.emplace_back(MaxRow, MaxCol);
+        if (!draws || !draws->Fits(MaxRow, MaxCol)) {
+            draws.emplace(MaxRow, MaxCol);
         }
-        TBoardDraws& board = draws.front();
+        TBoardDraws& board = *draws;
         SeedValue = static_cast<std::int32_t>(board.After(static_cast<std::uint32_t>(seed)));
         const bool hopeless = CheckedMul(3, percent) > 99 && MaxCol >= 2;
         done = (!hopeless && board.Crossable(static_cast<std::uint32_t>(seed), percent)) ||

@@ -1,6 +1,8 @@
 // Definitions and start values of the program-wide state.
 #include "core/State.h"
 
+#include <algorithm>
+
 namespace gangflur {
 
 TGrid Grid;
@@ -37,10 +39,13 @@ void ResetState() {
 }
 
 void ClearBoard() {
+    // The columns are checked once, so that each row is filled unchecked.
+    if (MaxCol >= TGrid::Size) {
+        throw ERangeError();
+    }
     for (std::int32_t row = 0; row <= MaxRow; ++row) {
-        for (std::int32_t col = 0; col <= MaxCol; ++col) {
-            Grid(row, col) = cellOpen;
-        }
+        const auto cells = Grid.Row(row);
+        std::fill_n(cells.begin(), MaxCol + 1, cellOpen);
     }
 }
 

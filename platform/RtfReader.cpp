@@ -31,6 +31,10 @@ struct TGroupState {
     int unicodeSkip = 1; // \uc: characters that stand in for a \u character
 };
 
+bool IsLetter(char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+
 // Groups deeper than this share the state of the deepest kept group: the text stays readable
 // and the memory bounded however deeply a text nests.
 constexpr std::size_t MaxGroupDepth = 256;
@@ -50,6 +54,7 @@ private:
     void ControlSymbol(char symbol);
     void Character(char32_t ch);
     void FlushText();
+    void EndFontEntry();
     void EndParagraph(bool last);
     QTextCharFormat CharFormat() const { return CharFormat(fStack.back()); }
     QTextCharFormat CharFormat(const TGroupState& state) const;
@@ -93,16 +98,14 @@ void TRtfParser::Run() {
                 break; // a backslash at the very end
             }
             const char next = fRtf[fAt];
-            const bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
-            if (!letter) {
+            if (!IsLetter(next)) {
                 ++fAt;
                 ControlSymbol(next);
                 fFirstInGroup = false;
                 break;
             }
             const std::size_t wordStart = fAt;
-            while (fAt < fRtf.size() && ((fRtf[fAt] >= 'a' && fRtf[fAt] <= 'z') ||
-                                         (fRtf[fAt] >= 'A' && fRtf[fAt] <= 'Z'))) {
+            while (fAt < fRtf.size() && IsLetter(fRtf[fAt])) {
                 ++fAt;
             }
             const std::string_view word = fRtf.substr(wordStart, fAt - wordStart);
@@ -164,8 +167,7 @@ void TRtfParser::CloseGroup() {
     }
     FlushText();
     if (State().destination == TGroupState::TDestination::FontTable && !fTableFontName.isEmpty()) {
-        fFonts[fTableFont] = fTableFontName.trimmed();
-        fTableFontName.clear();
+        EndFontEntry(); // an entry whose ";" is missing
     }
     if (fStack.size() == 2) {
         fClosedDocument = State();
@@ -200,6 +202,11 @@ void TRtfParser::FlushText() {
     }
 }
 
+void TRtfParser::EndFontEntry() {
+    fFonts[fTableFont] = fTableFontName.trimmed();
+    fTableFontName.clear();
+}
+
 void TRtfParser::EndParagraph(bool last) {
     FlushText();
     const TGroupState& state = last && fClosedDocument ? *fClosedDocument : State();
@@ -228,8 +235,7 @@ void TRtfParser::Character(char32_t ch) {
         break;
     case TGroupState::TDestination::FontTable:
         if (ch == U';') {
-            fFonts[fTableFont] = fTableFontName.trimmed();
-            fTableFontName.clear();
+            EndFontEntry();
         } else {
             fTableFontName += QString::fromUcs4(&ch, 1);
         }

@@ -50,28 +50,10 @@ std::int32_t TBoardPicture::PaintedSize(std::int32_t row, std::int32_t col) cons
 
 void TBoardPicture::NoteSize(std::int32_t oldSize, std::int32_t newSize) {
     ++fPaintSerial;
-    if (oldSize == newSize) {
-        for (TSizeInUse& use : fSizes) {
-            if (use.size == newSize) {
-                use.lastUse = fPaintSerial;
-                return;
-            }
-        }
+    if (oldSize != newSize) {
+        CountSize(oldSize, -1, 0);
     }
-    for (auto it = fSizes.begin(); it != fSizes.end(); ++it) {
-        if (it->size == oldSize && --it->cells == 0) {
-            fSizes.erase(it);
-            break;
-        }
-    }
-    for (TSizeInUse& use : fSizes) {
-        if (use.size == newSize) {
-            ++use.cells;
-            use.lastUse = fPaintSerial;
-            return;
-        }
-    }
-    fSizes.push_back({newSize, 1, fPaintSerial});
+    CountSize(newSize, oldSize != newSize ? 1 : 0, fPaintSerial);
 }
 
 void TBoardPicture::CountSize(std::int32_t size, std::int64_t count, std::uint64_t use) {

@@ -21,7 +21,6 @@
 #include "core/Generation.h"
 #include "core/Layout.h"
 #include "core/ManualPlay.h"
-#include "core/Paint.h"
 #include "core/Search.h"
 #include "files/MazeText.h"
 #include "platform/FileDialogs.h"
