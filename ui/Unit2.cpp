@@ -1,7 +1,6 @@
 // The text window TForm2 with its two pages: the help page and the about page.
 #include "ui/Unit2.h"
 
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "core/State.h"
@@ -134,7 +133,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Window) {
     resize(817, 619);
     CentreWhenFirstShown(this);
 
-    RichEdit1 = new QTextEdit(this);
+    RichEdit1 = new TRichEdit(this);
     RichEdit1->setAcceptRichText(true);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-class QTextEdit;
+#include "platform/TRichEdit.h"
 
 namespace gangflur {
 
@@ -29,7 +29,7 @@ public:
     void ShowAboutPage();
 
     // The page, editable; nothing typed into it is kept.
-    QTextEdit* RichEdit1 = nullptr;
+    TRichEdit* RichEdit1 = nullptr;
 
 private:
     // Replaces the shown page and brings the window to the front.

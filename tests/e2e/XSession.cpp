@@ -22,43 +22,18 @@ QProcessEnvironment EnvironmentFor(const QString& display) {
 
 } // namespace
 
-TXSession::TXSession(int width, int height) : fServer(std::make_unique<QProcess>()) {
-    // -displayfd makes the server pick a free display and print its number when ready.
-    fServer->start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!fServer->waitForStarted(10000)) {
-        return;
-    }
-    QByteArray number;
-    for (int waited = 0; waited < 20000 && !number.contains('\n'); waited += 50) {
-        fServer->waitForReadyRead(50);
-        number += fServer->readAllStandardOutput();
-    }
-    if (number.trimmed().isEmpty()) {
-        return;
-    }
-    fDisplay = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-}
+TXSession::TXSession(int width, int height) : fServer(width, height) {}
 
 TXSession::~TXSession() {
     if (fProgram && fProgram->state() != QProcess::NotRunning) {
         fProgram->kill();
         fProgram->waitForFinished(5000);
     }
-    if (fServer->state() != QProcess::NotRunning) {
-        fServer->terminate();
-        if (!fServer->waitForFinished(5000)) {
-            fServer->kill();
-            fServer->waitForFinished(5000);
-        }
-    }
 }
 
 QString TXSession::StartProgram(const QString& windowName, const QStringList& arguments) {
     fProgram = std::make_unique<QProcess>();
-    fProgram->setProcessEnvironment(EnvironmentFor(fDisplay));
+    fProgram->setProcessEnvironment(EnvironmentFor(Display()));
     fProgram->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     fProgram->start(QStringLiteral(GANGFLUR_PROGRAM), arguments);
     if (!fProgram->waitForStarted(10000)) {
@@ -92,7 +67,7 @@ bool TXSession::WaitForProgramEnd(int milliseconds) {
 
 QString TXSession::Xdo(const QStringList& arguments, int timeoutMs) {
     QProcess xdotool;
-    xdotool.setProcessEnvironment(EnvironmentFor(fDisplay));
+    xdotool.setProcessEnvironment(EnvironmentFor(Display()));
     xdotool.start(QStringLiteral("xdotool"), arguments);
     if (!xdotool.waitForFinished(timeoutMs)) {
         xdotool.kill();
@@ -111,7 +86,7 @@ void TXSession::Keys(const QString& window, const QStringList& keys) {
 }
 
 bool TXSession::RequestClose(const QString& window) {
-    return SendCloseRequest(fDisplay.toLocal8Bit().constData(), window.toULong());
+    return SendCloseRequest(Display().toLocal8Bit().constData(), window.toULong());
 }
 
 QString TXSession::WindowName(const QString& window) {
@@ -138,7 +113,7 @@ QRect TXSession::WindowGeometry(const QString& window) {
 
 QImage TXSession::Screenshot() {
     QProcess import;
-    import.setProcessEnvironment(EnvironmentFor(fDisplay));
+    import.setProcessEnvironment(EnvironmentFor(Display()));
     import.start(QStringLiteral("import"),
                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     if (!import.waitForFinished(20000)) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/XServer.h"
+
 namespace gangflur::e2e {
 
 class TXSession {
@@ -17,8 +19,8 @@ public:
     explicit TXSession(int width = 1280, int height = 1024);
     ~TXSession();
 
-    bool ServerRunning() const { return !fDisplay.isEmpty(); }
-    QString Display() const { return fDisplay; }
+    bool ServerRunning() const { return fServer.Running(); }
+    QString Display() const { return fServer.Display(); }
 
     // Starts the program with these arguments and waits for its main window; returns the
     // window id or "".
@@ -44,8 +46,7 @@ public:
     QImage Screenshot();
 
 private:
-    QString fDisplay;
-    std::unique_ptr<QProcess> fServer;
+    testing::TXServer fServer;
     std::unique_ptr<QProcess> fProgram;
 };
 
