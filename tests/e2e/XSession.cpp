@@ -1,7 +1,7 @@
 // A private X server with the real program in it, driven with xdotool and photographed.
 #include "XSession.h"
 
-#include "XClose.h"
+#include "XWindowManager.h"
 
 #include <QProcessEnvironment>
 #include <QThread>
@@ -31,9 +31,18 @@ TXSession::~TXSession() {
     }
 }
 
+void TXSession::SetProgramEnvironment(const QString& name, const QString& value) {
+    fProgramEnvironment.insert(name, value);
+}
+
 QString TXSession::StartProgram(const QString& windowName, const QStringList& arguments) {
     fProgram = std::make_unique<QProcess>();
-    fProgram->setProcessEnvironment(EnvironmentFor(Display()));
+    QProcessEnvironment environment = EnvironmentFor(Display());
+    environment.insert(fProgramEnvironment);
+    fProgram->setProcessEnvironment(environment);
+    if (!fProgramFolder.isEmpty()) {
+        fProgram->setWorkingDirectory(fProgramFolder);
+    }
     fProgram->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     fProgram->start(QStringLiteral(GANGFLUR_PROGRAM), arguments);
     if (!fProgram->waitForStarted(10000)) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,10 @@ public:
 
     bool ServerRunning() const { return fServer.Running(); }
     QString Display() const { return fServer.Display(); }
+
+    // What the next StartProgram runs with besides the display: more variables, and the folder.
+    void SetProgramEnvironment(const QString& name, const QString& value);
+    void SetProgramFolder(const QString& folder) { fProgramFolder = folder; }
 
     // Starts the program with these arguments and waits for its main window; returns the
     // window id or "".
@@ -47,6 +52,8 @@ public:
 
 private:
     testing::TXServer fServer;
+    QProcessEnvironment fProgramEnvironment;
+    QString fProgramFolder;
     std::unique_ptr<QProcess> fProgram;
 };
 

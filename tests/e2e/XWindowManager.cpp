@@ -1,0 +1,123 @@
+// What a window manager asks of a client's windows, through Xlib (kept apart from Qt, whose
+// names Xlib's macros would clash with).
+#include "XWindowManager.h"
+
+#include <chrono>
+#include <memory>
+
+#include <X11/Xlib.h>
+#include <poll.h>
+
+namespace gangflur::e2e {
+
+namespace {
+
+struct TCloseDisplay {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using TDisplay = std::unique_ptr<Display, TCloseDisplay>;
+
+// A window can go away between being found and being sent a message; Xlib's own handler would
+// end the test for that.
+int IgnoreXError(Display* /*display*/, XErrorEvent* /*error*/) {
+    return 0;
+}
+
+TDisplay Open(const char* displayName) {
+    XSetErrorHandler(IgnoreXError);
+    return TDisplay(XOpenDisplay(displayName));
+}
+
+XEvent ProtocolMessage(Display* display, Window window, const char* protocol, long stamp) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, protocol, False));
+    event.xclient.data.l[1] = stamp;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    return event;
+}
+
+} // namespace
+
+bool SendCloseRequest(const char* displayName, unsigned long window) {
+    const TDisplay display = Open(displayName);
+    if (!display) {
+        return false;
+    }
+    XEvent event = ProtocolMessage(display.get(), window, "WM_DELETE_WINDOW", CurrentTime);
+    const Status sent = XSendEvent(display.get(), window, False, NoEventMask, &event);
+    XFlush(display.get());
+    return sent != 0;
+}
+
+bool Ping(const char* displayName, unsigned long window, int timeoutMs) {
+    const TDisplay display = Open(displayName);
+    if (!display) {
+        return false;
+    }
+    // The answer goes to the root window, to whoever listens for its structure events.
+    const Window root = DefaultRootWindow(display.get());
+    XSelectInput(display.get(), root, StructureNotifyMask);
+    static long stamp = 1;
+    const long sentStamp = ++stamp;
+    XEvent ping = ProtocolMessage(display.get(), window, "_NET_WM_PING", sentStamp);
+    if (XSendEvent(display.get(), window, False, NoEventMask, &ping) == 0) {
+        return false;
+    }
+    XFlush(display.get());
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (true) {
+        while (XPending(display.get()) > 0) {
+            XEvent event;
+            XNextEvent(display.get(), &event);
+            if (event.type == ClientMessage && event.xclient.data.l[0] == ping.xclient.data.l[0] &&
+                event.xclient.data.l[1] == sentStamp &&
+                event.xclient.data.l[2] == static_cast<long>(window)) {
+                return true;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) {
+            return false;
+        }
+        pollfd connection{ConnectionNumber(display.get()), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left));
+    }
+}
+
+TFrontWindow FrontWindow(const char* displayName) {
+    const TDisplay display = Open(displayName);
+    if (!display) {
+        return {};
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children,
+                   &count) == 0) {
+        return {};
+    }
+    TFrontWindow front;
+    // The children come in stacking order, the topmost last.
+    for (unsigned int i = count; i-- > 0 && front.id == 0;) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display.get(), children[i], &attributes) != 0 &&
+            attributes.map_state == IsViewable && attributes.c_class == InputOutput &&
+            attributes.width > 1 && attributes.height > 1) {
+            front = {children[i], attributes.x, attributes.y, attributes.width, attributes.height};
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return front;
+}
+
+} // namespace gangflur::e2e

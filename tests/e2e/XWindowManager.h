@@ -1,0 +1,25 @@
+// What a window manager asks of a client's windows, through Xlib: to close, to answer a ping,
+// and which window stands in front.
+#pragma once
+
+namespace gangflur::e2e {
+
+// Sends WM_DELETE_WINDOW to the window on that display; false when the display cannot be opened
+// or the message not sent.
+bool SendCloseRequest(const char* display, unsigned long window);
+
+// Sends _NET_WM_PING to the window and waits for its answer, which its client gives only while
+// its event loop runs; false when none came within the time.
+bool Ping(const char* display, unsigned long window, int timeoutMs);
+
+// The topmost mapped window on the screen, a popup menu included, and where it is.
+struct TFrontWindow {
+    unsigned long id = 0; // 0 when there is none
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+TFrontWindow FrontWindow(const char* display);
+
+} // namespace gangflur::e2e
