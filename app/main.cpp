@@ -1,15 +1,43 @@
 // Program start: the main window, then the message loop until the main window is closed.
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <QApplication>
 #include <QTimer>
 
 #include "platform/GermanTexts.h"
 #include "platform/Guard.h"
+#include "platform/Identity.h"
 #include "ui/Unit1.h"
 
 namespace {
+
+constexpr const char* Usage =
+    "Aufruf: gangflur [DATEI]\n"
+    "Gangflur: Labyrinthe zeichnen, mit der Kugel durchwandern und dem Computer bei der\n"
+    "Tiefensuche zusehen.\n"
+    "\n"
+    "  DATEI          lädt dieses Labyrinth beim Start\n"
+    "  -h, --help     zeigt diese Hilfe\n"
+    "  -v, --version  zeigt die Version\n";
+
+// --help and --version answer on the terminal, also where there is no display.
+bool AnsweredOnTheTerminal(int argc, char* argv[]) {
+    if (argc != 2) {
+        return false;
+    }
+    const std::string_view option = argv[1];
+    if (option == "-h" || option == "--help") {
+        std::fputs(Usage, stdout);
+        return true;
+    }
+    if (option == "-v" || option == "--version") {
+        std::printf("Gangflur %s\n", GANGFLUR_VERSION);
+        return true;
+    }
+    return false;
+}
 
 // Qt aborts when it finds no display; say instead what to do.
 bool HasDisplay() {
@@ -25,6 +53,9 @@ bool HasDisplay() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (AnsweredOnTheTerminal(argc, argv)) {
+        return 0;
+    }
     if (!HasDisplay()) {
         std::fputs("Gangflur braucht eine grafische Anzeige, aber DISPLAY ist nicht gesetzt.\n"
                    "Ohne Bildschirm starten Sie es zum Beispiel mit: xvfb-run build/gangflur\n",
@@ -32,7 +63,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Gangflur"));
+    gangflur::UseProgramIdentity(GANGFLUR_VERSION);
     gangflur::UseGermanQtTexts(app);
     // The main window's close decides when the program ends (see TForm1::closeEvent).
     QApplication::setQuitOnLastWindowClosed(false);

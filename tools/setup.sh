@@ -39,7 +39,7 @@ gangflur_install_missing() {
 gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation)
 gangflur_test_packages=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool imagemagick
-    desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev xclip)
+    desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev xclip)
 
 # gangflur_configure_and_build_in DIR [CMAKE ARGUMENTS ...] [-- BUILD ARGUMENTS ...]
 gangflur_configure_and_build_in() {

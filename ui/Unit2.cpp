@@ -58,26 +58,30 @@ constexpr std::string_view HelpPageEnd = R"rtf(\plain\f3\fs20 \par
 }
 )rtf";
 
-// Where feedback goes: to be filled in by the maintainer who publishes the program.
-#define GANGFLUR_PROJECT_PAGE "<Adresse der Projektseite>"
-#define GANGFLUR_PROJECT_MAIL "<E-Mail-Adresse des Projekts>"
-
-constexpr std::string_view AboutPage = R"rtf({\rtf1\ansi\ansicpg1252\deff0\deflang1031
+// The about page, in three pieces: before the line on where feedback goes, which only a build
+// given a real address has, and after it.
+constexpr std::string_view AboutPageStart = R"rtf({\rtf1\ansi\ansicpg1252\deff0\deflang1031
 {\fonttbl{\f0\froman Times New Roman;}}
 {\colortbl\red0\green0\blue0;\red255\green0\blue0;}
 \pard\qc\plain\fs32\cf1\b \'dcber Gangflur\par
 \plain\fs24 Labyrinthe zeichnen, durchwandern und vom Computer durchsuchen lassen\par
 \plain\fs20 Version )rtf" GANGFLUR_VERSION R"rtf(\par
 \par
-\plain\fs24\b Gangflur ist f\'fcr den privaten Gebrauch kostenlos.\par
-\plain\fs24 Sie d\'fcrfen es zu Hause frei benutzen und an Freunde weitergeben.\par
+\plain\fs24\b Gangflur ist freie Software und kostenlos.\par
+\plain\fs24 Sie d\'fcrfen es zu Hause und in der Schule frei benutzen und an andere weitergeben.\par
+Es steht unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder sp\'e4teren Version.\par
 \par
-\pard\plain\fs24 Wir freuen uns \'fcber jede R\'fcckmeldung: Was gef\'e4llt Ihnen, was fehlt, wo hat sich das Programm anders verhalten, als Sie es erwartet haben? Erz\'e4hlen Sie uns auch, wie Sie Gangflur zu Hause oder in der Schule einsetzen. Jeder Hinweis hilft, das Programm besser zu machen.\par
+)rtf";
+
+constexpr std::string_view AboutPageFeedback =
+    R"rtf(\pard\plain\fs24 Wir freuen uns \'fcber jede R\'fcckmeldung: Was gef\'e4llt Ihnen, was fehlt, wo hat sich das Programm anders verhalten, als Sie es erwartet haben? Erz\'e4hlen Sie uns auch, wie Sie Gangflur zu Hause oder in der Schule einsetzen.\par
+\pard\qc\plain\fs24 R\'fcckmeldungen an: )rtf";
+
+constexpr std::string_view AboutPageRest = R"rtf(\par
 \par
-\pard\qc\plain\fs24 Projektseite: )rtf" GANGFLUR_PROJECT_PAGE R"rtf(\par
-E-Mail: )rtf" GANGFLUR_PROJECT_MAIL R"rtf(\par
-\par
-\pard\plain\fs28\b Was Gangflur bietet\par
+)rtf";
+
+constexpr std::string_view AboutPageEnd = R"rtf(\pard\plain\fs28\b Was Gangflur bietet\par
 \plain\fs24 Ein Labyrinth ist ein rechteckiges Brett aus Feldern: wei\'dfe Felder sind frei, schwarze sind W\'e4nde. Der Start liegt links oben, das Ziel rechts unten.\par
 \'95 Zeichnen: Ein Mausklick auf ein Feld macht aus einem freien Feld eine Wand und aus einer Wand wieder ein freies Feld. So entsteht in wenigen Minuten ein eigenes Labyrinth.\par
 \'95 Zuf\'e4llige Labyrinthe: "Erzeuge Labyrinth|Zufaelliges Labyrinth" w\'fcrfelt W\'e4nde und verringert ihren Anteil so lange, bis das Ziel erreichbar ist. Vier Beispiele von 20*30 bis 120*180 Feldern sind fest eingebaut.\par
@@ -88,7 +92,7 @@ E-Mail: )rtf" GANGFLUR_PROJECT_MAIL R"rtf(\par
 \par
 \plain\fs28\b So kann eine Klasse mit Gangflur arbeiten\par
 \plain\fs24 1. Labyrinthe zeichnen: Eine Gruppe zeichnet ein Labyrinth und speichert es, eine andere Gruppe l\'e4dt es und sucht mit der Kugel den Weg zum Ziel.\par
-2. Die acht Suchreihenfolgen vergleichen: Lassen Sie auf demselben Labyrinth nacheinander "Suche 1" bis "Suche 8" laufen. Nach jeder Suche steht in der Titelzeile die Zahl der Schritte. Vor jeder Suche \'f6ffnet das Men\'fc "Start" das Labyrinth wieder von den Markierungen frei. Eine Tabelle an der Tafel zeigt, welche Reihenfolge f\'fcr welches Labyrinth g\'fcnstig ist, und warum.\par
+2. Die acht Suchreihenfolgen vergleichen: Lassen Sie auf demselben Labyrinth nacheinander "Suche 1" bis "Suche 8" laufen. Nach jeder Suche steht in der Titelzeile die Zahl der Schritte; sie z\'e4hlt \'fcber die Suchen hinweg weiter, bis ein Labyrinth neu erzeugt wird. W\'e4hlen Sie deshalb vor jeder Suche das Beispiel neu, zum Beispiel "Beispiel 40*60": Dann nennt die Titelzeile genau die Schritte dieser einen Suche. Eine Tabelle an der Tafel zeigt, welche Reihenfolge f\'fcr welches Labyrinth g\'fcnstig ist, und warum.\par
 3. Suchen zeitlich verfolgen: Mit einer Verz\'f6gerung von 100 Millisekunden l\'e4sst sich jeder Schritt mitverfolgen. Die Klasse sagt voraus, wohin die Suche als N\'e4chstes geht, und pr\'fcft es am Bildschirm. Mit "Zeigt sofort Endzustand" erscheint das Ergebnis gro\'dfer Labyrinthe sofort.\par
 4. Das Dateiformat verstehen: Eine gespeicherte Datei ist reiner Text. Die erste Zeile nennt die Feldgr\'f6\'dfe in Bildpunkten, die zweite die Nummer der letzten Reihe, die dritte die Nummer der letzten Spalte, beide ab 0 gez\'e4hlt. Danach folgt f\'fcr jede Reihe eine Zeile aus "0" f\'fcr ein freies Feld und "1" f\'fcr eine Wand. Ein Labyrinth l\'e4sst sich so auch mit einem Texteditor schreiben, zum Beispiel:\par
 \pard\plain\fs20 16\line 2\line 3\line 0101\line 0100\line 0110\par
@@ -103,9 +107,6 @@ E-Mail: )rtf" GANGFLUR_PROJECT_MAIL R"rtf(\par
 \pard\qc\plain\fs20 Viel Freude beim Zeichnen, Spielen und Entdecken!\par
 }
 )rtf";
-
-#undef GANGFLUR_PROJECT_PAGE
-#undef GANGFLUR_PROJECT_MAIL
 
 std::string RtfEscaped(std::string_view text) {
     std::string escaped;
@@ -124,8 +125,13 @@ std::string HelpPageRtf(std::string_view lastMazeInfo) {
     return std::string(HelpPageStart) + RtfEscaped(lastMazeInfo) + std::string(HelpPageEnd);
 }
 
-std::string_view AboutPageRtf() {
-    return AboutPage;
+std::string AboutPageRtf(std::string_view feedbackAddress) {
+    std::string page(AboutPageStart);
+    if (!feedbackAddress.empty()) {
+        page += std::string(AboutPageFeedback) + RtfEscaped(feedbackAddress) +
+                std::string(AboutPageRest);
+    }
+    return page + std::string(AboutPageEnd);
 }
 
 TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -148,7 +154,7 @@ void TForm2::ShowHelpPage() {
 }
 
 void TForm2::ShowAboutPage() {
-    ShowPage(AboutPageRtf());
+    ShowPage(AboutPageRtf(GANGFLUR_FEEDBACK_ADDRESS));
 }
 
 void TForm2::ShowPage(std::string_view rtf) {

@@ -14,8 +14,8 @@ namespace gangflur {
 // print at its end.
 std::string HelpPageRtf(std::string_view lastMazeInfo);
 
-// The about page as RTF.
-std::string_view AboutPageRtf();
+// The about page as RTF; a line names where feedback goes when there is an address for it.
+std::string AboutPageRtf(std::string_view feedbackAddress);
 
 // A window of its own beside the main window, made hidden with it and kept for the whole run.
 class TForm2 : public QWidget {

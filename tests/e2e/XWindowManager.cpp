@@ -5,7 +5,9 @@
 #include <chrono>
 #include <memory>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 
 namespace gangflur::e2e {
@@ -89,6 +91,52 @@ bool Ping(const char* displayName, unsigned long window, int timeoutMs) {
         pollfd connection{ConnectionNumber(display.get()), POLLIN, 0};
         poll(&connection, 1, static_cast<int>(left));
     }
+}
+
+TWindowClass WindowClass(const char* displayName, unsigned long window) {
+    const TDisplay display = Open(displayName);
+    XClassHint hint{};
+    if (!display || XGetClassHint(display.get(), window, &hint) == 0) {
+        return {};
+    }
+    TWindowClass result{hint.res_name != nullptr ? hint.res_name : "",
+                        hint.res_class != nullptr ? hint.res_class : ""};
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return result;
+}
+
+std::vector<std::pair<int, int>> IconSizes(const char* displayName, unsigned long window) {
+    const TDisplay display = Open(displayName);
+    if (!display) {
+        return {};
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(display.get(), "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display.get(), window, icon, 0, 1L << 24, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) != Success ||
+        data == nullptr) {
+        return {};
+    }
+    // Width, height, then width x height pixels, image after image; Xlib hands 32-bit items
+    // over as longs.
+    std::vector<std::pair<int, int>> sizes;
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; format == 32 && at + 2 <= count;) {
+        const unsigned long width = items[at];
+        const unsigned long height = items[at + 1];
+        if (width == 0 || height == 0 || at + 2 + width * height > count) {
+            break;
+        }
+        sizes.emplace_back(static_cast<int>(width), static_cast<int>(height));
+        at += 2 + width * height;
+    }
+    XFree(data);
+    return sizes;
 }
 
 TFrontWindow FrontWindow(const char* displayName) {

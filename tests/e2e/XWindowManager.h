@@ -2,6 +2,10 @@
 // and which window stands in front.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace gangflur::e2e {
 
 // Sends WM_DELETE_WINDOW to the window on that display; false when the display cannot be opened
@@ -11,6 +15,16 @@ bool SendCloseRequest(const char* display, unsigned long window);
 // Sends _NET_WM_PING to the window and waits for its answer, which its client gives only while
 // its event loop runs; false when none came within the time.
 bool Ping(const char* display, unsigned long window, int timeoutMs);
+
+// The window's WM_CLASS: its instance and class names, "" and "" when it has none.
+struct TWindowClass {
+    std::string instance;
+    std::string name;
+};
+TWindowClass WindowClass(const char* display, unsigned long window);
+
+// The sizes of the images in the window's _NET_WM_ICON, as width x height; empty for none.
+std::vector<std::pair<int, int>> IconSizes(const char* display, unsigned long window);
 
 // The topmost mapped window on the screen, a popup menu included, and where it is.
 struct TFrontWindow {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a scratch folder and starts the program from there
+# Builds the Debian package, as a publisher would with a maintainer set, checks it with lintian
+# (no error, no warning), unpacks it into a scratch folder and starts the program from there
 # under its own Xvfb: the window "Labyrinth" must appear.
 set -euo pipefail
 build=$1
@@ -13,19 +14,38 @@ cleanup() {
 }
 trap cleanup EXIT
 
-(cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null 2>&1)
+(cd "$build" && cpack -G DEB -B "$scratch/out" \
+    -D CPACK_DEBIAN_PACKAGE_MAINTAINER="Gangflur-Tests <tests@gangflur.example.org>" >/dev/null 2>&1)
 package=$(ls "$scratch"/out/*.deb)
-depends=$(dpkg-deb --field "$package" Depends)
-[[ $depends == *libqt6widgets6* ]] || {
-    echo "the package depends on no Qt Widgets library: $depends" >&2
+fail() {
+    echo "$*" >&2
     exit 1
 }
+depends=$(dpkg-deb --field "$package" Depends)
+[[ $depends == *libqt6widgets6* ]] || fail "the package depends on no Qt Widgets library: $depends"
+[[ $depends == *qt6-translations-l10n* ]] || fail "Qt's German texts are no dependency: $depends"
+[[ $(dpkg-deb --field "$package" Recommends) == *qt6-wayland* ]] || fail "qt6-wayland not recommended"
+[[ $(dpkg-deb --field "$package" Maintainer) == "Gangflur-Tests <tests@gangflur.example.org>" ]] ||
+    fail "the maintainer given to cpack is not the package's"
+lintian_output=$(lintian --pedantic "$package" 2>&1 | grep -v 'running with root privileges' || true)
+printf '%s\n' "$lintian_output" | grep -E '^[EW]:' && fail "lintian found errors or warnings"
+printf '%s\n' "$lintian_output" | grep -E '^[IP]:' || true
+
 dpkg-deb -x "$package" "$scratch/root"
 for file in usr/bin/gangflur usr/share/applications/de.gangflur.Gangflur.desktop \
     usr/share/metainfo/de.gangflur.Gangflur.metainfo.xml \
-    usr/share/icons/hicolor/scalable/apps/de.gangflur.Gangflur.svg; do
-    [ -e "$scratch/root/$file" ] || { echo "missing in the package: $file" >&2; exit 1; }
+    usr/share/icons/hicolor/scalable/apps/de.gangflur.Gangflur.svg \
+    usr/share/icons/hicolor/48x48/apps/de.gangflur.Gangflur.png \
+    usr/share/icons/hicolor/256x256/apps/de.gangflur.Gangflur.png \
+    usr/share/man/man1/gangflur.1.gz usr/share/doc/gangflur/copyright \
+    usr/share/doc/gangflur/changelog.Debian.gz; do
+    [ -e "$scratch/root/$file" ] || fail "missing in the package: $file"
 done
+zcat "$scratch/root/usr/share/doc/gangflur/changelog.Debian.gz" |
+    grep -q -- '-- Gangflur-Tests <tests@gangflur.example.org>' ||
+    fail "the changelog is not signed by the package's maintainer"
+"$scratch/root/usr/bin/gangflur" --version | grep -qx "Gangflur $(dpkg-deb --field "$package" Version | cut -d- -f1)" ||
+    fail "gangflur --version does not name the package's version"
 
 exec {numbers}<> <(:)
 Xvfb -displayfd "$numbers" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "platform/MessageBox.h"
+#include "platform/RtfReader.h"
 #include "support/DocumentDescription.h"
 #include "ui/Unit1.h"
 
@@ -128,10 +129,16 @@ private slots:
         QCOMPARE(about.join('\n').count(QStringLiteral("#ff0000")), 1);
         const QString plain = fForm->Form2->RichEdit1->toPlainText();
         QVERIFY(plain.size() > 3000);
-        for (const QString& needle : {QStringLiteral("kostenlos"), QStringLiteral("Rückmeldung"),
-                                      QStringLiteral("Suche 8"), QStringLiteral("Dateiformat")}) {
+        for (const QString& needle :
+             {QStringLiteral("kostenlos"), QStringLiteral("GNU General Public License"),
+              QStringLiteral("in der Schule"), QStringLiteral("Suche 8"),
+              QStringLiteral("Dateiformat")}) {
             QVERIFY2(plain.contains(needle), qPrintable(needle));
         }
+        // A build given no address for feedback says nothing of where feedback goes, and no
+        // placeholder reaches the page.
+        QVERIFY(!plain.contains(QStringLiteral("Rückmeldung")));
+        QVERIFY(!plain.contains(QLatin1Char('<')));
         for (QTextBlock block = fForm->Form2->RichEdit1->document()->begin(); block.isValid();
              block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -140,6 +147,34 @@ private slots:
                 QVERIFY(format.fontPointSize() >= 10 && format.fontPointSize() <= 16);
             }
         }
+    }
+
+    void theAboutPageNamesWhereFeedbackGoesWhenThereIsAnAddress() {
+        QTextDocument page;
+        ReadRtf(AboutPageRtf("https://schule.example.org/gangflur{neu}"), page);
+        const QStringList paragraphs = Describe(page);
+        const auto line = std::find_if(paragraphs.begin(), paragraphs.end(), [](const QString& p) {
+            return p.contains(QStringLiteral("Rückmeldungen an:"));
+        });
+        QVERIFY(line != paragraphs.end());
+        QVERIFY(line->startsWith(QStringLiteral("C|Rückmeldungen an: "
+                                                "https://schule.example.org/gangflur{neu}")));
+        // The licence stands centred under the heading, as the notice before it did.
+        const auto licence =
+            std::find_if(paragraphs.begin(), paragraphs.end(), [](const QString& p) {
+                return p.contains(QStringLiteral("GNU General Public License"));
+            });
+        QVERIFY(licence != paragraphs.end() && licence->startsWith(QStringLiteral("C|")));
+    }
+
+    void theAboutPageCountsTheStepsAsTheProgramDoes() {
+        // The step count adds up over searches until a maze is generated anew: a fair
+        // comparison chooses the example again before each search.
+        QTextDocument page;
+        ReadRtf(AboutPageRtf({}), page);
+        const QString plain = page.toPlainText();
+        QVERIFY(plain.contains(QStringLiteral("bis ein Labyrinth neu erzeugt wird")));
+        QVERIFY(plain.contains(QStringLiteral("vor jeder Suche das Beispiel neu")));
     }
 
     void theWindowIsMadeHiddenAndShownBeside() {

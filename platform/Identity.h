@@ -1,0 +1,15 @@
+// The program's identity on the desktop: its name, version, desktop entry and window icon.
+#pragma once
+
+namespace gangflur {
+
+// The desktop entry's name, also the Wayland app id and the metainfo's id.
+inline constexpr const char* DesktopEntryName = "de.gangflur.Gangflur";
+
+// Names the application and its version, ties its windows to the desktop entry (the Wayland app
+// id; on X11 the class of WM_CLASS is the application name, as the entry's StartupWMClass
+// says) and gives every window the icon from the program's resources. Call it once the
+// application object exists, before the first window.
+void UseProgramIdentity(const char* version);
+
+} // namespace gangflur
