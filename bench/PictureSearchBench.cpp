@@ -30,6 +30,34 @@ void BM_SearchFromWholeStoreOnTheBoardPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchFromWholeStoreOnTheBoardPicture)->Arg(16)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// "Suche 2" through every cell of an empty 501 x 501 board at cell size 1, with "Keine
+// Verzögerung" (Delay 0: a pump after every step) beside "Zeigt sofort Endzustand" (Delay -1:
+// a pump every 10,000 steps), to the last frame on the screen.
+void BM_SearchWholeStoreWithDelay(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetState();
+        MaxRow = 500;
+        MaxCol = 500;
+        FieldSize = 1;
+        Delay = static_cast<std::int32_t>(state.range(0));
+        SearchOrder = 2;
+        gForm->LayoutAndDraw();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SearchFrom(*gForm, 0, 0, true));
+        gForm->Image1->ShowPendingCells();
+        QApplication::processEvents(); // the final frame
+    }
+    state.SetItemsProcessed(state.iterations() * 501 * 501);
+}
+BENCHMARK(BM_SearchWholeStoreWithDelay)
+    ->ArgName("Delay")
+    ->Arg(0)
+    ->Arg(-1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
+
 void BM_LayoutAndDrawWholeStore(benchmark::State& state) {
     ResetState();
     MaxRow = 500;

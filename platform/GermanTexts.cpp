@@ -10,14 +10,23 @@ namespace gangflur {
 
 bool UseGermanQtTexts(QCoreApplication& application) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(QStringLiteral("qt_de"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
+    // Qt's catalogue of all its modules where Qt is installed whole, as on Linux; beside the
+    // program, where it is shipped with its own Qt as on Windows, the one of the modules it
+    // uses.
+    const QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                              QCoreApplication::applicationDirPath() +
+                                  QStringLiteral("/translations")};
+    for (const QString& folder : folders) {
+        for (const QString& name : {QStringLiteral("qt_de"), QStringLiteral("qtbase_de")}) {
+            auto* translator = new QTranslator(&application);
+            if (translator->load(name, folder)) {
+                QCoreApplication::installTranslator(translator);
+                return true;
+            }
+            delete translator;
+        }
     }
-    QCoreApplication::installTranslator(translator);
-    return true;
+    return false;
 }
 
 } // namespace gangflur

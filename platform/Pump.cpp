@@ -10,7 +10,8 @@ namespace gangflur {
 
 namespace {
 std::function<void(std::int32_t)> gSleepFunction;
-}
+std::function<std::int64_t()> gClockFunction;
+} // namespace
 
 void ProcessPendingMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -28,6 +29,33 @@ void SleepMilliseconds(std::int32_t milliseconds) {
 
 void SetSleepFunction(std::function<void(std::int32_t)> sleep) {
     gSleepFunction = std::move(sleep);
+}
+
+std::int64_t ClockMilliseconds() {
+    if (gClockFunction) {
+        return gClockFunction();
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void SetClockFunction(std::function<std::int64_t()> clock) {
+    gClockFunction = std::move(clock);
+}
+
+void TFramePacer::SetRefreshRate(double hertz) {
+    // Rates below 30 Hz are taken for unknown: a search is to look animated.
+    const double rate = hertz >= 30 && hertz <= 1000 ? hertz : 60;
+    fInterval = static_cast<std::int64_t>(1000 / rate);
+}
+
+bool TFramePacer::FrameDue() const {
+    return ClockMilliseconds() - fLastFrame >= fInterval;
+}
+
+void TFramePacer::NoteFrameShown() {
+    fLastFrame = ClockMilliseconds();
 }
 
 } // namespace gangflur

@@ -77,7 +77,14 @@ void TBoardPicture::CountSize(std::int32_t size, std::int64_t count, std::uint64
 void TBoardPicture::AddPendingUpdate(const QRect& area) {
     if (!fPendingUpdate.contains(area)) {
         fPendingUpdate |= area;
-        update(fPendingUpdate);
+    }
+}
+
+void TBoardPicture::ShowPendingCells() {
+    const QRect area = fPendingUpdate & rect();
+    fPendingUpdate = QRect();
+    if (!area.isEmpty()) {
+        update(area);
     }
 }
 
@@ -230,8 +237,12 @@ void TBoardPicture::mousePressEvent(QMouseEvent* event) {
 }
 
 void TBoardPicture::paintEvent(QPaintEvent* event) {
-    fPendingUpdate = QRect();
     const QRect exposed = event->rect() & rect();
+    // A repaint for another reason shows the pending cells it covers, since it renders what is
+    // stored.
+    if (exposed.contains(fPendingUpdate & rect())) {
+        fPendingUpdate = QRect();
+    }
     if (exposed.isEmpty()) {
         return;
     }

@@ -24,13 +24,21 @@ public:
     explicit TBoardPicture(QWidget* parent = nullptr);
 
     // Paints cell (row, col) as a square of cellSize pixels: 1-pixel black outline, the
-    // state's colour inside. The screen shows it at the next processing of messages.
+    // state's colour inside. The screen shows it once ShowPendingCells is called and the
+    // messages are processed next.
     void PaintCell(std::int32_t row, std::int32_t col, std::int32_t cellSize, TCellState state);
 
     // Paints every cell of the board (rows 0..maxRow, columns 0..maxCol) in its state in the
     // store, as PaintCell on each of them row by row would.
     void PaintBoard(const TGrid& grid, std::int32_t maxRow, std::int32_t maxCol,
                     std::int32_t cellSize);
+
+    // Asks for a repaint of every cell painted since the last call: the window shows them at
+    // the next processing of messages. Between calls, painted cells are only kept, so that a
+    // command painting thousands of cells a second repaints the screen only as often as it
+    // asks to.
+    void ShowPendingCells();
+    bool HasPendingCells() const { return !fPendingUpdate.isEmpty(); }
 
     // Whether the cell was ever painted, and with which state and size.
     bool IsPainted(std::int32_t row, std::int32_t col) const;

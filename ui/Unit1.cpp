@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -131,6 +132,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
             });
     new TKeyPreview(this,
                     [this](const QKeyEvent& event) { RunGuarded([&] { FormKeyDown(event); }); });
+
+    // Whenever the program waits for input, the board on the screen is the whole board: the
+    // end of a command, a dialog or a menu opened in the middle of one.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { ShowBoardNow(); });
 
     CreateMenus();
     RunGuarded([this] { FormCreate(); });
@@ -297,17 +303,39 @@ void TForm1::FitWindowToClientArea(QSize clientSize) {
 void TForm1::ProcessMessages() {
     // Once the window is closed there is nothing left to repaint or to click: a running command
     // finishes at full speed, and the program ends with it.
-    if (!ApplicationTerminated()) {
-        ProcessPendingMessages();
+    if (ApplicationTerminated()) {
+        return;
     }
+    // Every pump runs what is pending, but the board reaches the screen at most once a display
+    // frame: a search without pauses makes thousands of steps a second, a screen shows sixty.
+    // After a pause every step is shown, as the pause is there to watch it.
+    if (fPausedSincePump || fFrames.FrameDue()) {
+        ShowBoardNow();
+    }
+    fPausedSincePump = false;
+    ProcessPendingMessages();
 }
 
 void TForm1::Sleep(std::int32_t milliseconds) {
     // The pauses are there to be watched; once the window is closed a running search finishes
     // without them, so the program ends soon after.
     if (!ApplicationTerminated()) {
+        fPausedSincePump = fPausedSincePump || milliseconds > 0;
         SleepMilliseconds(milliseconds);
     }
+}
+
+void TForm1::ShowBoardNow() {
+    if (Image1->HasPendingCells()) {
+        Image1->ShowPendingCells();
+    }
+    // The window's screen may have changed since the last frame.
+    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    fFrames.SetRefreshRate(screen != nullptr ? screen->refreshRate() : 0);
+    fFrames.NoteFrameShown();
 }
 
 void TForm1::SetCaption(const std::string& caption) {
@@ -315,6 +343,8 @@ void TForm1::SetCaption(const std::string& caption) {
 }
 
 void TForm1::ShowMessage(const std::string& text) {
+    // The box reports on the board as it is: the board stands under it.
+    ShowBoardNow();
     ShowMessageBox(QString::fromStdString(text));
 }
 
@@ -458,6 +488,7 @@ void TForm1::WeitereEinstellungen1Click() {
 }
 
 void TForm1::Stop1Click() {
+    ShowBoardNow();
     StopCommand(*this);
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "core/Host.h"
+#include "platform/Pump.h"
 #include "platform/TBoardPicture.h"
 #include "platform/TShape.h"
 #include "ui/Unit2.h"
@@ -109,6 +110,9 @@ private:
     void FormCreate();
     void FormDestroy();
     void FitWindowToClientArea(QSize clientSize);
+    // The cells painted since the last frame reach the screen at the next processing of
+    // messages.
+    void ShowBoardNow();
 
     // Every key press aimed at the main window or one of its children, before they see it.
     void FormKeyDown(const QKeyEvent& event);
@@ -141,6 +145,8 @@ private:
     void WeitereEinstellungen1Click();
 
     QWidget* fClient = nullptr;
+    TFramePacer fFrames;
+    bool fPausedSincePump = false; // a pause of the running search since the last pump
 };
 
 } // namespace gangflur

@@ -1,4 +1,10 @@
 // A class watches the computer search the example maze: menus by keyboard, result on screen.
+#include <algorithm>
+#include <cstdio>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -62,6 +68,89 @@ TEST(SearchJourney, PictureOfASearchUnderWay) {
     const QString path = target.isEmpty() ? QStringLiteral(GANGFLUR_BUILD_DIR "/screenshot.png")
                                           : QString::fromLocal8Bit(target);
     EXPECT_TRUE(shot.copy(frame).save(path, "PNG")) << path.toStdString();
+}
+
+} // namespace
+} // namespace gangflur::e2e
+
+namespace gangflur::e2e {
+namespace {
+
+// The aqua pixels of the screen: the cells a search has entered, at cell size 1.
+int AquaPixels(const QImage& screenshot) {
+    const QImage shot = screenshot.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x) {
+            count += (line[x] & 0xffffff) == 0x00ffff ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// "Suche 2" snakes through every cell of an empty 501 x 501 board at cell size 1. With "Keine
+// Verzögerung" the screen shows it growing, and it ends on the board "Zeigt sofort Endzustand"
+// leaves; the time from the menu to "Ziel erreicht" is reported.
+TEST(SearchJourney, Suche2WithoutDelayOnTheLargestBoardGrowsOnTheScreen) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString maze = folder.filePath(QStringLiteral("leer.txt"));
+    {
+        QFile file(maze);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray text = "1\r\n500\r\n500\r\n";
+        for (int row = 0; row <= 500; ++row) {
+            text += QByteArray(501, '0') + "\r\n";
+        }
+        file.write(text);
+    }
+    QImage finals[2];
+    QString steps[2];
+    for (const int delayItem : {3, 4}) { // "Keine Verzögerung", "Zeigt sofort Endzustand"
+        TXSession session;
+        ASSERT_TRUE(session.ServerRunning()) << "Xvfb did not start";
+        const QString window = session.StartProgram(QStringLiteral("Gangflur"), {maze});
+        ASSERT_FALSE(window.isEmpty());
+        QStringList delay{"alt", "Left", "Left"};
+        for (int i = 0; i < delayItem; ++i) {
+            delay << "Down";
+        }
+        session.Keys(window, delay << "Return");
+        // "Start" > "Suche 2", the Return alone timed.
+        session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Down"});
+        QElapsedTimer clock;
+        clock.start();
+        session.Xdo({"key", "Return"});
+        std::vector<int> growing;
+        QString box;
+        while (box.isEmpty() && clock.elapsed() < 60000) {
+            box = session.Xdo({"search", "--onlyvisible", "--name", "^Gangflur$"});
+            if (box.isEmpty() && delayItem == 3) {
+                growing.push_back(AquaPixels(session.Screenshot()));
+            }
+        }
+        const qint64 elapsed = clock.elapsed();
+        ASSERT_FALSE(box.isEmpty()) << "no message box";
+        std::printf("501 x 501, Suche 2, %s: %lld ms from the menu to \"Ziel erreicht\"\n",
+                    delayItem == 3 ? "Keine Verzögerung" : "Zeigt sofort Endzustand", elapsed);
+        if (delayItem == 3) {
+            // At least one picture of it half done, and none shrinking.
+            ASSERT_FALSE(growing.empty());
+            EXPECT_TRUE(std::is_sorted(growing.begin(), growing.end()));
+            EXPECT_TRUE(std::any_of(growing.begin(), growing.end(), [](int aqua) {
+                return aqua > 1000 && aqua < 240000;
+            })) << "no picture of the search under way";
+        }
+        session.Keys(box.split('\n').first(), {"Return"});
+        QThread::msleep(300);
+        steps[delayItem - 3] = session.WindowName(window);
+        finals[delayItem - 3] = session.Screenshot();
+    }
+    EXPECT_TRUE(steps[0].startsWith(QStringLiteral("Schritte = "))) << steps[0].toStdString();
+    EXPECT_EQ(steps[0], steps[1]);
+    EXPECT_GT(AquaPixels(finals[0]), 250000);
+    EXPECT_EQ(finals[0], finals[1]) << "the two searches end on different boards";
 }
 
 } // namespace
