@@ -1,11 +1,11 @@
 // Program start: the main window, then the message loop until the main window is closed.
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include <QApplication>
 #include <QTimer>
 
+#include "platform/Display.h"
 #include "platform/GermanTexts.h"
 #include "platform/Guard.h"
 #include "platform/Identity.h"
@@ -39,27 +39,15 @@ bool AnsweredOnTheTerminal(int argc, char* argv[]) {
     return false;
 }
 
-// Qt aborts when it finds no display; say instead what to do.
-bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (AnsweredOnTheTerminal(argc, argv)) {
         return 0;
     }
-    if (!HasDisplay()) {
-        std::fputs("Gangflur braucht eine grafische Anzeige, aber DISPLAY ist nicht gesetzt.\n"
-                   "Ohne Bildschirm starten Sie es zum Beispiel mit: xvfb-run build/gangflur\n",
-                   stderr);
+    // Qt aborts when it finds no display; say instead what to do.
+    if (!gangflur::DisplayAvailable()) {
+        std::fputs(gangflur::NoDisplayAdvice(), stderr);
         return 2;
     }
     QApplication app(argc, argv);
@@ -73,11 +61,12 @@ int main(int argc, char* argv[]) {
 
     // "gangflur FILE", as a file manager's "Open with" starts it: the maze is loaded once the
     // window is up, so that a bad file's message stands over the default board.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) {
-        const QString path = arguments.at(1);
+    // The name as the system has it: it need not be valid UTF-8. QApplication has taken its own
+    // options out of argv.
+    if (argc > 1) {
+        const gangflur::TFileName name = gangflur::TFileName::FromNative(argv[1]);
         QTimer::singleShot(0, &form1,
-                           gangflur::Guarded([&form1, path] { form1.LoadMazeFile(path); }));
+                           gangflur::Guarded([&form1, name] { form1.LoadMazeFile(name); }));
     }
     return QApplication::exec();
 }

@@ -33,6 +33,17 @@ bool TStagedMaze::IsWall(std::int32_t row, std::int32_t col) const {
 }
 
 bool TMazeTextReader::Feed(std::string_view bytes) {
+    // A UTF-8 byte-order mark at the very start, as a Windows editor writes it, is no text: the
+    // format is single-byte text, and the first header line would show a character the user
+    // cannot see. Its bytes may come in pieces; a start that is no mark after all is text.
+    while (fMarkBytesSeen < Utf8ByteOrderMark.size() && !bytes.empty()) {
+        if (bytes.front() != Utf8ByteOrderMark[fMarkBytesSeen]) {
+            ReplayMarkBytes();
+            break;
+        }
+        ++fMarkBytesSeen;
+        bytes.remove_prefix(1);
+    }
     for (const char ch : bytes) {
         if (fDone) {
             break;
@@ -55,9 +66,24 @@ bool TMazeTextReader::Feed(std::string_view bytes) {
     return !fDone;
 }
 
+void TMazeTextReader::ReplayMarkBytes() {
+    const std::size_t seen = fMarkBytesSeen;
+    fMarkBytesSeen = Utf8ByteOrderMark.size(); // from now on no mark can come
+    Feed(Utf8ByteOrderMark.substr(0, seen));
+}
+
 void TMazeTextReader::TakeCharacter(char ch) {
     if (fLineIndex < HeaderLines.size()) {
-        if (fLine.size() < HeaderLineLimit) {
+        // Leading blanks are skipped by the number's reading and do not count toward the
+        // line's limit; beyond the limit they are not kept either.
+        if (ch == ' ' && fLine.size() == fLeadingBlanks) {
+            if (fLeadingBlanks < HeaderLineLimit) {
+                fLine += ch;
+                ++fLeadingBlanks;
+            }
+            return;
+        }
+        if (fLine.size() - fLeadingBlanks < HeaderLineLimit) {
             fLine += ch;
         } else {
             // No number is this long: the line is bad whatever follows.
@@ -101,10 +127,14 @@ void TMazeTextReader::EndLine() {
         }
     }
     fLine.clear();
+    fLeadingBlanks = 0;
     ++fLineIndex;
 }
 
 TStagedMaze TMazeTextReader::Finish() {
+    if (fMarkBytesSeen < Utf8ByteOrderMark.size()) {
+        ReplayMarkBytes(); // the text ended inside what began like a mark
+    }
     // A last line without a line end counts, also one cut off by a NUL byte or complete before
     // its end; an empty one after the last line end does not.
     const bool rowsMissing =

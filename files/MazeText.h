@@ -47,11 +47,16 @@ public:
     TStagedMaze Finish();
 
 private:
+    static constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+    void ReplayMarkBytes();
     void TakeCharacter(char ch);
     void EndLine();
     bool LastRowComplete() const;
 
+    std::size_t fMarkBytesSeen = 0; // of a byte-order mark at the start; 3 once past it
     std::string fLine;
+    std::size_t fLeadingBlanks = 0; // kept at the start of a header line
     std::size_t fLineIndex = 0;
     bool fLineTooLong = false;
     bool fAfterCR = false;

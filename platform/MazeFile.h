@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include <QString>
-
 #include "files/MazeText.h"
+#include "platform/FileName.h"
 
 namespace gangflur {
 
@@ -14,13 +13,19 @@ namespace gangflur {
 // 501 x 501 maze takes, far less than memory.
 inline constexpr std::int64_t MazeFileReadLimit = std::int64_t{16} << 20;
 
-// Reads the file only as far as the maze needs and checks it whole. Raises "Datei ... kann nicht
-// geöffnet werden" when it cannot be opened or read, the maze text's own errors, or a too-large
-// error when the maze is not complete within MazeFileReadLimit bytes.
-TStagedMaze ReadMazeFile(const QString& path);
+// Reads the file only as far as the maze needs and checks it whole. Only a regular file is
+// read: a pipe, a device, a socket or a folder is refused at once, without waiting on it.
+// Raises "Datei ... kann nicht geöffnet werden" when it cannot be opened or read, the maze
+// text's own errors, or a too-large error when the maze is not complete within
+// MazeFileReadLimit bytes.
+TStagedMaze ReadMazeFile(const TFileName& name);
 
 // Writes the text to the file, replacing it only once all of it is written: a save that fails
-// leaves the old file as it was, and raises "Datei ... kann nicht erstellt werden".
-void WriteMazeFile(const QString& path, const std::string& text);
+// leaves the old file as it was, and raises "Datei ... kann nicht erstellt werden". What is not
+// a regular file (a pipe, a device, a socket) is never replaced. An existing file keeps its
+// mode and, where the program may set them, its owner and group; one with several hard links is
+// written in place, so that every name shows the new maze. A symbolic link stays and its
+// target is written.
+void WriteMazeFile(const TFileName& name, const std::string& text);
 
 } // namespace gangflur

@@ -404,8 +404,8 @@ void TForm1::NeuvonHand1Click() {
     NewManualCommand(*this);
 }
 
-void TForm1::LoadMazeFile(const QString& path) {
-    ApplyMaze(*this, ReadMazeFile(path));
+void TForm1::LoadMazeFile(const TFileName& name) {
+    ApplyMaze(*this, ReadMazeFile(name));
     LayoutAndDraw();
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "core/Host.h"
+#include "platform/FileName.h"
 #include "platform/Pump.h"
 #include "platform/TBoardPicture.h"
 #include "platform/TShape.h"
@@ -61,7 +62,7 @@ public:
     std::int32_t StartPercentField() override;
 
     // Reads a maze file and, when it is valid, shows it; a bad file changes nothing.
-    void LoadMazeFile(const QString& path);
+    void LoadMazeFile(const TFileName& name);
 
     // The client area: the blue widget that holds board picture and ball.
     QWidget* ClientArea() const { return fClient; }

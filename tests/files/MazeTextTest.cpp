@@ -133,6 +133,32 @@ INSTANTIATE_TEST_SUITE_P(
         Board("ZeroX", "0x0a\r\n0X1\r\n0x1", 10, {"00", "00"}),
         Board("EightHexDigitsAfterZeros", "$000000000000001E\r\n$00000001\r\n1", 30, {"00", "00"}),
         Board("LeadingZeros", "0016\r\n001\r\n00001", 16, {"00", "00"}),
+        // Leading blanks are skipped and do not count toward a line's limit; the number does.
+        Board("ManyBlanksBefore", std::string(1100, ' ') + "16\r\n1\r\n1", 16, {"00", "00"}),
+        Refused("ManyBlanksBeforeATooLongNumber",
+                std::string(1100, ' ') + std::string(TMazeTextReader::HeaderLineLimit + 1, '0') +
+                    "\r\n1\r\n1",
+                NotAnInteger(std::string(TMazeTextReader::HeaderLineLimit, ' ') +
+                             std::string(TMazeTextReader::HeaderLineLimit, '0') + "…")),
+        // A UTF-8 byte-order mark at the very start, as Notepad writes one, is skipped; anywhere
+        // else, or cut short, it is text.
+        Board("ByteOrderMark",
+              "\xEF\xBB\xBF"
+              "16\r\n1\r\n1\r\n10",
+              16, {"10", "00"}),
+        Refused("ByteOrderMarkCutShort",
+                "\xEF\xBB"
+                "16\r\n1\r\n1",
+                NotAnInteger("ï»16")),
+        Refused("ByteOrderMarkOnTheSecondLine",
+                "16\r\n\xEF\xBB\xBF"
+                "1\r\n1",
+                NotAnInteger("ï»¿1")),
+        Refused("TwoByteOrderMarks",
+                "\xEF\xBB\xBF\xEF\xBB\xBF"
+                "16\r\n1\r\n1",
+                NotAnInteger("ï»¿16")),
+        Refused("OnlyAByteOrderMark", "\xEF\xBB\xBF", NoLine(0)),
         Refused("NineHexDigits", "$10000001E\r\n1\r\n1", NotAnInteger("$10000001E")),
         Refused("HexWithSign", "-$10\r\n1\r\n1", NotAnInteger("-$10")),
         Refused("HexNegativeFrom80000000", "$FFFFFFFF\r\n1\r\n1",
@@ -175,6 +201,25 @@ TEST_F(ReadMaze, AnEndlessHeaderLineIsCutInTheMessage) {
     ExpectUnchanged();
 }
 
+TEST(MazeTextReader, SkipsAByteOrderMarkThatComesInPieces) {
+    for (const std::string& text : {std::string("\xEF\xBB\xBF"
+                                                "7\r\n0\r\n1\r\n01"),
+                                    std::string("\xEF\xBB"
+                                                "7\r\n0\r\n1\r\n01")}) {
+        TMazeTextReader reader;
+        for (const char ch : text) {
+            reader.Feed(std::string_view(&ch, 1));
+        }
+        if (text[2] == '\xBF') {
+            const TStagedMaze maze = reader.Finish();
+            EXPECT_EQ(maze.fieldSize, 7);
+            EXPECT_EQ(maze.rows, std::vector<std::string>{"01"});
+        } else {
+            EXPECT_THROW(reader.Finish(), EConvertError);
+        }
+    }
+}
+
 TEST(MazeTextReader, ReadsTheSameInPiecesOfOneByte) {
     const std::string text = "16\r\n2\r\n3\r\n1001\r\r\n0110\n";
     TMazeTextReader reader;
@@ -195,7 +240,8 @@ TEST(MazeTextReader, StopsWantingMoreOnceTheOutcomeIsKnown) {
           {"16\r\n1\r\n3\r\n0101\r\n1010", false},
           {"16\r\n1\r\n3\r\n0101\r\n101", true},
           {"1x\r\n", false},
-          {std::string(TMazeTextReader::HeaderLineLimit + 1, ' '), false},
+          {std::string(TMazeTextReader::HeaderLineLimit + 1, '1'), false},
+          {std::string(TMazeTextReader::HeaderLineLimit + 1, ' '), true},
           {std::string("16\0", 3), false}}) {
         TMazeTextReader reader;
         EXPECT_EQ(reader.Feed(start), wanted) << start.substr(0, 40);

@@ -142,18 +142,9 @@ private slots:
         }
     }
 
-    void devicesAndEndlessLinesEndQuickly() {
-        // /dev/zero: a NUL byte ends the text at once. An endless row line of a valid header
-        // stops once the last row is as wide as the board.
-        Answer(QStringLiteral("/dev/zero"));
-        fForm->LadeGangflur1->trigger();
-        QCOMPARE(fMessages,
-                 QStringList{QStringLiteral("Der Index der Liste überschreitet das Maximum (0)")});
-        fMessages.clear();
-        Answer(QStringLiteral("/dev/urandom"));
-        fForm->LadeGangflur1->trigger();
-        QCOMPARE(fMessages.size(), 1);
-
+    void endlessLinesEndQuickly() {
+        // An endless row line of a valid header stops once the last row is as wide as the
+        // board.
         const QString longLine = fFolder.filePath(QStringLiteral("lang.txt"));
         WriteAll(longLine, "5\r\n0\r\n3\r\n" + QByteArray(20 << 20, '1'));
         const TStagedMaze maze = ReadMazeFile(longLine);
