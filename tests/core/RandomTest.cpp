@@ -1,4 +1,5 @@
 // The random source reproduces its sequences exactly and seeds from the UTC time of day.
+#include <chrono>
 #include <ctime>
 #include <vector>
 
@@ -50,13 +51,16 @@ TEST(Random, EveryCallAdvancesOnceWhateverTheRange) {
     EXPECT_EQ(static_cast<std::uint32_t>(SeedValue), 0x08088406u);
 }
 
+// The time of day from the C runtime's calendar, on every platform.
 std::int64_t UtcMillisecondsFromCRuntime() {
-    timespec now{};
-    timespec_get(&now, TIME_UTC);
-    std::tm parts{};
-    gmtime_r(&now.tv_sec, &parts);
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const std::tm parts = *std::gmtime(&seconds);
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
     return ((std::int64_t{parts.tm_hour} * 60 + parts.tm_min) * 60 + parts.tm_sec) * 1000 +
-           now.tv_nsec / 1000000;
+           milliseconds;
 }
 
 TEST(Random, SeedFromClockIsTheUtcTimeOfDayInMilliseconds) {

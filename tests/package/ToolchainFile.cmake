@@ -1,0 +1,10 @@
+# Reads the Windows toolchain file as CMake would and checks what it sets.
+include(${GANGFLUR_TOOLCHAIN})
+foreach(variable CMAKE_SYSTEM_NAME CMAKE_CXX_COMPILER CMAKE_RC_COMPILER QT_HOST_PATH)
+    if(NOT ${variable})
+        message(FATAL_ERROR "the toolchain file sets no ${variable}")
+    endif()
+endforeach()
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows" OR NOT CMAKE_CXX_COMPILER MATCHES "mingw32-g\\+\\+-posix$")
+    message(FATAL_ERROR "not a 64-bit Windows toolchain with posix threads: ${CMAKE_CXX_COMPILER}")
+endif()
