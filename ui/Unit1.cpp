@@ -14,7 +14,9 @@
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include "core/Commands.h"
@@ -257,7 +259,12 @@ void TForm1::FitWindowToClientArea(QSize clientSize) {
     fClient->setFixedSize(clientSize);
 
     // Never narrower than the menu bar, which would hide menus behind a button.
-    const QSize menuSize = menuBar()->sizeHint();
+    // Once shown, the menu bar has the height the window's layout gives it, which on Windows is
+    // more than its size hint.
+    QSize menuSize = menuBar()->sizeHint();
+    if (isVisible() && menuBar()->isVisible()) {
+        menuSize.setHeight(std::max(menuSize.height(), menuBar()->height()));
+    }
     setMinimumWidth(menuSize.width());
     QSize wanted(std::max(clientSize.width(), menuSize.width()),
                  clientSize.height() + menuSize.height());
@@ -494,6 +501,16 @@ void TForm1::Stop1Click() {
 
 void TForm1::Beenden1Click() {
     close();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The window is fitted to the board before it is first shown; only now are its menu bar's
+    // height and its frame what the platform makes of them (on Windows the menu bar comes out
+    // taller than it said), so it is fitted once more.
+    if (!event->spontaneous()) {
+        QTimer::singleShot(0, this, [this] { FitWindowToClientArea(fClient->size()); });
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
