@@ -3,14 +3,12 @@
 // replaced; hard links, modes, owners and symbolic links survive a save; a byte-order mark and
 // names that are not UTF-8 are read.
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -25,6 +23,7 @@
 #include "platform/Guard.h"
 #include "platform/MazeFile.h"
 #include "platform/MessageBox.h"
+#include "support/FileSizeLimit.h"
 #include "ui/Unit1.h"
 
 using namespace gangflur;
@@ -246,16 +245,14 @@ private slots:
         QVERIFY(WriteAll(single, OldMaze));
         QVERIFY(WriteAll(first, OldMaze));
         QCOMPARE(::link(first.constData(), second.constData()), 0);
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 100;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const QStringList onSingle = Save(single);
-        const QStringList onLinked = Save(second);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
+        QStringList onSingle;
+        QStringList onLinked;
+        {
+            const testing::TFileSizeLimit limit(100);
+            QVERIFY(limit.Set());
+            onSingle = Save(single);
+            onLinked = Save(second);
+        }
         QCOMPARE(onSingle.size(), 1);
         QCOMPARE(onLinked, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden.")
                                            .arg(QFile::decodeName(second))});

@@ -1,7 +1,4 @@
 // Maze files on the real main window: loading all or nothing, safe saving, the stored example.
-#include <sys/resource.h>
-
-#include <csignal>
 #include <memory>
 
 #include <QAction>
@@ -19,6 +16,7 @@
 #include "platform/Guard.h"
 #include "platform/MazeFile.h"
 #include "platform/MessageBox.h"
+#include "support/FileSizeLimit.h"
 #include "ui/Unit1.h"
 
 using namespace gangflur;
@@ -182,17 +180,13 @@ private slots:
         const QString path = fFolder.filePath(QStringLiteral("alt.txt"));
         const QByteArray old("26\r\n1\r\n1\r\n11\r\n00\r\n");
         WriteAll(path, old);
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 100;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         fMessages.clear();
         Answer(path);
-        fForm->SpeichereGangflur1->trigger();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
+        {
+            const testing::TFileSizeLimit limit(100);
+            QVERIFY(limit.Set());
+            fForm->SpeichereGangflur1->trigger();
+        }
         QCOMPARE(fMessages,
                  QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(path)});
         QCOMPARE(ReadAll(path), old);
