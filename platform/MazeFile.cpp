@@ -126,16 +126,15 @@ QByteArray FollowLinks(const QByteArray& native) {
 // contents, which needs no more room. Should that still fail, the old contents go back.
 void WriteInPlace(const TFileName& name, const QByteArray& target, const std::string& text) {
     const auto fail = [&] { throw EFCreateError(name.Shown().toStdString()); };
-    const TDescriptor file = Own(::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    const TDescriptor file = Own(::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
     struct stat status {};
     if (!file || ::fstat(*file, &status) != 0 || !S_ISREG(status.st_mode)) {
         fail();
     }
-    const TDescriptor reading = Own(::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     const auto oldSize = static_cast<std::size_t>(status.st_size);
     const std::size_t head = std::min(oldSize, text.size());
     std::string old(head, '\0');
-    if (!reading || !ReadAllAt(*reading, old.data(), head, 0)) {
+    if (!ReadAllAt(*file, old.data(), head, 0)) {
         fail();
     }
     if (text.size() > oldSize && !WriteAllAt(*file, text.data() + oldSize, text.size() - oldSize,
