@@ -333,9 +333,7 @@ void TForm1::Sleep(std::int32_t milliseconds) {
 }
 
 void TForm1::ShowBoardNow() {
-    if (Image1->HasPendingCells()) {
-        Image1->ShowPendingCells();
-    }
+    Image1->ShowPendingCells();
     // The window's screen may have changed since the last frame.
     const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
     if (screen == nullptr) {
