@@ -33,16 +33,19 @@ namespace {
 const QByteArray SmallMaze("16\r\n1\r\n2\r\n010\r\n001\r\n");
 const QByteArray OldMaze("26\r\n1\r\n1\r\n11\r\n00\r\n");
 
+// The file's bytes, by its name as the system has it.
 QByteArray ReadAll(const QByteArray& path) {
-    QFile file(QFile::decodeName(path));
-    if (path.contains('\xe4')) {
-        const int descriptor = ::open(path.constData(), O_RDONLY);
-        QByteArray bytes(4096, '\0');
-        const ssize_t got = descriptor >= 0 ? ::read(descriptor, bytes.data(), 4096) : -1;
-        ::close(descriptor);
-        return got >= 0 ? bytes.left(got) : QByteArray();
+    QByteArray bytes;
+    const int descriptor = ::open(path.constData(), O_RDONLY);
+    if (descriptor < 0) {
+        return bytes;
     }
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(descriptor, chunk, sizeof chunk)) > 0;) {
+        bytes.append(chunk, got);
+    }
+    ::close(descriptor);
+    return bytes;
 }
 
 bool WriteAll(const QByteArray& path, const QByteArray& bytes) {
