@@ -17,6 +17,10 @@ void ProcessPendingMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void DeliverPostedEvents() {
+    QCoreApplication::sendPostedEvents();
+}
+
 void SleepMilliseconds(std::int32_t milliseconds) {
     if (gSleepFunction) {
         gSleepFunction(milliseconds);
@@ -31,11 +35,11 @@ void SetSleepFunction(std::function<void(std::int32_t)> sleep) {
     gSleepFunction = std::move(sleep);
 }
 
-std::int64_t ClockMilliseconds() {
+std::int64_t ClockMicroseconds() {
     if (gClockFunction) {
         return gClockFunction();
     }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
+    return std::chrono::duration_cast<std::chrono::microseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
@@ -44,18 +48,10 @@ void SetClockFunction(std::function<std::int64_t()> clock) {
     gClockFunction = std::move(clock);
 }
 
-void TFramePacer::SetRefreshRate(double hertz) {
+std::int64_t FrameInterval(double hertz) {
     // Rates below 30 Hz are taken for unknown: a search is to look animated.
     const double rate = hertz >= 30 && hertz <= 1000 ? hertz : 60;
-    fInterval = static_cast<std::int64_t>(1000 / rate);
-}
-
-bool TFramePacer::FrameDue() const {
-    return ClockMilliseconds() - fLastFrame >= fInterval;
-}
-
-void TFramePacer::NoteFrameShown() {
-    fLastFrame = ClockMilliseconds();
+    return static_cast<std::int64_t>(1000000 / rate);
 }
 
 } // namespace gangflur

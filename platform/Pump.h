@@ -7,8 +7,14 @@
 
 namespace gangflur {
 
-// Processes every pending window message, running whatever handlers they trigger.
+// Processes every pending window message, running whatever handlers they trigger: events the
+// program has posted, timers, and input from the window system.
 void ProcessPendingMessages();
+
+// Delivers only the events the program has posted to itself, a queued command among them. It
+// does not ask the window system for input, and with nothing posted it costs a few tens of
+// nanoseconds against a microsecond or more for a whole processing of messages.
+void DeliverPostedEvents();
 
 // Sleeps the given number of milliseconds (none for 0 or less).
 void SleepMilliseconds(std::int32_t milliseconds);
@@ -16,25 +22,33 @@ void SleepMilliseconds(std::int32_t milliseconds);
 // Replaces the sleep, for tests; an empty function restores the real one.
 void SetSleepFunction(std::function<void(std::int32_t)> sleep);
 
-// A steady clock in milliseconds, for pacing the screen's frames.
-std::int64_t ClockMilliseconds();
+// A steady clock in microseconds, for pacing a long command's pumps.
+std::int64_t ClockMicroseconds();
 
 // Replaces the clock, for tests; an empty function restores the real one.
 void SetClockFunction(std::function<std::int64_t()> clock);
 
-// Decides when a long command's next frame is due: at most one a display frame.
-class TFramePacer {
+// The time between two frames of a screen with the given refresh rate, in microseconds; a
+// rate that is not known counts as 60 Hz.
+std::int64_t FrameInterval(double hertz);
+
+// How often a command without pauses asks the window system for input, in microseconds.
+// Window systems stamp input in whole milliseconds and devices report it at most once a
+// millisecond, so looking ten times as often loses nothing a user or the input itself could
+// tell apart.
+inline constexpr std::int64_t InputLookInterval = 100;
+
+// Decides whether something done at most once an interval is due again, by the clock above.
+class TPace {
 public:
-    // The time between frames: a display frame of the given refresh rate, 60 Hz when it is
-    // not known.
-    void SetRefreshRate(double hertz);
-    // Whether a frame interval has passed since the last frame shown.
-    bool FrameDue() const;
-    void NoteFrameShown();
+    explicit TPace(std::int64_t interval) : fInterval(interval) {}
+    void SetInterval(std::int64_t interval) { fInterval = interval; }
+    bool Due(std::int64_t now) const { return now - fLast >= fInterval; }
+    void NoteDone(std::int64_t now) { fLast = now; }
 
 private:
-    std::int64_t fInterval = 16;
-    std::int64_t fLastFrame = INT64_MIN / 2;
+    std::int64_t fInterval;
+    std::int64_t fLast = INT64_MIN / 2;
 };
 
 } // namespace gangflur

@@ -313,14 +313,25 @@ void TForm1::ProcessMessages() {
     if (ApplicationTerminated()) {
         return;
     }
-    // Every pump runs what is pending, but the board reaches the screen at most once a display
-    // frame: a search without pauses makes thousands of steps a second, a screen shows sixty.
-    // After a pause every step is shown, as the pause is there to watch it.
-    if (fPausedSincePump || fFrames.FrameDue()) {
+    // A search without pauses makes millions of steps a second; a screen shows sixty frames,
+    // and input comes at most once a millisecond. So every pump delivers what the program has
+    // posted to itself, a queued command at the step it was queued, but the board reaches the
+    // screen once a display frame and the window system is asked for input once an input look
+    // interval. After a pause every step is shown and looks for input, as the pause is there to
+    // watch it.
+    const std::int64_t now = ClockMicroseconds();
+    const bool paused = fPausedSincePump;
+    fPausedSincePump = false;
+    if (paused || fFrames.Due(now)) {
         ShowBoardNow();
     }
-    fPausedSincePump = false;
-    ProcessPendingMessages();
+    if (paused || fInputLooks.Due(now)) {
+        ProcessPendingMessages();
+        // Noted when the processing ends: a command started inside it looks at its first step.
+        fInputLooks.NoteDone(ClockMicroseconds());
+    } else {
+        DeliverPostedEvents();
+    }
 }
 
 void TForm1::Sleep(std::int32_t milliseconds) {
@@ -339,8 +350,8 @@ void TForm1::ShowBoardNow() {
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
-    fFrames.SetRefreshRate(screen != nullptr ? screen->refreshRate() : 0);
-    fFrames.NoteFrameShown();
+    fFrames.SetInterval(FrameInterval(screen != nullptr ? screen->refreshRate() : 0));
+    fFrames.NoteDone(ClockMicroseconds());
 }
 
 void TForm1::SetCaption(const std::string& caption) {

@@ -147,7 +147,10 @@ private:
     void WeitereEinstellungen1Click();
 
     QWidget* fClient = nullptr;
-    TFramePacer fFrames;
+    // A command without pauses shows the board once a display frame and asks the window system
+    // for input once an input look interval.
+    TPace fFrames{FrameInterval(0)};
+    TPace fInputLooks{InputLookInterval};
     bool fPausedSincePump = false; // a pause of the running search since the last pump
 };
 

@@ -1,8 +1,11 @@
-// Frames of a search without pauses: every pump still runs what is pending, but the board
-// reaches the screen at most once a display frame, and whole at the end and under a message.
-// The clock is the test's own.
+// Pumps of a search without pauses: every pump delivers what the program has queued, but the
+// board reaches the screen at most once a display frame, and whole at the end and under a
+// message, and the window system is asked for input once an input look interval. The clock is
+// the test's own, in microseconds.
+#include <functional>
 #include <memory>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QMenu>
 #include <QPaintEvent>
@@ -85,7 +88,7 @@ private slots:
 
     void aFrameADisplayFrameWhileTheClockRuns() {
         // One millisecond a step: a frame every 16 or 17 steps, as a 60 Hz screen shows them.
-        SetSleepFunction([this](std::int32_t) { ++fNow; });
+        SetSleepFunction([this](std::int32_t) { fNow += 1000; });
         fForm->KeineVerzgerung1->trigger();
         fCounter->paints = 0;
         fForm->Suche[1]->trigger(); // "Suche 2" runs through every cell
@@ -112,16 +115,45 @@ private slots:
         QCOMPARE(fPendingAtMessage, QList<bool>{false});
     }
 
+    void aCommandQueuedInTheMiddleRunsAtItsStep() {
+        // The clock stands still, so no frame and no look for input is due after the first
+        // step; "Stop" queued at step 500 still runs at that step's pump.
+        fForm->KeineVerzgerung1->trigger();
+        std::vector<std::int32_t> stoppedAt;
+        connect(fForm->Stop1, &QAction::triggered, this, [&] { stoppedAt.push_back(StepCount); });
+        SetSleepFunction([&](std::int32_t) {
+            if (StepCount == 500) {
+                QMetaObject::invokeMethod(fForm->Stop1, &QAction::trigger, Qt::QueuedConnection);
+            }
+        });
+        fForm->Suche[1]->trigger();
+        QCOMPARE(stoppedAt, std::vector<std::int32_t>{500});
+        QCOMPARE(Delay, -1);
+    }
+
+    void theWindowSystemIsAskedOnceAnInputLookInterval() {
+        // Ten microseconds a step: one whole processing of messages every ten steps.
+        SetSleepFunction([this](std::int32_t) { fNow += 10; });
+        fForm->KeineVerzgerung1->trigger();
+        const int looks = LooksDuring([this] { fForm->Suche[1]->trigger(); });
+        const int steps = StepCount;
+        QVERIFY(steps > 2000);
+        const int expected = steps * 10 / InputLookInterval;
+        QVERIFY2(looks >= expected - 2 && looks <= expected + 2,
+                 qPrintable(QStringLiteral("%1 looks in %2 steps").arg(looks).arg(steps)));
+    }
+
     void withPausesEveryStepIsShown() {
-        // "Verzögerung: 10 Millisekunten": each step's pump shows the board, the clock standing
-        // still or not.
+        // "Verzögerung: 10 Millisekunten": each step's pump shows the board and looks for input,
+        // the clock standing still or not.
         SetSleepFunction([](std::int32_t) {});
         fForm->Beispiel21->trigger();
         fForm->Verzoegerung10ms->trigger();
         QCoreApplication::processEvents();
         fCounter->paints = 0;
-        fForm->Suche[0]->trigger();
+        const int looks = LooksDuring([this] { fForm->Suche[0]->trigger(); });
         QCOMPARE(fForm->windowTitle(), QStringLiteral("Schritte = 4487"));
+        QCOMPARE(looks, 4487);
         // One repaint a step but for the steps that paint nothing new.
         QVERIFY2(fCounter->paints > 1000, qPrintable(QString::number(fCounter->paints)));
     }
@@ -141,6 +173,23 @@ private slots:
     }
 
 private:
+    // The whole processings of messages a command makes until its message box.
+    int LooksDuring(const std::function<void()>& command) {
+        int looks = 0;
+        bool counting = true;
+        const QMetaObject::Connection counter =
+            connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
+                    [&] { looks += counting ? 1 : 0; });
+        auto responder = [this, &counting](const TMessageBoxRequest& request) {
+            counting = false;
+            fMessages << request.text;
+        };
+        SetMessageBoxResponder(responder);
+        command();
+        disconnect(counter);
+        return looks;
+    }
+
     std::unique_ptr<TForm1> fForm;
     TPaintCounter* fCounter = nullptr;
     std::int64_t fNow = 0;
