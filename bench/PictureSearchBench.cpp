@@ -58,6 +58,30 @@ BENCHMARK(BM_SearchWholeStoreWithDelay)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 
+// "Suche 1" on "Beispiel 40*60" (4,487 steps at cell size 16), the same two delays: how long a
+// class watches it.
+void BM_SearchExampleWithDelay(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetState();
+        gForm->Beispiel21->trigger();
+        Delay = static_cast<std::int32_t>(state.range(0));
+        SearchOrder = 1;
+        QApplication::processEvents();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SearchFrom(*gForm, 0, 0, true));
+        gForm->Image1->ShowPendingCells();
+        QApplication::processEvents(); // the final frame
+    }
+    state.SetItemsProcessed(state.iterations() * 4487);
+}
+BENCHMARK(BM_SearchExampleWithDelay)
+    ->ArgName("Delay")
+    ->Arg(0)
+    ->Arg(-1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
+
 void BM_LayoutAndDrawWholeStore(benchmark::State& state) {
     ResetState();
     MaxRow = 500;

@@ -1,6 +1,7 @@
 // A class watches the computer search the example maze: menus by keyboard, result on screen.
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "XSession.h"
+#include "XWindowManager.h"
 
 namespace gangflur::e2e {
 namespace {
@@ -44,6 +46,57 @@ TEST(SearchJourney, Suche1OnTheExample40x60) {
     EXPECT_EQ(CountCells(shot, client, 16, 41, 61, QColor(0, 255, 255)), 139);
     EXPECT_EQ(CountCells(shot, client, 16, 41, 61, QColor(255, 0, 0)), 1064);
     EXPECT_EQ(CountCells(shot, client, 16, 41, 61, QColor(0, 0, 0)), 946);
+}
+
+// Where the menu bar shows its first item in black, the first enabled one: the left end of its
+// text and the middle of the bar; (-1, -1) when there is none.
+QPoint FirstEnabledMenuItem(const QImage& screenshot, const QRect& window, int clientHeight) {
+    const QImage shot = screenshot.convertToFormat(QImage::Format_RGB32);
+    const int barTop = window.y();
+    const int barBottom = ClientOrigin(window, clientHeight).y();
+    for (int x = window.x(); x <= window.right(); ++x) {
+        for (int y = barTop; y < barBottom; ++y) {
+            if (qGray(shot.pixel(x, y)) < 60) {
+                return {x, (barTop + barBottom) / 2};
+            }
+        }
+    }
+    return {-1, -1};
+}
+
+// "Stop" clicked during a slow search, where "Datei", "Erzeuge Labyrinth" and "Start" are
+// greyed and "Stop" is the first item in black. The search then runs to its end without
+// pauses, minutes before its 4,487 steps of 100 ms would have ended it; the time from the click
+// to the message is reported.
+TEST(SearchJourney, StopClickedDuringASlowSearchEndsItsPauses) {
+    TXSession session;
+    ASSERT_TRUE(session.ServerRunning()) << "Xvfb did not start";
+    const QString window = session.StartProgram();
+    ASSERT_FALSE(window.isEmpty());
+    // "Beispiel 40*60"; "Einstellungen" > "Verzögerung: 100 Millisekunten"; "Start" > "Suche 1".
+    session.Keys(window, {"alt", "Right", "Down", "Down", "Down", "Return"});
+    session.Keys(window, {"alt", "Right", "Right", "Right", "Right", "Down", "Return"});
+    session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Return"});
+    QThread::msleep(1000);
+    const QPoint stop =
+        FirstEnabledMenuItem(session.Screenshot(), session.WindowGeometry(window), 696);
+    ASSERT_GE(stop.x(), 0) << "no enabled menu item";
+    ASSERT_TRUE(session.Xdo({"search", "--onlyvisible", "--name", "^Gangflur$"}).isEmpty())
+        << "the search ended before Stop";
+    QElapsedTimer clock;
+    clock.start();
+    session.Xdo({"mousemove", "--sync", QString::number(stop.x() + 3), QString::number(stop.y()),
+                 "click", "1"});
+    QString box;
+    while (box.isEmpty() && clock.elapsed() < 60000) {
+        box = session.Xdo({"search", "--onlyvisible", "--name", "^Gangflur$"});
+    }
+    ASSERT_FALSE(box.isEmpty()) << "no message box";
+    std::printf("Beispiel 40*60, Suche 1 at 100 ms a step: %lld ms from Stop to the message\n",
+                clock.elapsed());
+    session.Keys(box.split('\n').first(), {"Return"});
+    QThread::msleep(300);
+    EXPECT_EQ(session.WindowName(window), QStringLiteral("Schritte = 4487"));
 }
 
 // The picture of the README: a search under way on the example. It is written to the file that
@@ -91,7 +144,8 @@ int AquaPixels(const QImage& screenshot) {
 
 // "Suche 2" snakes through every cell of an empty 501 x 501 board at cell size 1. With "Keine
 // Verzögerung" the screen shows it growing, and it ends on the board "Zeigt sofort Endzustand"
-// leaves; the time from the menu to "Ziel erreicht" is reported.
+// leaves. The time from the menu to "Ziel erreicht" is reported from runs without pictures,
+// as taking them takes the machine's time from the program.
 TEST(SearchJourney, Suche2WithoutDelayOnTheLargestBoardGrowsOnTheScreen) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -105,15 +159,20 @@ TEST(SearchJourney, Suche2WithoutDelayOnTheLargestBoardGrowsOnTheScreen) {
         }
         file.write(text);
     }
-    QImage finals[2];
-    QString steps[2];
-    for (const int delayItem : {3, 4}) { // "Keine Verzögerung", "Zeigt sofort Endzustand"
+    struct TRun {
+        int delayItem; // 3: "Keine Verzögerung", 4: "Zeigt sofort Endzustand"
+        bool photographed;
+    };
+    std::vector<QImage> finals;
+    std::vector<QString> steps;
+    for (const TRun run : {TRun{3, true}, TRun{3, false}, TRun{4, false}}) {
         TXSession session;
         ASSERT_TRUE(session.ServerRunning()) << "Xvfb did not start";
         const QString window = session.StartProgram(QStringLiteral("Gangflur"), {maze});
         ASSERT_FALSE(window.isEmpty());
+        const std::string display = session.Display().toStdString();
         QStringList delay{"alt", "Left", "Left"};
-        for (int i = 0; i < delayItem; ++i) {
+        for (int i = 0; i < run.delayItem; ++i) {
             delay << "Down";
         }
         session.Keys(window, delay << "Return");
@@ -122,35 +181,38 @@ TEST(SearchJourney, Suche2WithoutDelayOnTheLargestBoardGrowsOnTheScreen) {
         QElapsedTimer clock;
         clock.start();
         session.Xdo({"key", "Return"});
-        std::vector<int> growing;
+        std::vector<long> growing;
         QString box;
         while (box.isEmpty() && clock.elapsed() < 60000) {
-            box = session.Xdo({"search", "--onlyvisible", "--name", "^Gangflur$"});
-            if (box.isEmpty() && delayItem == 3) {
-                growing.push_back(AquaPixels(session.Screenshot()));
+            if (run.photographed) {
+                growing.push_back(PixelsOfColour(display.c_str(), window.toULong(), 0x00ffff));
             }
+            box = session.Xdo({"search", "--onlyvisible", "--name", "^Gangflur$"});
         }
         const qint64 elapsed = clock.elapsed();
         ASSERT_FALSE(box.isEmpty()) << "no message box";
-        std::printf("501 x 501, Suche 2, %s: %lld ms from the menu to \"Ziel erreicht\"\n",
-                    delayItem == 3 ? "Keine Verzögerung" : "Zeigt sofort Endzustand", elapsed);
-        if (delayItem == 3) {
+        if (run.photographed) {
             // At least one picture of it half done, and none shrinking.
-            ASSERT_FALSE(growing.empty());
             EXPECT_TRUE(std::is_sorted(growing.begin(), growing.end()));
-            EXPECT_TRUE(std::any_of(growing.begin(), growing.end(), [](int aqua) {
+            EXPECT_TRUE(std::any_of(growing.begin(), growing.end(), [](long aqua) {
                 return aqua > 1000 && aqua < 240000;
-            })) << "no picture of the search under way";
+            })) << "no picture of the search under way among " << growing.size();
+        } else {
+            std::printf("501 x 501, Suche 2, %s: %lld ms from the menu to \"Ziel erreicht\"\n",
+                        run.delayItem == 3 ? "Keine Verzögerung" : "Zeigt sofort Endzustand",
+                        elapsed);
         }
         session.Keys(box.split('\n').first(), {"Return"});
         QThread::msleep(300);
-        steps[delayItem - 3] = session.WindowName(window);
-        finals[delayItem - 3] = session.Screenshot();
+        steps.push_back(session.WindowName(window));
+        finals.push_back(session.Screenshot());
     }
     EXPECT_TRUE(steps[0].startsWith(QStringLiteral("Schritte = "))) << steps[0].toStdString();
-    EXPECT_EQ(steps[0], steps[1]);
     EXPECT_GT(AquaPixels(finals[0]), 250000);
-    EXPECT_EQ(finals[0], finals[1]) << "the two searches end on different boards";
+    for (std::size_t run = 0; run + 1 < finals.size(); ++run) {
+        EXPECT_EQ(steps[run], steps.back());
+        EXPECT_EQ(finals[run], finals.back()) << "run " << run << " ends on another board";
+    }
 }
 
 } // namespace

@@ -168,4 +168,25 @@ TFrontWindow FrontWindow(const char* displayName) {
     return front;
 }
 
+long PixelsOfColour(const char* displayName, unsigned long window, unsigned long rgb) {
+    const TDisplay display = Open(displayName);
+    XWindowAttributes attributes;
+    if (!display || XGetWindowAttributes(display.get(), window, &attributes) == 0) {
+        return -1;
+    }
+    XImage* image = XGetImage(display.get(), window, 0, 0, attributes.width, attributes.height,
+                              AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return -1;
+    }
+    long count = 0;
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            count += (XGetPixel(image, x, y) & 0xffffffUL) == rgb ? 1 : 0;
+        }
+    }
+    XDestroyImage(image);
+    return count;
+}
+
 } // namespace gangflur::e2e

@@ -1,5 +1,5 @@
 // What a window manager asks of a client's windows, through Xlib: to close, to answer a ping,
-// and which window stands in front.
+// and which window stands in front; and what a window shows.
 #pragma once
 
 #include <string>
@@ -35,5 +35,10 @@ struct TFrontWindow {
     int height = 0;
 };
 TFrontWindow FrontWindow(const char* display);
+
+// How many pixels of the window show this colour (0xRRGGBB) on a true-colour screen: a quick
+// look at one window, where a screenshot of the whole screen takes the machine's time for a
+// quarter of a second; -1 when the window cannot be read.
+long PixelsOfColour(const char* display, unsigned long window, unsigned long rgb);
 
 } // namespace gangflur::e2e
