@@ -194,9 +194,9 @@ TEST(SearchJourney, Suche2WithoutDelayOnTheLargestBoardGrowsOnTheScreen) {
         if (run.photographed) {
             // At least one picture of it half done, and none shrinking.
             EXPECT_TRUE(std::is_sorted(growing.begin(), growing.end()));
-            EXPECT_TRUE(std::any_of(growing.begin(), growing.end(), [](long aqua) {
-                return aqua > 1000 && aqua < 240000;
-            })) << "no picture of the search under way among " << growing.size();
+            EXPECT_TRUE(std::any_of(growing.begin(), growing.end(),
+                                    [](long aqua) { return aqua > 1000 && aqua < 240000; }))
+                << "no picture of the search under way among " << growing.size();
         } else {
             std::printf("501 x 501, Suche 2, %s: %lld ms from the menu to \"Ziel erreicht\"\n",
                         run.delayItem == 3 ? "Keine Verzögerung" : "Zeigt sofort Endzustand",
