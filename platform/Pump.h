@@ -33,9 +33,8 @@ void SetClockFunction(std::function<std::int64_t()> clock);
 std::int64_t FrameInterval(double hertz);
 
 // How often a command without pauses asks the window system for input, in microseconds.
-// Window systems stamp input in whole milliseconds and devices report it at most once a
-// millisecond, so looking ten times as often loses nothing a user or the input itself could
-// tell apart.
+// Window systems stamp input in whole milliseconds, so looking ten times a millisecond loses
+// nothing a user, or the input's own time, could tell apart.
 inline constexpr std::int64_t InputLookInterval = 100;
 
 // Decides whether something done at most once an interval is due again, by the clock above.

@@ -314,7 +314,7 @@ void TForm1::ProcessMessages() {
         return;
     }
     // A search without pauses makes millions of steps a second; a screen shows sixty frames,
-    // and input comes at most once a millisecond. So every pump delivers what the program has
+    // and input is stamped in whole milliseconds. So every pump delivers what the program has
     // posted to itself, a queued command at the step it was queued, but the board reaches the
     // screen once a display frame and the window system is asked for input once an input look
     // interval. After a pause every step is shown and looks for input, as the pause is there to
