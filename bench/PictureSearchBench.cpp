@@ -59,8 +59,9 @@ BENCHMARK(BM_SearchWholeStoreWithDelay)
     ->MinTime(0.5);
 
 // "Suche 1" on "Beispiel 40*60" (4,487 steps at cell size 16), the same two delays: how long a
-// class watches it.
+// class watches it; the items are its steps.
 void BM_SearchExampleWithDelay(benchmark::State& state) {
+    std::int64_t steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ResetState();
@@ -72,8 +73,9 @@ void BM_SearchExampleWithDelay(benchmark::State& state) {
         benchmark::DoNotOptimize(SearchFrom(*gForm, 0, 0, true));
         gForm->Image1->ShowPendingCells();
         QApplication::processEvents(); // the final frame
+        steps += StepCount;
     }
-    state.SetItemsProcessed(state.iterations() * 4487);
+    state.SetItemsProcessed(steps);
 }
 BENCHMARK(BM_SearchExampleWithDelay)
     ->ArgName("Delay")

@@ -11,9 +11,10 @@ namespace gangflur {
 // program has posted, timers, and input from the window system.
 void ProcessPendingMessages();
 
-// Delivers only the events the program has posted to itself, a queued command among them. It
-// does not ask the window system for input, and with nothing posted it costs a few tens of
-// nanoseconds against a microsecond or more for a whole processing of messages.
+// Delivers the events posted inside the program: queued commands, and repaint and layout
+// requests; objects handed to deleteLater go under the same rules as in a whole processing. It
+// neither asks the window system for input nor fires timers, and with nothing posted it costs
+// a few tens of nanoseconds against a microsecond or more for a whole processing of messages.
 void DeliverPostedEvents();
 
 // Sleeps the given number of milliseconds (none for 0 or less).

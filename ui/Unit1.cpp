@@ -269,10 +269,7 @@ void TForm1::FitWindowToClientArea(QSize clientSize) {
     QSize wanted(std::max(clientSize.width(), menuSize.width()),
                  clientSize.height() + menuSize.height());
 
-    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
+    const QScreen* screen = WindowScreen();
     if (screen != nullptr && !isMaximized() && !isFullScreen()) {
         // The window keeps its top-left corner, so the room it has runs from there to the
         // screen's right and bottom edges; before its first showing it will be centred.
@@ -327,7 +324,8 @@ void TForm1::ProcessMessages() {
     }
     if (paused || fInputLooks.Due(now)) {
         ProcessPendingMessages();
-        // Noted when the processing ends: a command started inside it looks at its first step.
+        // Noted when the processing ends, so that what ran inside it (a repaint, a dialog, a
+        // whole nested command) does not count as time between two looks.
         fInputLooks.NoteDone(ClockMicroseconds());
     } else {
         DeliverPostedEvents();
@@ -343,13 +341,15 @@ void TForm1::Sleep(std::int32_t milliseconds) {
     }
 }
 
+const QScreen* TForm1::WindowScreen() const {
+    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
 void TForm1::ShowBoardNow() {
     Image1->ShowPendingCells();
     // The window's screen may have changed since the last frame.
-    const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
+    const QScreen* screen = WindowScreen();
     fFrames.SetInterval(FrameInterval(screen != nullptr ? screen->refreshRate() : 0));
     fFrames.NoteDone(ClockMicroseconds());
 }

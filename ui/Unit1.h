@@ -16,6 +16,7 @@
 class QAction;
 class QKeyEvent;
 class QMenu;
+class QScreen;
 class QScrollArea;
 
 namespace gangflur {
@@ -112,6 +113,9 @@ private:
     void FormCreate();
     void FormDestroy();
     void FitWindowToClientArea(QSize clientSize);
+    // The screen the window stands on, the primary one before it has been shown; null without
+    // screens.
+    const QScreen* WindowScreen() const;
     // The cells painted since the last frame reach the screen at the next processing of
     // messages.
     void ShowBoardNow();

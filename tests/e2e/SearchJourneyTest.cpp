@@ -29,15 +29,11 @@ TEST(SearchJourney, Suche1OnTheExample40x60) {
                           "Return"});
     session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Return"});
 
-    QString box;
-    for (int attempt = 0; attempt < 100 && box.isEmpty(); ++attempt) {
-        box = session.Xdo({"search", "--onlyvisible", "--name", "^Gangflur$"});
-        QThread::msleep(50);
-    }
+    const QString box = session.WaitForWindow(QStringLiteral("Gangflur"), 10000, window);
     ASSERT_FALSE(box.isEmpty()) << "no message box";
     EXPECT_EQ(session.WindowName(window),
               QStringLiteral("Reihenfolge der Suche: 1. rechts unten links oben"));
-    session.Keys(box.split('\n').first(), {"Return"});
+    session.Keys(box, {"Return"});
     QThread::msleep(300);
 
     EXPECT_EQ(session.WindowName(window), QStringLiteral("Schritte = 4487"));
@@ -77,11 +73,16 @@ TEST(SearchJourney, StopClickedDuringASlowSearchEndsItsPauses) {
     session.Keys(window, {"alt", "Right", "Down", "Down", "Down", "Return"});
     session.Keys(window, {"alt", "Right", "Right", "Right", "Right", "Down", "Return"});
     session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Return"});
-    QThread::msleep(1000);
+    // The caption names the order once the three menus are greyed.
+    const QString searching = QStringLiteral("Reihenfolge der Suche: 1. rechts unten links oben");
+    for (int waited = 0; waited < 10000 && session.WindowName(window) != searching; waited += 50) {
+        QThread::msleep(50);
+    }
+    ASSERT_EQ(session.WindowName(window), searching);
     const QPoint stop =
         FirstEnabledMenuItem(session.Screenshot(), session.WindowGeometry(window), 696);
     ASSERT_GE(stop.x(), 0) << "no enabled menu item";
-    ASSERT_TRUE(session.Xdo({"search", "--onlyvisible", "--name", "^Gangflur$"}).isEmpty())
+    ASSERT_TRUE(session.FindWindow(QStringLiteral("Gangflur"), window).isEmpty())
         << "the search ended before Stop";
     QElapsedTimer clock;
     clock.start();
@@ -89,12 +90,12 @@ TEST(SearchJourney, StopClickedDuringASlowSearchEndsItsPauses) {
                  "click", "1"});
     QString box;
     while (box.isEmpty() && clock.elapsed() < 60000) {
-        box = session.Xdo({"search", "--onlyvisible", "--name", "^Gangflur$"});
+        box = session.FindWindow(QStringLiteral("Gangflur"), window);
     }
     ASSERT_FALSE(box.isEmpty()) << "no message box";
     std::printf("Beispiel 40*60, Suche 1 at 100 ms a step: %lld ms from Stop to the message\n",
                 clock.elapsed());
-    session.Keys(box.split('\n').first(), {"Return"});
+    session.Keys(box, {"Return"});
     QThread::msleep(300);
     EXPECT_EQ(session.WindowName(window), QStringLiteral("Schritte = 4487"));
 }
@@ -123,25 +124,6 @@ TEST(SearchJourney, PictureOfASearchUnderWay) {
     EXPECT_TRUE(shot.copy(frame).save(path, "PNG")) << path.toStdString();
 }
 
-} // namespace
-} // namespace gangflur::e2e
-
-namespace gangflur::e2e {
-namespace {
-
-// The aqua pixels of the screen: the cells a search has entered, at cell size 1.
-int AquaPixels(const QImage& screenshot) {
-    const QImage shot = screenshot.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int y = 0; y < shot.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-        for (int x = 0; x < shot.width(); ++x) {
-            count += (line[x] & 0xffffff) == 0x00ffff ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 // "Suche 2" snakes through every cell of an empty 501 x 501 board at cell size 1. With "Keine
 // Verzögerung" the screen shows it growing, and it ends on the board "Zeigt sofort Endzustand"
 // leaves. The time from the menu to "Ziel erreicht" is reported from runs without pictures,
@@ -165,6 +147,7 @@ TEST(SearchJourney, Suche2WithoutDelayOnTheLargestBoardGrowsOnTheScreen) {
     };
     std::vector<QImage> finals;
     std::vector<QString> steps;
+    std::vector<long> aquaAtEnd;
     for (const TRun run : {TRun{3, true}, TRun{3, false}, TRun{4, false}}) {
         TXSession session;
         ASSERT_TRUE(session.ServerRunning()) << "Xvfb did not start";
@@ -187,12 +170,19 @@ TEST(SearchJourney, Suche2WithoutDelayOnTheLargestBoardGrowsOnTheScreen) {
             if (run.photographed) {
                 growing.push_back(PixelsOfColour(display.c_str(), window.toULong(), 0x00ffff));
             }
-            box = session.Xdo({"search", "--onlyvisible", "--name", "^Gangflur$"});
+            // The window itself is named "Gangflur" until the search names its order.
+            box = session.FindWindow(QStringLiteral("Gangflur"), window);
         }
         const qint64 elapsed = clock.elapsed();
         ASSERT_FALSE(box.isEmpty()) << "no message box";
         if (run.photographed) {
-            // At least one picture of it half done, and none shrinking.
+            // The last picture may show the box over the board: only those before it count.
+            // At least one of them shows the search half done, and none shrinking.
+            ASSERT_FALSE(growing.empty());
+            growing.pop_back();
+            EXPECT_TRUE(std::none_of(growing.begin(), growing.end(), [](long aqua) {
+                return aqua < 0;
+            })) << "a picture could not be taken";
             EXPECT_TRUE(std::is_sorted(growing.begin(), growing.end()));
             EXPECT_TRUE(std::any_of(growing.begin(), growing.end(),
                                     [](long aqua) { return aqua > 1000 && aqua < 240000; }))
@@ -202,13 +192,14 @@ TEST(SearchJourney, Suche2WithoutDelayOnTheLargestBoardGrowsOnTheScreen) {
                         run.delayItem == 3 ? "Keine Verzögerung" : "Zeigt sofort Endzustand",
                         elapsed);
         }
-        session.Keys(box.split('\n').first(), {"Return"});
+        session.Keys(box, {"Return"});
         QThread::msleep(300);
         steps.push_back(session.WindowName(window));
         finals.push_back(session.Screenshot());
+        aquaAtEnd.push_back(PixelsOfColour(display.c_str(), window.toULong(), 0x00ffff));
     }
     EXPECT_TRUE(steps[0].startsWith(QStringLiteral("Schritte = "))) << steps[0].toStdString();
-    EXPECT_GT(AquaPixels(finals[0]), 250000);
+    EXPECT_GT(aquaAtEnd[0], 250000);
     for (std::size_t run = 0; run + 1 < finals.size(); ++run) {
         EXPECT_EQ(steps[run], steps.back());
         EXPECT_EQ(finals[run], finals.back()) << "run " << run << " ends on another board";

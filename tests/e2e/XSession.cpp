@@ -56,14 +56,22 @@ QString TXSession::StartProgram(const QString& windowName, const QStringList& ar
     return found;
 }
 
+QString TXSession::FindWindow(const QString& name, const QString& except) {
+    const QString found = Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--name"), QStringLiteral("^%1$").arg(name)});
+    for (const QString& window : found.split('\n', Qt::SkipEmptyParts)) {
+        if (window != except) {
+            return window;
+        }
+    }
+    return {};
+}
+
 QString TXSession::WaitForWindow(const QString& name, int milliseconds, const QString& except) {
     for (int waited = 0; waited < milliseconds; waited += 50) {
-        const QString found = Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--name"), QStringLiteral("^%1$").arg(name)});
-        for (const QString& window : found.split('\n', Qt::SkipEmptyParts)) {
-            if (window != except) {
-                return window;
-            }
+        const QString found = FindWindow(name, except);
+        if (!found.isEmpty()) {
+            return found;
         }
         QThread::msleep(50);
     }

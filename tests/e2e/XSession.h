@@ -31,6 +31,9 @@ public:
     // window id or "".
     QString StartProgram(const QString& windowName = QStringLiteral("Labyrinth"),
                          const QStringList& arguments = {});
+    // A visible window whose whole name is this, other than `except`, looked for once; its id
+    // or "".
+    QString FindWindow(const QString& name, const QString& except = {});
     // Waits for a visible window whose whole name is this, other than `except`; returns its id
     // or "".
     QString WaitForWindow(const QString& name, int milliseconds = 10000,

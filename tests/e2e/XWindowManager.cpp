@@ -179,6 +179,11 @@ long PixelsOfColour(const char* displayName, unsigned long window, unsigned long
     if (image == nullptr) {
         return -1;
     }
+    if (image->bits_per_pixel != 32 || image->red_mask != 0xff0000UL ||
+        image->green_mask != 0x00ff00UL || image->blue_mask != 0x0000ffUL) {
+        XDestroyImage(image);
+        return -1;
+    }
     long count = 0;
     for (int y = 0; y < image->height; ++y) {
         for (int x = 0; x < image->width; ++x) {

@@ -36,9 +36,10 @@ struct TFrontWindow {
 };
 TFrontWindow FrontWindow(const char* display);
 
-// How many pixels of the window show this colour (0xRRGGBB) on a true-colour screen: a quick
-// look at one window, where a screenshot of the whole screen takes the machine's time for a
-// quarter of a second; -1 when the window cannot be read.
+// How many pixels of the window show this colour (0xRRGGBB) on a 24-bit true-colour screen: a
+// quick look at one window, where a screenshot of the whole screen takes the machine's time
+// for a quarter of a second. Where another window covers it, that one's pixels count. -1 when
+// the window cannot be read: not mapped, not wholly on the screen, or another kind of screen.
 long PixelsOfColour(const char* display, unsigned long window, unsigned long rgb);
 
 } // namespace gangflur::e2e

@@ -2,6 +2,7 @@
 // board reaches the screen at most once a display frame, and whole at the end and under a
 // message, and the window system is asked for input once an input look interval. The clock is
 // the test's own, in microseconds.
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -47,15 +48,7 @@ private slots:
         ResetTermination();
         fNow = 1000000;
         SetClockFunction([this] { return fNow; });
-        SetMessageBoxResponder([this](const TMessageBoxRequest& request) {
-            fMessages << request.text;
-            // Under the box the board is whole: nothing painted waits for a later frame, and
-            // the repaint it asked for comes now.
-            fPendingAtMessage << fForm->Image1->HasPendingCells();
-            const int before = fCounter->paints;
-            QCoreApplication::processEvents();
-            fPaintedAtMessage << (fCounter->paints > before);
-        });
+        SetMessageBoxResponder([this](const TMessageBoxRequest& request) { CheckBoard(request); });
         fForm = std::make_unique<TForm1>();
         fForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
@@ -86,56 +79,79 @@ private slots:
         QCOMPARE(fCounter->paints, 2);
     }
 
+    void aFrameADisplayFrameWhileTheClockRuns_data() {
+        QTest::addColumn<int>("stepMicroseconds");
+        // Every pump a whole processing of messages, or most pumps delivering posted events only.
+        QTest::newRow("1 ms a step") << 1000;
+        QTest::newRow("50 µs a step") << 50;
+    }
     void aFrameADisplayFrameWhileTheClockRuns() {
-        // One millisecond a step: a frame every 16 or 17 steps, as a 60 Hz screen shows them.
-        SetSleepFunction([this](std::int32_t) { fNow += 1000; });
+        // A frame once a 60 Hz display frame, 16,666 µs: one every 17 or 334 steps, and the
+        // final one under the message.
+        QFETCH(int, stepMicroseconds);
+        SetSleepFunction([this, stepMicroseconds](std::int32_t) { fNow += stepMicroseconds; });
         fForm->KeineVerzgerung1->trigger();
         fCounter->paints = 0;
         fForm->Suche[1]->trigger(); // "Suche 2" runs through every cell
         const int steps = StepCount;
         QVERIFY(steps > 2000);
+        const int stepsPerFrame = (16666 + stepMicroseconds - 1) / stepMicroseconds;
+        const int expected = steps / stepsPerFrame;
         QVERIFY2(
-            fCounter->paints >= steps / 17 && fCounter->paints <= steps / 16 + 3,
+            fCounter->paints >= expected - 1 && fCounter->paints <= expected + 3,
             qPrintable(QStringLiteral("%1 repaints in %2 steps").arg(fCounter->paints).arg(steps)));
     }
 
-    void aPumpWithoutAFrameStillRunsWhatIsPending() {
-        // "Stop" clicked before the search's first step: it runs at that step's pump, although
-        // no frame is due, and the search goes on without pumps.
+    void aQueuedStopRunsAtTheStepItWasQueued_data() {
+        QTest::addColumn<int>("queuedAt");
+        // Before the first step, whose pump is a whole processing of messages; and in the middle,
+        // where the clock standing still leaves no look for input due, and the pump only delivers
+        // what was posted.
+        QTest::newRow("before the search") << 0;
+        QTest::newRow("at step 500") << 500;
+    }
+    void aQueuedStopRunsAtTheStepItWasQueued() {
+        QFETCH(int, queuedAt);
         fForm->KeineVerzgerung1->trigger();
         std::vector<std::int32_t> stoppedAt;
         connect(fForm->Stop1, &QAction::triggered, this, [&] { stoppedAt.push_back(StepCount); });
-        int pumps = 0;
-        SetSleepFunction([&](std::int32_t) { ++pumps; });
-        QMetaObject::invokeMethod(fForm->Stop1, &QAction::trigger, Qt::QueuedConnection);
-        fForm->Suche[0]->trigger();
-        QCOMPARE(stoppedAt, std::vector<std::int32_t>{1});
-        QCOMPARE(pumps, 1); // Delay is -1 from then on
+        const auto queueStop = [this] {
+            QMetaObject::invokeMethod(fForm->Stop1, &QAction::trigger, Qt::QueuedConnection);
+        };
+        int sleeps = 0;
+        SetSleepFunction([&](std::int32_t) {
+            ++sleeps;
+            if (StepCount == queuedAt) {
+                queueStop();
+            }
+        });
+        if (queuedAt == 0) {
+            queueStop();
+        }
+        fForm->Suche[1]->trigger();
+        const int step = std::max(queuedAt, 1);
+        QCOMPARE(stoppedAt, std::vector<std::int32_t>{step});
+        QCOMPARE(sleeps, step); // Delay is -1 from then on
         QCOMPARE(Delay, -1);
         QCOMPARE(fPendingAtMessage, QList<bool>{false});
     }
 
-    void aCommandQueuedInTheMiddleRunsAtItsStep() {
-        // The clock stands still, so no frame and no look for input is due after the first
-        // step; "Stop" queued at step 500 still runs at that step's pump.
-        fForm->KeineVerzgerung1->trigger();
-        std::vector<std::int32_t> stoppedAt;
-        connect(fForm->Stop1, &QAction::triggered, this, [&] { stoppedAt.push_back(StepCount); });
-        SetSleepFunction([&](std::int32_t) {
-            if (StepCount == 500) {
-                QMetaObject::invokeMethod(fForm->Stop1, &QAction::trigger, Qt::QueuedConnection);
-            }
-        });
-        fForm->Suche[1]->trigger();
-        QCOMPARE(stoppedAt, std::vector<std::int32_t>{500});
-        QCOMPARE(Delay, -1);
+    void theWindowSystemIsAskedOnceAnInputLookInterval_data() {
+        QTest::addColumn<int>("lookMicroseconds");
+        // A look that itself takes longer than the interval does not make every later step look.
+        QTest::newRow("looks taking no time") << 0;
+        QTest::newRow("looks taking 150 µs") << 150;
     }
-
     void theWindowSystemIsAskedOnceAnInputLookInterval() {
         // Ten microseconds a step: one whole processing of messages every ten steps.
+        QFETCH(int, lookMicroseconds);
         SetSleepFunction([this](std::int32_t) { fNow += 10; });
+        const QMetaObject::Connection lookCost =
+            connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
+                    [&] { fNow += lookMicroseconds; });
         fForm->KeineVerzgerung1->trigger();
         const int looks = LooksDuring([this] { fForm->Suche[1]->trigger(); });
+        disconnect(lookCost);
         const int steps = StepCount;
         QVERIFY(steps > 2000);
         const int expected = steps * 10 / InputLookInterval;
@@ -173,6 +189,16 @@ private slots:
     }
 
 private:
+    // What every message box of these tests finds: under it the board is whole, nothing
+    // painted waits for a later frame, and the repaint it asked for comes now.
+    void CheckBoard(const TMessageBoxRequest& request) {
+        fMessages << request.text;
+        fPendingAtMessage << fForm->Image1->HasPendingCells();
+        const int before = fCounter->paints;
+        QCoreApplication::processEvents();
+        fPaintedAtMessage << (fCounter->paints > before);
+    }
+
     // The whole processings of messages a command makes until its message box.
     int LooksDuring(const std::function<void()>& command) {
         int looks = 0;
@@ -180,13 +206,13 @@ private:
         const QMetaObject::Connection counter =
             connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
                     [&] { looks += counting ? 1 : 0; });
-        auto responder = [this, &counting](const TMessageBoxRequest& request) {
+        SetMessageBoxResponder([this, &counting](const TMessageBoxRequest& request) {
             counting = false;
-            fMessages << request.text;
-        };
-        SetMessageBoxResponder(responder);
+            CheckBoard(request);
+        });
         command();
         disconnect(counter);
+        SetMessageBoxResponder([this](const TMessageBoxRequest& request) { CheckBoard(request); });
         return looks;
     }
 
