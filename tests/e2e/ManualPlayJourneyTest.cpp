@@ -146,19 +146,15 @@ TEST_F(ManualPlayJourney, TheArrowsWalkTheExampleToTheTargetPaintingTheWayAqua) 
 
 TEST_F(ManualPlayJourney, F3MakesALabyrinthAndShowsItsNoticeOnce) {
     session.Keys(window, {"F3"});
-    QString box;
-    for (int attempt = 0; attempt < 100 && box.isEmpty(); ++attempt) {
-        box = session.Xdo({"search", "--onlyvisible", "--name", "^Gangflur$"});
-        QThread::msleep(50);
-    }
+    const QString box = session.WaitForWindow(QStringLiteral("Gangflur"), 10000, window);
     ASSERT_FALSE(box.isEmpty()) << "no notice";
     EXPECT_TRUE(session.WindowName(window).endsWith('%'));
-    session.Keys(box.split('\n').first(), {"Return"});
+    session.Keys(box, {"Return"});
     QThread::msleep(300);
 
     session.Keys(window, {"F3"});
     QThread::msleep(1500);
-    EXPECT_TRUE(session.Xdo({"search", "--onlyvisible", "--name", "^Gangflur$"}).isEmpty());
+    EXPECT_TRUE(session.FindWindow(QStringLiteral("Gangflur"), window).isEmpty());
     const QImage shot = session.Screenshot();
     EXPECT_GT(CountCells(shot, client, CellSize, Rows, Cols, Black), 300);
     EXPECT_EQ(shot.pixelColor(CellCentre(client, 0, 0)), Fuchsia);

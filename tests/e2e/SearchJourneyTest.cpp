@@ -1,6 +1,7 @@
 // A class watches the computer search the example maze: menus by keyboard, result on screen.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -42,6 +43,23 @@ TEST(SearchJourney, Suche1OnTheExample40x60) {
     EXPECT_EQ(CountCells(shot, client, 16, 41, 61, QColor(0, 255, 255)), 139);
     EXPECT_EQ(CountCells(shot, client, 16, 41, 61, QColor(255, 0, 0)), 1064);
     EXPECT_EQ(CountCells(shot, client, 16, 41, 61, QColor(0, 0, 0)), 946);
+}
+
+// Looks for the message box without pausing, for up to a minute, doing `eachLook` before every
+// look; the box's id or "". The main window itself is named "Gangflur" while a loaded maze is
+// shown, so it is left out.
+QString AwaitMessageBox(TXSession& session, const QString& window,
+                        const std::function<void()>& eachLook = {}) {
+    QElapsedTimer clock;
+    clock.start();
+    QString box;
+    while (box.isEmpty() && clock.elapsed() < 60000) {
+        if (eachLook) {
+            eachLook();
+        }
+        box = session.FindWindow(QStringLiteral("Gangflur"), window);
+    }
+    return box;
 }
 
 // Where the menu bar shows its first item in black, the first enabled one: the left end of its
@@ -88,10 +106,7 @@ TEST(SearchJourney, StopClickedDuringASlowSearchEndsItsPauses) {
     clock.start();
     session.Xdo({"mousemove", "--sync", QString::number(stop.x() + 3), QString::number(stop.y()),
                  "click", "1"});
-    QString box;
-    while (box.isEmpty() && clock.elapsed() < 60000) {
-        box = session.FindWindow(QStringLiteral("Gangflur"), window);
-    }
+    const QString box = AwaitMessageBox(session, window);
     ASSERT_FALSE(box.isEmpty()) << "no message box";
     std::printf("Beispiel 40*60, Suche 1 at 100 ms a step: %lld ms from Stop to the message\n",
                 clock.elapsed());
@@ -165,14 +180,11 @@ TEST(SearchJourney, Suche2WithoutDelayOnTheLargestBoardGrowsOnTheScreen) {
         clock.start();
         session.Xdo({"key", "Return"});
         std::vector<long> growing;
-        QString box;
-        while (box.isEmpty() && clock.elapsed() < 60000) {
+        const QString box = AwaitMessageBox(session, window, [&] {
             if (run.photographed) {
                 growing.push_back(PixelsOfColour(display.c_str(), window.toULong(), 0x00ffff));
             }
-            // The window itself is named "Gangflur" until the search names its order.
-            box = session.FindWindow(QStringLiteral("Gangflur"), window);
-        }
+        });
         const qint64 elapsed = clock.elapsed();
         ASSERT_FALSE(box.isEmpty()) << "no message box";
         if (run.photographed) {
