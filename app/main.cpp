@@ -1,56 +1,57 @@
-// Program start: the main window, then the message loop until the main window is closed.
+// Program start: the command line, then the main window and the message loop until the main
+// window is closed.
 #include <cstdio>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QTimer>
 
+#include "app/CommandLine.h"
 #include "platform/Display.h"
 #include "platform/GermanTexts.h"
 #include "platform/Guard.h"
 #include "platform/Identity.h"
 #include "ui/Unit1.h"
 
-namespace {
-
-constexpr const char* Usage =
-    "Aufruf: gangflur [DATEI]\n"
-    "Gangflur: Labyrinthe zeichnen, mit der Kugel durchwandern und dem Computer bei der\n"
-    "Tiefensuche zusehen.\n"
-    "\n"
-    "  DATEI          lädt dieses Labyrinth beim Start\n"
-    "  -h, --help     zeigt diese Hilfe\n"
-    "  -v, --version  zeigt die Version\n";
-
-// --help and --version answer on the terminal, also where there is no display.
-bool AnsweredOnTheTerminal(int argc, char* argv[]) {
-    if (argc != 2) {
-        return false;
-    }
-    const std::string_view option = argv[1];
-    if (option == "-h" || option == "--help") {
-        std::fputs(Usage, stdout);
-        return true;
-    }
-    if (option == "-v" || option == "--version") {
-        std::printf("Gangflur %s\n", GANGFLUR_VERSION);
-        return true;
-    }
-    return false;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
-    if (AnsweredOnTheTerminal(argc, argv)) {
+    // The program as it was started, for what it says about itself.
+    const std::string program = argc > 0 && argv[0][0] != '\0' ? argv[0] : "gangflur";
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const gangflur::TCommandLine line = gangflur::ParseCommandLine(arguments);
+
+    // The command line is answered first, also where there is no display.
+    switch (line.action) {
+    case gangflur::TCommandLine::TAction::UsageError:
+        std::fputs(gangflur::UsageErrorText(program, line.error).c_str(), stderr);
+        return gangflur::UsageExitCode;
+    case gangflur::TCommandLine::TAction::ShowHelp:
+        std::fputs(gangflur::UsageText().c_str(), stdout);
         return 0;
+    case gangflur::TCommandLine::TAction::ShowVersion:
+        std::printf("Gangflur %s\n", GANGFLUR_VERSION);
+        return 0;
+    case gangflur::TCommandLine::TAction::OpenWindow:
+        break;
     }
     // Qt aborts when it finds no display; say instead what to do.
-    if (!gangflur::DisplayAvailable()) {
-        std::fputs(gangflur::NoDisplayAdvice(), stderr);
-        return 2;
+    if (!gangflur::DisplayAvailable(line.platformGiven || line.displayGiven)) {
+        std::fputs(gangflur::NoDisplayAdvice(program).c_str(), stderr);
+        return gangflur::UsageExitCode;
     }
-    QApplication app(argc, argv);
+
+    // The toolkit sees its own options only: a file name never reaches it as an option.
+    std::vector<char*> toolkitArgv{argv[0]};
+    std::vector<std::string> toolkitArguments = line.toolkitArguments;
+    for (std::string& argument : toolkitArguments) {
+        toolkitArgv.push_back(argument.data());
+    }
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = static_cast<int>(toolkitArgv.size()) - 1;
+
+    std::optional<gangflur::TDisplayStartGuard> displayGuard(std::in_place, program);
+    QApplication app(toolkitArgc, toolkitArgv.data());
+    displayGuard.reset();
     gangflur::UseProgramIdentity(GANGFLUR_VERSION);
     gangflur::UseGermanQtTexts(app);
     // The main window's close decides when the program ends (see TForm1::closeEvent).
@@ -60,11 +61,11 @@ int main(int argc, char* argv[]) {
     form1.show();
 
     // "gangflur FILE", as a file manager's "Open with" starts it: the maze is loaded once the
-    // window is up, so that a bad file's message stands over the default board.
-    // The name as the system has it: it need not be valid UTF-8. QApplication has taken its own
-    // options out of argv.
-    if (argc > 1) {
-        const gangflur::TFileName name = gangflur::TFileName::FromNative(argv[1]);
+    // window is up, so that a bad file's message stands over the default board. The name as the
+    // system has it: it need not be valid UTF-8.
+    if (line.mazeFile) {
+        const gangflur::TFileName name =
+            gangflur::TFileName::FromNative(QByteArray::fromStdString(*line.mazeFile));
         QTimer::singleShot(0, &form1,
                            gangflur::Guarded([&form1, name] { form1.LoadMazeFile(name); }));
     }

@@ -47,6 +47,11 @@ zcat "$scratch/root/usr/share/doc/gangflur/changelog.Debian.gz" |
 "$scratch/root/usr/bin/gangflur" --version | grep -qx "Gangflur $(dpkg-deb --field "$package" Version | cut -d- -f1)" ||
     fail "gangflur --version does not name the package's version"
 
+# Without a display the hint names the installed program, as it was started.
+advice=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$scratch/root/usr/bin/gangflur" 2>&1 || true)
+[[ $advice == *"xvfb-run $scratch/root/usr/bin/gangflur"* ]] ||
+    fail "the hint without a display does not name the installed program: $advice"
+
 exec {numbers}<> <(:)
 Xvfb -displayfd "$numbers" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 server=$!

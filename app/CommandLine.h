@@ -1,0 +1,40 @@
+// The program's command line, read before anything needs a display.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gangflur {
+
+struct TCommandLine {
+    enum class TAction { OpenWindow, ShowHelp, ShowVersion, UsageError };
+    TAction action = TAction::OpenWindow;
+    // The maze to load once the window is up, as the system gave its name (not always UTF-8).
+    std::optional<std::string> mazeFile;
+    // The toolkit's own options (-platform NAME, -display ANZEIGE, ...), passed on to it with
+    // their values; everything else is the program's.
+    std::vector<std::string> toolkitArguments;
+    // Whether the toolkit was told which platform or display to use.
+    bool platformGiven = false;
+    bool displayGiven = false;
+    // For a usage error: what was wrong, one German line without the program's name.
+    std::string error;
+};
+
+// Reads the arguments after the program's name. "--" ends the options: what follows is a file
+// name even when it starts with "-". An unknown option, a missing value or a second file is a
+// usage error.
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// What --help prints: every option.
+std::string UsageText();
+
+// What a usage error prints on standard error: the error, the short form and where to read
+// more, naming the program as it was started.
+std::string UsageErrorText(const std::string& program, const std::string& error);
+
+// The exit code of a usage error, and of a start without a display.
+inline constexpr int UsageExitCode = 2;
+
+} // namespace gangflur

@@ -1,0 +1,117 @@
+// The real program started from a terminal: usage errors, a missing display and one that does
+// not answer get the program's own German words and exit code 2, with or without a display.
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include "support/XServer.h"
+
+namespace gangflur::e2e {
+namespace {
+
+struct TRun {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString out;
+    QString err;
+};
+
+// Runs the program with this environment besides a plain one (no display unless given).
+TRun RunProgram(const QStringList& arguments, const QStringList& variables) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const QString& variable : variables) {
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GANGFLUR_PROGRAM), arguments);
+    TRun run;
+    if (!program.waitForFinished(15000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitCode = program.exitCode();
+    run.status = program.exitStatus();
+    run.out = QString::fromUtf8(program.readAllStandardOutput());
+    run.err = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+const QString Program = QStringLiteral(GANGFLUR_PROGRAM);
+
+TEST(CommandLineJourney, AnUnknownOptionIsAUsageErrorWithOrWithoutADisplay) {
+    const testing::TXServer server;
+    ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+    for (const QStringList& variables :
+         {QStringList{}, QStringList{QStringLiteral("DISPLAY=") + server.Display()}}) {
+        const TRun run = RunProgram({QStringLiteral("--gibt-es-nicht")}, variables);
+        EXPECT_EQ(run.status, QProcess::NormalExit) << variables.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, 2) << variables.join(' ').toStdString();
+        EXPECT_EQ(run.err, Program +
+                               QStringLiteral(": Unbekannte Option „--gibt-es-nicht“.\n"
+                                              "Aufruf: ") +
+                               Program +
+                               QStringLiteral(" [OPTION ...] [--] [DATEI]\n"
+                                              "Alle Optionen zeigt: ") +
+                               Program + QStringLiteral(" --help\n"));
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(CommandLineJourney, HelpAndVersionNeedNoDisplay) {
+    const TRun help = RunProgram({QStringLiteral("--help")}, {});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(
+        help.out.startsWith(QStringLiteral("Aufruf: gangflur [OPTION ...] [--] [DATEI]\n")));
+    const TRun version = RunProgram({QStringLiteral("-v")}, {});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("Gangflur ")));
+}
+
+// A display that is named but does not answer: no Qt abort, no English notes, the program's own
+// hint naming the program as it was started.
+TEST(CommandLineJourney, ADisplayThatDoesNotAnswerGetsTheProgramsOwnHint) {
+    struct TCase {
+        QStringList variables;
+        QString named;
+    };
+    const TCase cases[] = {
+        {{QStringLiteral("DISPLAY=:4711")}, QStringLiteral("DISPLAY=:4711")},
+        {{QStringLiteral("WAYLAND_DISPLAY=gangflur-keine-anzeige")},
+         QStringLiteral("WAYLAND_DISPLAY=gangflur-keine-anzeige")},
+        {{QStringLiteral("QT_QPA_PLATFORM=wayland"),
+          QStringLiteral("WAYLAND_DISPLAY=gangflur-keine-anzeige")},
+         QStringLiteral("QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=gangflur-keine-anzeige")},
+    };
+    for (const TCase& row : cases) {
+        const TRun run = RunProgram({}, row.variables);
+        const std::string context = row.variables.join(' ').toStdString();
+        EXPECT_EQ(run.status, QProcess::NormalExit) << context;
+        EXPECT_EQ(run.exitCode, 2) << context;
+        EXPECT_EQ(run.err,
+                  QStringLiteral("Gangflur erreicht die grafische Anzeige nicht (%1).\n"
+                                 "Läuft dort eine grafische Sitzung, und darf dieses Programm "
+                                 "sie benutzen?\n"
+                                 "Ohne Bildschirm starten Sie es zum Beispiel mit: xvfb-run %2\n")
+                      .arg(row.named, Program))
+            << context;
+    }
+}
+
+TEST(CommandLineJourney, NoDisplayAtAllNamesTheProgramAsItWasStarted) {
+    const TRun run = RunProgram({}, {});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err,
+              QStringLiteral("Gangflur braucht eine grafische Anzeige, aber DISPLAY ist nicht "
+                             "gesetzt.\nOhne Bildschirm starten Sie es zum Beispiel mit: "
+                             "xvfb-run ") +
+                  Program + QStringLiteral("\n"));
+}
+
+} // namespace
+} // namespace gangflur::e2e
