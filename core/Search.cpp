@@ -16,12 +16,13 @@ namespace {
 struct TDirection {
     std::int32_t rowStep;
     std::int32_t colStep;
+    const char* name;
 };
 
-constexpr TDirection Right{0, 1};
-constexpr TDirection Left{0, -1};
-constexpr TDirection Down{1, 0};
-constexpr TDirection Up{-1, 0};
+constexpr TDirection Right{0, 1, "rechts"};
+constexpr TDirection Left{0, -1, "links"};
+constexpr TDirection Down{1, 0, "unten"};
+constexpr TDirection Up{-1, 0, "oben"};
 
 // The neighbours tried, in order, for SearchOrder 1..8.
 constexpr std::array<std::array<TDirection, 4>, 8> SearchOrders{{
@@ -142,6 +143,17 @@ std::string SearchOrderCaption(std::int32_t order) {
         caption += Captions[order - 1];
     }
     return caption;
+}
+
+std::string SearchOrderDirections(std::int32_t order) {
+    std::string directions;
+    if (order < 1 || order > 8) {
+        return directions;
+    }
+    for (const TDirection& direction : SearchOrders[static_cast<std::size_t>(order - 1)]) {
+        directions += (directions.empty() ? "" : ", ") + std::string(direction.name);
+    }
+    return directions;
 }
 
 void SearchCommand(THost& host, std::int32_t order) {

@@ -18,6 +18,10 @@ bool SearchFrom(THost& host, std::int32_t row, std::int32_t col, bool stopAtTarg
 // "Reihenfolge der Suche: " and the order's directions; only the prefix outside 1..8.
 std::string SearchOrderCaption(std::int32_t order);
 
+// The four directions order 1..8 tries, in German and in order: "rechts, unten, links, oben"
+// for order 1; "" outside 1..8.
+std::string SearchOrderDirections(std::int32_t order);
+
 // "Suche n": hides the ball, disables the three main menus, searches with order n and the
 // dialog's delay, reports the result and the step count, and enables the menus again.
 void SearchCommand(THost& host, std::int32_t order);

@@ -70,7 +70,7 @@ void RunBox(const TMessageBoxRequest& request) {
     column->setSizeConstraint(QLayout::SetFixedSize);
 
     box.adjustSize();
-    CentreOnScreen(&box);
+    PlaceWhenFirstShown(&box);
     box.exec();
 }
 

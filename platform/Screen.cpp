@@ -1,10 +1,20 @@
-// The primary screen: its width, which tests may set, and centring windows on it.
+// Screens and the windows on them: the primary screen's width, which tests may set, and keeping
+// every window inside the free area of its screen, frame and title bar included.
 #include "platform/Screen.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include "platform/FrameExtents.h"
 
 namespace gangflur {
 
@@ -12,24 +22,127 @@ namespace {
 
 std::optional<std::int32_t> gScreenWidthOverride;
 
-// Centres its window at the first show, then removes itself.
-class TCentreAtFirstShow : public QObject {
+// The last real frame a window of the program had: a new window of the same window manager
+// gets one like it.
+std::optional<QMargins> gLastRealFrame;
+
+// A title bar and borders at least as large as common window managers draw them, for a window
+// whose frame nobody could tell beforehand.
+const QMargins EstimatedFrame(8, 40, 8, 8);
+
+bool OnX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The frame the window manager announced for a window before it framed it, in device pixels,
+// or std::nullopt; asked once per window.
+std::optional<QMargins> AnnouncedFrame(QWidget* window) {
+    static const char* const Asked = "gangflurFrameAsked";
+    static const char* const Announced = "gangflurAnnouncedFrame";
+    if (!window->property(Asked).toBool()) {
+        window->setProperty(Asked, true);
+#if QT_CONFIG(xcb)
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            if (const auto extents = AskFrameExtents(x11->display(), window->winId())) {
+                window->setProperty(Announced,
+                                    QVariant::fromValue(QMargins(extents->left, extents->top,
+                                                                 extents->right, extents->bottom)));
+            }
+        }
+#endif
+    }
+    const QVariant announced = window->property(Announced);
+    return announced.isValid() ? std::optional<QMargins>(announced.value<QMargins>())
+                               : std::nullopt;
+}
+
+// Device pixels to the window's own, rounded up: a frame is never taken for smaller than it is.
+QMargins InWindowPixels(const QMargins& device, qreal ratio) {
+    const auto up = [ratio](int pixels) { return static_cast<int>(std::ceil(pixels / ratio)); };
+    return {up(device.left()), up(device.top()), up(device.right()), up(device.bottom())};
+}
+
+QSize FrameExtra(const QMargins& frame) {
+    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+}
+
+// Places its window at the first showing and fits it again whenever its real frame turns out
+// other than the one it was placed with.
+class TWindowPlacer : public QObject {
 public:
-    explicit TCentreAtFirstShow(QWidget* window) : QObject(window), fWindow(window) {
+    TWindowPlacer(QWidget* window, std::function<void()> refit)
+        : QObject(window), fWindow(window), fRefit(std::move(refit)) {
         window->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == fWindow && event->type() == QEvent::Show) {
-            fWindow->removeEventFilter(this);
-            CentreOnScreen(fWindow);
-            deleteLater();
+        if (watched != fWindow) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::Show:
+            if (!fPlaced) {
+                fPlaced = true;
+                PlaceCentred();
+                // The window manager frames the window soon after it is shown; a few looks
+                // catch a frame that comes without a move.
+                for (const int after : {50, 250, 1000}) {
+                    QTimer::singleShot(after, this, [this] { CheckFrame(); });
+                }
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            if (fPlaced) {
+                QTimer::singleShot(0, this, [this] { CheckFrame(); });
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    void PlaceCentred() {
+        const QMargins frame = WindowFrame(fWindow);
+        const QRect free = FreeArea(fWindow);
+        if (free.isEmpty()) {
+            return;
+        }
+        fWindow->setGeometry(
+            CentredClientRect(free, frame, fWindow->size(),
+                              fWindow->minimumSizeHint().expandedTo(fWindow->minimumSize())));
+        fUsedFrame = frame;
+    }
+
+    void CheckFrame() {
+        if (!fWindow->isVisible() || !FrameIsKnown(fWindow)) {
+            return;
+        }
+        const QMargins frame = WindowFrame(fWindow);
+        if (frame == fUsedFrame) {
+            return;
+        }
+        fUsedFrame = frame;
+        if (fWindow->isMaximized() || fWindow->isFullScreen()) {
+            return;
+        }
+        if (fRefit) {
+            fRefit();
+            return;
+        }
+        const QRect free = FreeArea(fWindow);
+        const QPoint corner = fWindow->geometry().topLeft() - QPoint(frame.left(), frame.top());
+        const QSize least = fWindow->minimumSizeHint().expandedTo(fWindow->minimumSize());
+        fWindow->setGeometry(ClientRectFrom(free, frame, corner, fWindow->size(), least));
+    }
+
     QWidget* fWindow;
+    std::function<void()> fRefit;
+    bool fPlaced = false;
+    QMargins fUsedFrame;
 };
 
 } // namespace
@@ -42,20 +155,82 @@ std::int32_t PrimaryScreenWidth() {
     return screen != nullptr ? screen->geometry().width() : 0;
 }
 
-void CentreOnScreen(QWidget* window) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
-
-void CentreWhenFirstShown(QWidget* window) {
-    new TCentreAtFirstShow(window);
-}
-
 void SetScreenWidthOverride(std::optional<std::int32_t> width) {
     gScreenWidthOverride = width;
+}
+
+QRect FreeArea(const QWidget* window) {
+    const QWindow* handle = window != nullptr ? window->windowHandle() : nullptr;
+    const QScreen* screen = handle != nullptr && window->isVisible() ? handle->screen() : nullptr;
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+bool FrameIsKnown(QWidget* window) {
+    if (!OnX11()) {
+        return true;
+    }
+    if (window->isVisible() && window->windowHandle() != nullptr &&
+        !window->windowHandle()->frameMargins().isNull()) {
+        return true;
+    }
+    // Announced as nothing: no window manager will frame it.
+    const std::optional<QMargins> announced = AnnouncedFrame(window);
+    return announced && announced->isNull();
+}
+
+QMargins WindowFrame(QWidget* window) {
+    if (!OnX11()) {
+        // The toolkit knows the frame once the window exists (Windows), or draws it itself
+        // (Wayland, where the compositor frames nothing), or there is none (offscreen).
+        (void)window->winId();
+        return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins()
+                                                 : QMargins();
+    }
+    if (window->isVisible() && window->windowHandle() != nullptr) {
+        const QMargins real = window->windowHandle()->frameMargins();
+        if (!real.isNull()) {
+            gLastRealFrame = real;
+            return real;
+        }
+    }
+    if (const std::optional<QMargins> announced = AnnouncedFrame(window)) {
+        return InWindowPixels(*announced, window->devicePixelRatioF());
+    }
+    return gLastRealFrame.value_or(EstimatedFrame);
+}
+
+QRect CentredClientRect(const QRect& free, const QMargins& frame, QSize wanted, QSize least) {
+    const QSize room = free.size() - FrameExtra(frame);
+    const QSize size = wanted.boundedTo(room).expandedTo(least);
+    const QSize whole = size + FrameExtra(frame);
+    // Centred; what is larger than the free area still starts at its top-left corner.
+    const int left = free.left() + std::max(0, (free.width() - whole.width()) / 2);
+    const int top = free.top() + std::max(0, (free.height() - whole.height()) / 2);
+    return {QPoint(left + frame.left(), top + frame.top()), size};
+}
+
+QSize RoomFrom(const QRect& free, const QMargins& frame, QPoint corner) {
+    corner.setX(std::clamp(corner.x(), free.left(), free.right()));
+    corner.setY(std::clamp(corner.y(), free.top(), free.bottom()));
+    return QSize(free.right() + 1 - corner.x(), free.bottom() + 1 - corner.y()) - FrameExtra(frame);
+}
+
+QRect ClientRectFrom(const QRect& free, const QMargins& frame, QPoint corner, QSize wanted,
+                     QSize least) {
+    corner.setX(std::clamp(corner.x(), free.left(), free.right()));
+    corner.setY(std::clamp(corner.y(), free.top(), free.bottom()));
+    const QSize size = wanted.boundedTo(RoomFrom(free, frame, corner)).expandedTo(least);
+    const QSize whole = size + FrameExtra(frame);
+    corner.setX(std::max(free.left(), std::min(corner.x(), free.right() + 1 - whole.width())));
+    corner.setY(std::max(free.top(), std::min(corner.y(), free.bottom() + 1 - whole.height())));
+    return {corner + QPoint(frame.left(), frame.top()), size};
+}
+
+void PlaceWhenFirstShown(QWidget* window, std::function<void()> refit) {
+    new TWindowPlacer(window, std::move(refit));
 }
 
 } // namespace gangflur

@@ -36,9 +36,9 @@ gangflur_install_missing() {
     gangflur_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev qt6-translations-l10n
+gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev libx11-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation)
-gangflur_test_packages=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool imagemagick
+gangflur_test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox imagemagick
     desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev xclip)
 
 # gangflur_configure_and_build_in DIR [CMAKE ARGUMENTS ...] [-- BUILD ARGUMENTS ...]

@@ -2,6 +2,7 @@
 #include "ui/Unit1.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
@@ -62,7 +64,9 @@ TKey KeyOf(const QKeyEvent& event) {
     }
 }
 
-// F3 and F4 belong to their menu items, also while those are disabled; Tab moves the focus.
+// F3 and F4 belong to their menu items, also while those are disabled; Tab moves the focus. (The
+// other keys of the menus are never seen here while they work; while "Datei" is disabled, the
+// Ctrl pressed for Ctrl+O, Ctrl+S or Ctrl+Q is a key like any other.)
 bool IsNotForManualPlay(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const int key = event.key();
@@ -110,7 +114,9 @@ void TMaus::mouseReleaseEvent(QMouseEvent* event) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Labyrinth"));
     resize(1024, 768);
-    CentreWhenFirstShown(this);
+    // Centred at the first showing; fitted to the board again when the window manager's frame
+    // turns out other than expected.
+    PlaceWhenFirstShown(this, [this] { FitWindowToClientArea(fClient->size()); });
     // The window itself holds the keyboard focus, so that it has it back after the menus.
     setFocusPolicy(Qt::StrongFocus);
 
@@ -159,64 +165,106 @@ QAction* TForm1::AddItem(QMenu* menu, const QString& text, void (TForm1::*handle
 void TForm1::CreateMenus() {
     QMenuBar* MainMenu1 = menuBar();
 
-    Datei1 = MainMenu1->addMenu(QStringLiteral("Datei"));
-    NeuvonHand1 = AddItem(Datei1, QStringLiteral("Neu von Hand"), &TForm1::NeuvonHand1Click);
-    NeuvonHand1->setShortcut(Qt::Key_F3);
-    NeuvonHand1->setShortcutContext(Qt::ApplicationShortcut);
-    Neu1 = AddItem(Datei1, QStringLiteral("Neu automatisch"), &TForm1::Neu1Click);
-    Neu1->setShortcut(Qt::Key_F4);
-    Neu1->setShortcutContext(Qt::ApplicationShortcut);
-    LadeGangflur1 = AddItem(Datei1, QStringLiteral("Lade Gangflur"), &TForm1::LadeGangflur1Click);
+    // The underlined letters (mnemonics) differ within each menu; the texts read as before.
+    Datei1 = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    NeuvonHand1 = AddItem(Datei1, QStringLiteral("Neu von &Hand"), &TForm1::NeuvonHand1Click);
+    Neu1 = AddItem(Datei1, QStringLiteral("Neu &automatisch"), &TForm1::Neu1Click);
+    LadeGangflur1 = AddItem(Datei1, QStringLiteral("&Lade Gangflur"), &TForm1::LadeGangflur1Click);
     SpeichereGangflur1 =
-        AddItem(Datei1, QStringLiteral("Speichere Gangflur"), &TForm1::SpeichereGangflur1Click);
+        AddItem(Datei1, QStringLiteral("&Speichere Gangflur"), &TForm1::SpeichereGangflur1Click);
     Datei1->addSeparator();
-    Beenden1 = AddItem(Datei1, QStringLiteral("Beenden"), &TForm1::Beenden1Click);
+    Beenden1 = AddItem(Datei1, QStringLiteral("&Beenden"), &TForm1::Beenden1Click);
 
-    ErzeugeLabyrinth1 = MainMenu1->addMenu(QStringLiteral("Erzeuge Labyrinth"));
-    ZuflligeVerteilung1 = AddItem(ErzeugeLabyrinth1, QStringLiteral("Zufaelliges Labyrinth"),
+    ErzeugeLabyrinth1 = MainMenu1->addMenu(QStringLiteral("&Erzeuge Labyrinth"));
+    ZuflligeVerteilung1 = AddItem(ErzeugeLabyrinth1, QStringLiteral("&Zufaelliges Labyrinth"),
                                   &TForm1::ZuflligeVerteilung1Click);
     Beispiel11 =
-        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 20*30"), &TForm1::Beispiel11Click);
+        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel &20*30"), &TForm1::Beispiel11Click);
     Beispiel21 =
-        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 40*60"), &TForm1::Beispiel21Click);
+        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel &40*60"), &TForm1::Beispiel21Click);
     Beispiel31 =
-        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 80*120"), &TForm1::Beispiel31Click);
+        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel &80*120"), &TForm1::Beispiel31Click);
     Beispiel41 =
-        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel 120*180"), &TForm1::Beispiel41Click);
+        AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel &120*180"), &TForm1::Beispiel41Click);
 
-    Start1 = MainMenu1->addMenu(QStringLiteral("Start"));
+    Start1 = MainMenu1->addMenu(QStringLiteral("&Start"));
     connect(Start1, &QMenu::aboutToShow, this, Guarded([this] { Start1Click(); }));
-    VonHand1 = AddItem(Start1, QStringLiteral("Von Hand"), &TForm1::VonHand1Click);
+    // Each search names the directions it tries when the pointer rests on it.
+    Start1->setToolTipsVisible(true);
+    VonHand1 = AddItem(Start1, QStringLiteral("&Von Hand"), &TForm1::VonHand1Click);
     for (std::size_t i = 0; i < Suche.size(); ++i) {
         const auto order = static_cast<std::int32_t>(i + 1);
-        Suche[i] = Start1->addAction(QStringLiteral("Suche %1").arg(order));
+        Suche[i] = Start1->addAction(QStringLiteral("Suche &%1").arg(order));
+        Suche[i]->setToolTip(QString::fromStdString(SearchOrderDirections(order)));
         connect(Suche[i], &QAction::triggered, this,
                 Guarded([this, order] { Bisrechtsunten1Click(order); }));
     }
     Start1->addSeparator();
-    WelchesZielisterreichbar1 = AddItem(Start1, QStringLiteral("Welches Ziel ist erreichbar?"),
+    WelchesZielisterreichbar1 = AddItem(Start1, QStringLiteral("&Welches Ziel ist erreichbar?"),
                                         &TForm1::WelchesZielisterreichbar1Click);
 
     // "Stop" has no items: it runs when clicked.
-    Stop1 = MainMenu1->addAction(QStringLiteral("Stop"));
+    Stop1 = MainMenu1->addAction(QStringLiteral("St&op"));
     connect(Stop1, &QAction::triggered, this, Guarded([this] { Stop1Click(); }));
 
-    Einstellungen1 = MainMenu1->addMenu(QStringLiteral("Einstellungen"));
-    Verzoegerung100ms = AddItem(Einstellungen1, QStringLiteral("Verzögerung: 100 Millisekunten"),
+    Einstellungen1 = MainMenu1->addMenu(QStringLiteral("E&instellungen"));
+    // The delay items carry a check mark when Delay has their value, whoever set it.
+    connect(Einstellungen1, &QMenu::aboutToShow, this, [this] { ShowDelayChecks(); });
+    Verzoegerung100ms = AddItem(Einstellungen1, QStringLiteral("Verzögerung: &100 Millisekunten"),
                                 &TForm1::Verzoegerung100msClick);
-    Verzoegerung10ms = AddItem(Einstellungen1, QStringLiteral("Verzögerung: 10 Millisekunten"),
+    Verzoegerung10ms = AddItem(Einstellungen1, QStringLiteral("Verzögerung: 1&0 Millisekunten"),
                                &TForm1::Verzoegerung10msClick);
-    KeineVerzgerung1 = AddItem(Einstellungen1, QStringLiteral("Keine Verzögerung"),
+    KeineVerzgerung1 = AddItem(Einstellungen1, QStringLiteral("&Keine Verzögerung"),
                                &TForm1::KeineVerzgerung1Click);
-    VielZuSchnell1 = AddItem(Einstellungen1, QStringLiteral("Zeigt sofort Endzustand"),
+    VielZuSchnell1 = AddItem(Einstellungen1, QStringLiteral("&Zeigt sofort Endzustand"),
                              &TForm1::VielZuSchnell1Click);
+    for (QAction* item : {Verzoegerung100ms, Verzoegerung10ms, KeineVerzgerung1, VielZuSchnell1}) {
+        item->setCheckable(true);
+    }
     Einstellungen1->addSeparator();
-    WeitereEinstellungen1 = AddItem(Einstellungen1, QStringLiteral("Weitere Einstellungen ..."),
+    WeitereEinstellungen1 = AddItem(Einstellungen1, QStringLiteral("&Weitere Einstellungen ..."),
                                     &TForm1::WeitereEinstellungen1Click);
 
-    Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
-    Hinweis = AddItem(Hilfe1, QStringLiteral("Hinweis"), &TForm1::HinweisClick);
-    Hinweis1 = AddItem(Hilfe1, QStringLiteral("über"), &TForm1::Hinweis1Click);
+    Hilfe1 = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
+    Hinweis = AddItem(Hilfe1, QStringLiteral("&Hinweis"), &TForm1::HinweisClick);
+    Hinweis1 = AddItem(Hilfe1, QStringLiteral("ü&ber"), &TForm1::Hinweis1Click);
+
+    // The keys. They work in every window of the program but the modal settings dialog, and
+    // not while their menu is disabled.
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {NeuvonHand1, QKeySequence(Qt::Key_F3)},
+        {Neu1, QKeySequence(Qt::Key_F4)},
+        {LadeGangflur1, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {SpeichereGangflur1, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {Beenden1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {Hinweis, QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& [item, key] : keys) {
+        item->setShortcut(key);
+        item->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    // F10 opens the menu bar, as on other desktops: its first menu that is enabled.
+    auto* menuBarKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuBarKey, &QShortcut::activated, this, [this] { OpenFirstMenu(); });
+}
+
+void TForm1::ShowDelayChecks() {
+    const std::pair<QAction*, std::int32_t> items[] = {{Verzoegerung100ms, 100},
+                                                       {Verzoegerung10ms, 10},
+                                                       {KeineVerzgerung1, 0},
+                                                       {VielZuSchnell1, -1}};
+    for (const auto& [item, value] : items) {
+        item->setChecked(Delay == value);
+    }
+}
+
+void TForm1::OpenFirstMenu() {
+    for (QAction* top : menuBar()->actions()) {
+        if (top->menu() != nullptr && top->isEnabled() && top->isVisible()) {
+            menuBar()->setActiveAction(top);
+            return;
+        }
+    }
 }
 
 void TForm1::FormCreate() {
@@ -268,17 +316,24 @@ void TForm1::FitWindowToClientArea(QSize clientSize) {
     setMinimumWidth(menuSize.width());
     QSize wanted(std::max(clientSize.width(), menuSize.width()),
                  clientSize.height() + menuSize.height());
+    // At a scale such as 150 % a window's edges are rounded to whole device pixels, and it can
+    // come out one pixel smaller than asked, which would cost the board a scroll bar.
+    const qreal scale = devicePixelRatioF();
+    if (scale != std::floor(scale)) {
+        wanted += QSize(1, 1);
+    }
 
-    const QScreen* screen = WindowScreen();
-    if (screen != nullptr && !isMaximized() && !isFullScreen()) {
+    const QRect free = FreeArea(this);
+    if (free.isEmpty()) {
+        resize(wanted);
+    } else if (!isMaximized() && !isFullScreen()) {
         // The window keeps its top-left corner, so the room it has runs from there to the
-        // screen's right and bottom edges; before its first showing it will be centred.
-        const QRect free = screen->availableGeometry();
-        const QRect frame = frameGeometry();
-        const QSize frameExtra = frame.size() - geometry().size();
-        const QPoint corner = isVisible() ? frame.topLeft() : free.topLeft();
-        const QSize room =
-            QSize(free.right() + 1 - corner.x(), free.bottom() + 1 - corner.y()) - frameExtra;
+        // screen's right and bottom edges, frame and title bar counted; before its first
+        // showing it will be centred, so it has the whole free area.
+        const QMargins frame = WindowFrame(this);
+        const QPoint corner =
+            isVisible() ? geometry().topLeft() - QPoint(frame.left(), frame.top()) : free.topLeft();
+        const QSize room = RoomFrom(free, frame, corner);
         // A scroll bar needed one way takes its breadth from the other.
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox);
         if (wanted.height() > room.height()) {
@@ -288,17 +343,14 @@ void TForm1::FitWindowToClientArea(QSize clientSize) {
             wanted.rheight() += bar;
         }
         const QSize least(menuSize.width(), menuSize.height() + 2 * BoardMargin);
-        const QSize size = wanted.boundedTo(room).expandedTo(least);
-        resize(size);
         // Where even the least size has no room from the corner, the window moves just as far
         // as it must to stay on the screen.
-        if (isVisible() && (size.width() > room.width() || size.height() > room.height())) {
-            const QSize whole = size + frameExtra;
-            move(std::max(free.left(), std::min(corner.x(), free.right() + 1 - whole.width())),
-                 std::max(free.top(), std::min(corner.y(), free.bottom() + 1 - whole.height())));
+        const QRect placed = ClientRectFrom(free, frame, corner, wanted, least);
+        if (isVisible()) {
+            setGeometry(placed);
+        } else {
+            resize(placed.size());
         }
-    } else if (screen == nullptr) {
-        resize(wanted);
     }
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -481,6 +533,7 @@ void TForm1::Neu1Click() {
 void TForm1::SetDelay(std::int32_t milliseconds) {
     Delay = milliseconds;
     Form3->SpinEdit4->SetValue(milliseconds);
+    ShowDelayChecks();
 }
 
 void TForm1::Verzoegerung100msClick() {

@@ -108,6 +108,10 @@ protected:
 
 private:
     void CreateMenus();
+    // Check marks on the delay items: the one whose value Delay has, none for another value.
+    void ShowDelayChecks();
+    // F10: the menu bar's first enabled menu, open.
+    void OpenFirstMenu();
     // A menu item whose handler runs through the guard.
     QAction* AddItem(QMenu* menu, const QString& text, void (TForm1::*handler)());
     void FormCreate();

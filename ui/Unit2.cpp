@@ -137,7 +137,7 @@ std::string AboutPageRtf(std::string_view feedbackAddress) {
 TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(QStringLiteral("Gangflur – Hinweise"));
     resize(817, 619);
-    CentreWhenFirstShown(this);
+    PlaceWhenFirstShown(this);
 
     RichEdit1 = new TRichEdit(this);
     RichEdit1->setAcceptRichText(true);

@@ -33,7 +33,7 @@ TForm3::TForm3(THost& host, QWidget* parent) : QDialog(parent), fHost(host) {
     setWindowTitle(QStringLiteral("Einstellungen"));
     setModal(true);
     resize(369, 305);
-    CentreWhenFirstShown(this);
+    PlaceWhenFirstShown(this);
 
     QFont labelFont = font();
     labelFont.setPixelSize(13);

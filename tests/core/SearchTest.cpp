@@ -393,6 +393,22 @@ TEST(SearchOrderCaption, NamesTheOrderSearched) {
     }
 }
 
+// The directions named for a menu item's tooltip are those the search tries, as its caption
+// names them.
+TEST(SearchOrderDirections, NameTheDirectionsTheSearchTriesInOrder) {
+    for (int order = 1; order <= 8; ++order) {
+        std::string fromCaption = SearchOrderCaption(order).substr(26);
+        for (std::size_t at = fromCaption.find(' '); at != std::string::npos;
+             at = fromCaption.find(' ', at + 2)) {
+            fromCaption.replace(at, 1, ", ");
+        }
+        EXPECT_EQ(SearchOrderDirections(order), fromCaption) << order;
+    }
+    EXPECT_EQ(SearchOrderDirections(1), "rechts, unten, links, oben");
+    EXPECT_EQ(SearchOrderDirections(0), "");
+    EXPECT_EQ(SearchOrderDirections(9), "");
+}
+
 TEST(ReachableCommand, LeavesBallMenusAndCaptionAlone) {
     MaxRow = 1;
     MaxCol = 1;

@@ -25,10 +25,31 @@ QProcessEnvironment EnvironmentFor(const QString& display) {
 TXSession::TXSession(int width, int height) : fServer(width, height) {}
 
 TXSession::~TXSession() {
-    if (fProgram && fProgram->state() != QProcess::NotRunning) {
-        fProgram->kill();
-        fProgram->waitForFinished(5000);
+    for (QProcess* process : {fProgram.get(), fWindowManager.get()}) {
+        if (process != nullptr && process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
     }
+}
+
+bool TXSession::StartWindowManager() {
+    fWindowManager = std::make_unique<QProcess>();
+    fWindowManager->setProcessEnvironment(EnvironmentFor(Display()));
+    fWindowManager->setStandardOutputFile(QProcess::nullDevice());
+    fWindowManager->setStandardErrorFile(QProcess::nullDevice());
+    fWindowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!fWindowManager->waitForStarted(10000)) {
+        return false;
+    }
+    const QByteArray display = Display().toLocal8Bit();
+    for (int waited = 0; waited < 10000; waited += 50) {
+        if (WindowManagerRuns(display.constData())) {
+            return true;
+        }
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 void TXSession::SetProgramEnvironment(const QString& name, const QString& value) {

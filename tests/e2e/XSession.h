@@ -21,6 +21,9 @@ public:
     ~TXSession();
 
     bool ServerRunning() const { return fServer.Running(); }
+    // Starts openbox on the server, as a desktop has a window manager that frames windows and
+    // places them; true once it runs.
+    bool StartWindowManager();
     QString Display() const { return fServer.Display(); }
 
     // What the next StartProgram runs with besides the display: more variables, and the folder.
@@ -58,6 +61,7 @@ private:
     QProcessEnvironment fProgramEnvironment;
     QString fProgramFolder;
     std::unique_ptr<QProcess> fProgram;
+    std::unique_ptr<QProcess> fWindowManager;
 };
 
 // The main window's client area on screen: below the menu bar, clientHeight pixels high.

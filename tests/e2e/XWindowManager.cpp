@@ -168,6 +168,61 @@ TFrontWindow FrontWindow(const char* displayName) {
     return front;
 }
 
+TFrontWindow FramedGeometry(const char* displayName, unsigned long window) {
+    const TDisplay display = Open(displayName);
+    XWindowAttributes attributes;
+    if (!display || XGetWindowAttributes(display.get(), window, &attributes) == 0) {
+        return {};
+    }
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display.get(), window, DefaultRootWindow(display.get()), 0, 0, &x, &y,
+                          &child);
+    TFrontWindow framed{window, x, y, attributes.width, attributes.height};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom extents = XInternAtom(display.get(), "_NET_FRAME_EXTENTS", False);
+    if (XGetWindowProperty(display.get(), window, extents, 0, 4, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr && format == 32 && count == 4) {
+        // Left, right, top, bottom; Xlib hands 32-bit items over as longs.
+        const auto* frame = reinterpret_cast<const long*>(data);
+        framed.x -= static_cast<int>(frame[0]);
+        framed.y -= static_cast<int>(frame[2]);
+        framed.width += static_cast<int>(frame[0] + frame[1]);
+        framed.height += static_cast<int>(frame[2] + frame[3]);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return framed;
+}
+
+bool WindowManagerRuns(const char* displayName) {
+    const TDisplay display = Open(displayName);
+    if (!display) {
+        return false;
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom check = XInternAtom(display.get(), "_NET_SUPPORTING_WM_CHECK", False);
+    const bool runs =
+        XGetWindowProperty(display.get(), DefaultRootWindow(display.get()), check, 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr && count == 1;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return runs;
+}
+
 long PixelsOfColour(const char* displayName, unsigned long window, unsigned long rgb) {
     const TDisplay display = Open(displayName);
     XWindowAttributes attributes;

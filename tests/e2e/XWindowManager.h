@@ -36,6 +36,14 @@ struct TFrontWindow {
 };
 TFrontWindow FrontWindow(const char* display);
 
+// Where the window stands on the screen with the frame its window manager put around it (its
+// _NET_FRAME_EXTENTS), or the window alone where it has no frame; width 0 when it cannot be
+// read.
+TFrontWindow FramedGeometry(const char* display, unsigned long window);
+
+// Whether a window manager that follows the desktop conventions runs on the display.
+bool WindowManagerRuns(const char* display);
+
 // How many pixels of the window show this colour (0xRRGGBB) on a 24-bit true-colour screen: a
 // quick look at one window, where a screenshot of the whole screen takes the machine's time
 // for a quarter of a second. Where another window covers it, that one's pixels count. -1 when

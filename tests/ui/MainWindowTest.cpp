@@ -6,17 +6,20 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 #include "core/Errors.h"
 #include "core/Layout.h"
+#include "platform/FileDialogs.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
 #include "platform/Pump.h"
 #include "platform/Screen.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 using namespace gangflur;
 
@@ -68,45 +71,145 @@ private slots:
 
     void menuTreeInDisplayOrder() {
         const QStringList expected = {
-            "Datei",
-            "- Neu von Hand [F3]",
-            "- Neu automatisch [F4]",
-            "- Lade Gangflur",
-            "- Speichere Gangflur",
+            "&Datei",
+            "- Neu von &Hand [F3]",
+            "- Neu &automatisch [F4]",
+            "- &Lade Gangflur [Ctrl+O]",
+            "- &Speichere Gangflur [Ctrl+S]",
             "- --",
-            "- Beenden",
-            "Erzeuge Labyrinth",
-            "- Zufaelliges Labyrinth",
-            "- Beispiel 20*30",
-            "- Beispiel 40*60",
-            "- Beispiel 80*120",
-            "- Beispiel 120*180",
-            "Start",
-            "- Von Hand",
-            "- Suche 1",
-            "- Suche 2",
-            "- Suche 3",
-            "- Suche 4",
-            "- Suche 5",
-            "- Suche 6",
-            "- Suche 7",
-            "- Suche 8",
+            "- &Beenden [Ctrl+Q]",
+            "&Erzeuge Labyrinth",
+            "- &Zufaelliges Labyrinth",
+            "- Beispiel &20*30",
+            "- Beispiel &40*60",
+            "- Beispiel &80*120",
+            "- Beispiel &120*180",
+            "&Start",
+            "- &Von Hand",
+            "- Suche &1",
+            "- Suche &2",
+            "- Suche &3",
+            "- Suche &4",
+            "- Suche &5",
+            "- Suche &6",
+            "- Suche &7",
+            "- Suche &8",
             "- --",
-            "- Welches Ziel ist erreichbar?",
-            "Stop",
-            "Einstellungen",
-            "- Verzögerung: 100 Millisekunten",
-            "- Verzögerung: 10 Millisekunten",
-            "- Keine Verzögerung",
-            "- Zeigt sofort Endzustand",
+            "- &Welches Ziel ist erreichbar?",
+            "St&op",
+            "E&instellungen",
+            "- Verzögerung: &100 Millisekunten",
+            "- Verzögerung: 1&0 Millisekunten",
+            "- &Keine Verzögerung",
+            "- &Zeigt sofort Endzustand",
             "- --",
-            "- Weitere Einstellungen ...",
-            "Hilfe",
-            "- Hinweis",
-            "- über",
+            "- &Weitere Einstellungen ...",
+            "&Hilfe",
+            "- &Hinweis [F1]",
+            "- ü&ber",
         };
         QCOMPARE(MenuTree(fForm->menuBar()), expected);
         QCOMPARE(fForm->windowTitle(), QStringLiteral("Labyrinth"));
+    }
+
+    // Alt and the underlined letter choose an item: no two in one menu share their letter.
+    void everyMenuItemHasAMnemonicOfItsOwn() {
+        auto check = [](const QList<QAction*>& items, const QString& where) {
+            QSet<QChar> letters;
+            for (const QAction* item : items) {
+                if (item->isSeparator()) {
+                    continue;
+                }
+                const QString text = item->text();
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                QVERIFY2(at >= 0 && at + 1 < text.size() && text.count(QLatin1Char('&')) == 1,
+                         qPrintable(where + ": " + text));
+                const QChar letter = text.at(at + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(where + ": " + text));
+                letters.insert(letter);
+            }
+        };
+        check(fForm->menuBar()->actions(), QStringLiteral("menu bar"));
+        for (const QAction* top : fForm->menuBar()->actions()) {
+            if (top->menu() != nullptr) {
+                check(top->menu()->actions(), top->text());
+            }
+        }
+    }
+
+    void theMenusKeysRunTheirItems() {
+        fForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(fForm.get()));
+        std::vector<TFileDialogKind> dialogs;
+        SetFileDialogResponder([&](TFileDialogKind kind) -> std::optional<QString> {
+            dialogs.push_back(kind);
+            return std::nullopt;
+        });
+        QTest::keyClick(fForm.get(), Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(fForm.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs, (std::vector{TFileDialogKind::Open, TFileDialogKind::Save}));
+        SetFileDialogResponder({});
+
+        QTest::keyClick(fForm.get(), Qt::Key_F1);
+        QVERIFY(fForm->Form2->isVisible());
+        QVERIFY(fForm->Form2->RichEdit1->toPlainText().startsWith(QStringLiteral("Hinweis")));
+        // Also from the text window, as F3 and F4.
+        fForm->Form2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fForm->Form2));
+        QSignalSpy quit(fForm->Beenden1, &QAction::triggered);
+        QTest::keyClick(fForm->Form2->RichEdit1, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quit.count(), 1);
+        QVERIFY(!fForm->isVisible());
+    }
+
+    void f10OpensTheFirstMenuThatIsEnabled() {
+        fForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(fForm.get()));
+        QTest::keyClick(fForm.get(), Qt::Key_F10);
+        QTRY_VERIFY(fForm->Datei1->isVisible());
+        QCOMPARE(fForm->menuBar()->activeAction(), fForm->Datei1->menuAction());
+        fForm->Datei1->close();
+        QTRY_VERIFY(!fForm->Datei1->isVisible());
+        fForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fForm.get()));
+
+        // During a search: "Einstellungen", the first menu that opens.
+        fForm->SetMainMenusEnabled(false);
+        QTest::keyClick(fForm.get(), Qt::Key_F10);
+        QTRY_VERIFY(fForm->Einstellungen1->isVisible());
+        fForm->Einstellungen1->close();
+    }
+
+    void aDelayItemIsCheckedWhenDelayHasItsValue() {
+        const auto checked = [this] {
+            QStringList items;
+            Q_EMIT fForm->Einstellungen1->aboutToShow();
+            for (const QAction* item : fForm->Einstellungen1->actions()) {
+                if (item->isChecked()) {
+                    items << item->text();
+                }
+            }
+            return items;
+        };
+        QCOMPARE(Delay, 10); // the start value
+        QCOMPARE(checked(), QStringList{"Verzögerung: 1&0 Millisekunten"});
+        fForm->Verzoegerung100ms->trigger();
+        QCOMPARE(checked(), QStringList{"Verzögerung: &100 Millisekunten"});
+        // Choosing the checked item again keeps its check.
+        fForm->Verzoegerung100ms->trigger();
+        QCOMPARE(checked(), QStringList{"Verzögerung: &100 Millisekunten"});
+        fForm->KeineVerzgerung1->trigger();
+        QCOMPARE(checked(), QStringList{"&Keine Verzögerung"});
+        Delay = 37; // as the settings dialog sets it
+        QCOMPARE(checked(), QStringList{});
+        fForm->Stop1->trigger();
+        QCOMPARE(checked(), QStringList{"&Zeigt sofort Endzustand"});
+    }
+
+    void eachSearchNamesItsDirectionsInATooltip() {
+        QVERIFY(fForm->Start1->toolTipsVisible());
+        QCOMPARE(fForm->Suche[0]->toolTip(), QStringLiteral("rechts, unten, links, oben"));
+        QCOMPARE(fForm->Suche[7]->toolTip(), QStringLiteral("oben, links, unten, rechts"));
     }
 
     void disabledMenusSilenceF3AndF4UntilStop() {
@@ -131,6 +234,15 @@ private slots:
         QTest::keyClick(fForm.get(), Qt::Key_F4);
         QCOMPARE(manual.count(), 1);
         QCOMPARE(automatic.count(), 1);
+        QSignalSpy others[] = {QSignalSpy(fForm->LadeGangflur1, &QAction::triggered),
+                               QSignalSpy(fForm->SpeichereGangflur1, &QAction::triggered),
+                               QSignalSpy(fForm->Beenden1, &QAction::triggered)};
+        for (const Qt::Key key : {Qt::Key_O, Qt::Key_S, Qt::Key_Q}) {
+            QTest::keyClick(fForm.get(), key, Qt::ControlModifier);
+        }
+        for (const QSignalSpy& spy : others) {
+            QCOMPARE(spy.count(), 0);
+        }
 
         Delay = 10;
         fForm->Stop1->trigger();

@@ -231,7 +231,8 @@ private slots:
         Delay = 55;
         fForm->Form3->SpinEdit4->SetValue(55);
         for (QAction* action : fForm->Einstellungen1->actions()) {
-            if (action->text() == item) {
+            // The text as the menu shows it, without the mnemonic's marker.
+            if (action->text().remove(QLatin1Char('&')) == item) {
                 action->trigger();
             }
         }

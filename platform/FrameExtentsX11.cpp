@@ -1,0 +1,121 @@
+// What the window manager will put around a window before it has shown it, asked of the
+// window manager itself (X11's _NET_REQUEST_FRAME_EXTENTS). Through a connection of its own, so
+// that nothing here meets the toolkit's own traffic with the display; kept apart from Qt, whose
+// names Xlib's macros would clash with.
+#include "platform/FrameExtents.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace gangflur {
+
+namespace {
+
+struct TCloseDisplay {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+struct TFreeX {
+    void operator()(unsigned char* data) const { XFree(data); }
+};
+using TXData = std::unique_ptr<unsigned char, TFreeX>;
+
+// A window found gone between two requests is no reason to end the program.
+int IgnoreXError(Display* /*display*/, XErrorEvent* /*error*/) {
+    return 0;
+}
+
+// The property's values as 32-bit numbers (which Xlib hands over as longs), or none.
+std::optional<std::vector<long>> Cardinals(Display* display, Window window, Atom property,
+                                           Atom type) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* raw = nullptr;
+    const int status = XGetWindowProperty(display, window, property, 0, 1024, False, type,
+                                          &actualType, &format, &count, &remaining, &raw);
+    const TXData data(raw);
+    if (status != Success || actualType != type || format != 32 || data == nullptr) {
+        return std::nullopt;
+    }
+    const auto* values = reinterpret_cast<const long*>(data.get());
+    return std::vector<long>(values, values + count);
+}
+
+// Whether a window manager that follows the desktop conventions runs, and takes this request.
+enum class TManager { Absent, WithoutRequest, WithRequest };
+
+TManager Manager(Display* display, Window root, Atom request) {
+    const auto check = Cardinals(
+        display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), XA_WINDOW);
+    if (!check || check->empty()) {
+        return TManager::Absent;
+    }
+    const auto supported =
+        Cardinals(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM);
+    if (supported) {
+        for (const long atom : *supported) {
+            if (static_cast<Atom>(atom) == request) {
+                return TManager::WithRequest;
+            }
+        }
+    }
+    return TManager::WithoutRequest;
+}
+
+} // namespace
+
+std::optional<TFrameExtents> AskFrameExtents(void* toolkitDisplay, unsigned long window) {
+    const auto previous = XSetErrorHandler(IgnoreXError);
+    const std::unique_ptr<Display, TCloseDisplay> display(
+        toolkitDisplay != nullptr
+            ? XOpenDisplay(DisplayString(static_cast<Display*>(toolkitDisplay)))
+            : nullptr);
+    std::optional<TFrameExtents> answer;
+    if (display) {
+        Display* const x = display.get();
+        const Window root = DefaultRootWindow(x);
+        const Atom request = XInternAtom(x, "_NET_REQUEST_FRAME_EXTENTS", False);
+        const Atom extents = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
+        switch (Manager(x, root, request)) {
+        case TManager::Absent:
+            answer = TFrameExtents{};
+            break;
+        case TManager::WithoutRequest:
+            break;
+        case TManager::WithRequest: {
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = window;
+            event.xclient.message_type = request;
+            event.xclient.format = 32;
+            XSendEvent(x, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+            XFlush(x);
+            // A window manager answers within a few milliseconds; one that is busy is not waited
+            // for long, the window is fitted again once it is framed.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+            while (!answer && std::chrono::steady_clock::now() < deadline) {
+                const auto values = Cardinals(x, window, extents, XA_CARDINAL);
+                if (values && values->size() == 4) {
+                    answer = TFrameExtents{
+                        static_cast<int>((*values)[0]), static_cast<int>((*values)[2]),
+                        static_cast<int>((*values)[1]), static_cast<int>((*values)[3])};
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            }
+            break;
+        }
+        }
+    }
+    XSetErrorHandler(previous);
+    return answer;
+}
+
+} // namespace gangflur
