@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "platform/Guard.h"
@@ -41,18 +42,11 @@ void RunBox(const TMessageBoxRequest& request) {
         icon->setAlignment(Qt::AlignTop);
         row->addWidget(icon);
     }
-    auto* label = new QLabel(request.text, &box);
+    auto* label = new QLabel(&box);
     label->setTextFormat(Qt::PlainText);
     // Lines longer than half the screen's width wrap there; shorter ones stay whole.
     const int wrapWidth = std::max(PrimaryScreenWidth() / 2, 100);
-    int widest = 0;
-    for (const QString& line : request.text.split(QLatin1Char('\n'))) {
-        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-    }
-    if (widest > wrapWidth) {
-        label->setWordWrap(true);
-        label->setFixedWidth(wrapWidth);
-    }
+    label->setText(WrappedForBox(request.text, label->font(), wrapWidth));
     row->addWidget(label, 1);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), &box);
@@ -75,6 +69,33 @@ void RunBox(const TMessageBoxRequest& request) {
 }
 
 } // namespace
+
+QString WrappedForBox(const QString& text, const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    QStringList shown;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (metrics.horizontalAdvance(line) <= width) {
+            shown << line;
+            continue;
+        }
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine part = layout.createLine(); part.isValid(); part = layout.createLine()) {
+            part.setLineWidth(width);
+            // The spaces a line was broken at end it unseen.
+            QString piece = line.mid(part.textStart(), part.textLength());
+            while (piece.size() > 1 && piece.back().isSpace()) {
+                piece.chop(1);
+            }
+            shown << piece;
+        }
+        layout.endLayout();
+    }
+    return shown.join(QLatin1Char('\n'));
+}
 
 void ShowMessageBox(const QString& text) {
     RunBox({text, TMessageKind::Information});

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <QFont>
 #include <QString>
 
 namespace gangflur {
@@ -21,6 +22,12 @@ void ShowMessageBox(const QString& text);
 
 // The same box with a stop icon, for the top-level error report.
 void ShowErrorBox(const QString& text);
+
+// The text as a box shows it at most `width` pixels wide in this font: a line wider than that
+// is broken at its spaces, and inside a word that is wider than the line by itself, so that no
+// part of it (the end of a long file name, the "…" of a cut line) is lost at the box's edge.
+// Lines that fit stay whole.
+QString WrappedForBox(const QString& text, const QFont& font, int width);
 
 // Answers every box with this function instead of showing it, for tests; an empty function
 // shows real boxes again.
