@@ -21,16 +21,11 @@ namespace {
 
 std::function<void(const TMessageBoxRequest&)> gResponder;
 
-void RunBox(const TMessageBoxRequest& request) {
-    if (gResponder) {
-        gResponder(request);
-        return;
-    }
-    if (ApplicationTerminated()) {
-        return;
-    }
-
-    QDialog box;
+// A modal box centred on its screen with the text and a row of buttons; the last one is the
+// default, chosen also by Esc and the close button. Returns the index of the chosen button.
+std::size_t RunBox(const TMessageBoxRequest& request, const QStringList& buttons,
+                   QWidget* parent = nullptr) {
+    QDialog box(parent);
     box.setWindowTitle(QApplication::applicationName());
     box.setModal(true);
 
@@ -49,23 +44,48 @@ void RunBox(const TMessageBoxRequest& request) {
     label->setText(WrappedForBox(request.text, label->font(), wrapWidth));
     row->addWidget(label, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addStretch();
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    std::size_t chosen = buttons.size() - 1;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        auto* button = new QPushButton(buttons[i], &box);
+        const bool isDefault = i == buttons.size() - 1;
+        // Enter presses the default button, even while another one has the focus.
+        button->setAutoDefault(isDefault);
+        button->setDefault(isDefault);
+        QObject::connect(button, &QPushButton::clicked, &box, [&box, &chosen, i] {
+            chosen = static_cast<std::size_t>(i);
+            box.accept();
+        });
+        buttonRow->addWidget(button);
+        if (isDefault) {
+            button->setFocus();
+        }
+    }
+    buttonRow->addStretch();
 
     auto* column = new QVBoxLayout(&box);
     column->addLayout(row);
-    column->addLayout(buttons);
+    column->addLayout(buttonRow);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
     box.adjustSize();
     PlaceWhenFirstShown(&box);
-    box.exec();
+    if (box.exec() != QDialog::Accepted) {
+        return buttons.size() - 1;
+    }
+    return chosen;
+}
+
+void RunMessageBox(const TMessageBoxRequest& request) {
+    if (gResponder) {
+        gResponder(request);
+        return;
+    }
+    if (ApplicationTerminated()) {
+        return;
+    }
+    RunBox(request, {QStringLiteral("OK")});
 }
 
 } // namespace
@@ -98,11 +118,18 @@ QString WrappedForBox(const QString& text, const QFont& font, int width) {
 }
 
 void ShowMessageBox(const QString& text) {
-    RunBox({text, TMessageKind::Information});
+    RunMessageBox({text, TMessageKind::Information});
 }
 
 void ShowErrorBox(const QString& text) {
-    RunBox({text, TMessageKind::Error});
+    RunMessageBox({text, TMessageKind::Error});
+}
+
+bool AskQuestion(const QString& text, const QString& yes, const QString& no, QWidget* parent) {
+    if (ApplicationTerminated()) {
+        return false;
+    }
+    return RunBox({text, TMessageKind::Information}, {yes, no}, parent) == 0;
 }
 
 void SetMessageBoxResponder(std::function<void(const TMessageBoxRequest&)> responder) {

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace gangflur {
 
 enum class TMessageKind { Information, Error };
@@ -22,6 +24,11 @@ void ShowMessageBox(const QString& text);
 
 // The same box with a stop icon, for the top-level error report.
 void ShowErrorBox(const QString& text);
+
+// A modal question in the same box: `yes` and `no` are the buttons' texts (with their
+// mnemonics), `no` the default that Enter, Esc and the window's close button choose. True when
+// `yes` was chosen; false at once after the main window has been closed.
+bool AskQuestion(const QString& text, const QString& yes, const QString& no, QWidget* parent);
 
 // The text as a box shows it at most `width` pixels wide in this font: a line wider than that
 // is broken at its spaces, and inside a word that is wider than the line by itself, so that no
