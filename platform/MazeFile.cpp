@@ -1,9 +1,11 @@
 // Maze files on disk: reading one into a staged maze, writing the board's text safely.
 #include "platform/MazeFile.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -153,20 +156,69 @@ void WriteInPlace(const TFileName& name, const QByteArray& target, const std::st
     }
 }
 
+// The name of the temporary file a save writes beside its target: the target's name, this
+// mark, and a few random letters and digits.
+constexpr std::string_view TemporaryMark = ".gangflur-";
+
+bool IsTemporaryFileOf(std::string_view entry, std::string_view targetName) {
+    if (entry.size() <= targetName.size() + TemporaryMark.size() ||
+        entry.substr(0, targetName.size()) != targetName ||
+        entry.substr(targetName.size(), TemporaryMark.size()) != TemporaryMark) {
+        return false;
+    }
+    const std::string_view random = entry.substr(targetName.size() + TemporaryMark.size());
+    return random.size() <= 13 && std::all_of(random.begin(), random.end(), [](char ch) {
+               return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z');
+           });
+}
+
+// A save that was cut short (the program killed, the machine off) leaves its temporary file;
+// the next save of the same file removes those of the user's own.
+void RemoveLeftTemporaryFiles(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : target.left(slash);
+    const std::string_view name(target.constData() + slash + 1,
+                                static_cast<std::size_t>(target.size() - slash - 1));
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.constData()), ::closedir);
+    if (!entries) {
+        return;
+    }
+    const int folderDescriptor = ::dirfd(entries.get());
+    while (const dirent* entry = ::readdir(entries.get())) {
+        struct stat status {};
+        if (IsTemporaryFileOf(entry->d_name, name) &&
+            ::fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
+            ::unlinkat(folderDescriptor, entry->d_name, 0);
+        }
+    }
+}
+
+// The mode a new file gets: 0666 less the umask, which can only be read by setting it.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // A new file beside the target, written whole and then renamed over it: the old file stays as
-// it was until the new one is complete. An existing file's mode, owner and group go over to
-// the new one (the owner and group only where the program may set them).
+// it was until the new one is complete. The new file is the user's alone until it is complete;
+// just before the rename it gets the old file's mode, owner and group (the owner and group only
+// where the program may set them), or a new file's mode.
 void WriteReplacing(const TFileName& name, const QByteArray& target, const std::string& text,
                     const std::optional<struct stat>& existing) {
     const auto fail = [&] { throw EFCreateError(name.Shown().toStdString()); };
+    RemoveLeftTemporaryFiles(target);
     std::random_device entropy;
     TDescriptor file;
     QByteArray temporary;
     for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-        temporary = target + ".gangflur-" + QByteArray::number(entropy(), 36);
-        // 0666 less the umask, as a new file gets it.
+        temporary = target + QByteArray(TemporaryMark.data(), TemporaryMark.size()) +
+                    QByteArray::number(entropy(), 36);
         file = Own(::open(temporary.constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666));
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600));
         if (!file && errno != EEXIST) {
             break;
         }
@@ -174,14 +226,13 @@ void WriteReplacing(const TFileName& name, const QByteArray& target, const std::
     if (!file) {
         fail();
     }
-    bool written = WriteAllAt(*file, text.data(), text.size(), 0);
+    bool written = WriteAllAt(*file, text.data(), text.size(), 0) && ::fsync(*file) == 0;
     if (written && existing) {
-        written = ::fchmod(*file, existing->st_mode & 07777) == 0;
         // Someone else's file, saved by root, stays theirs; a user keeps the group where
         // allowed. Where neither may be set the new file is the user's own.
         (void)::fchown(*file, existing->st_uid, existing->st_gid);
     }
-    written = written && ::fsync(*file) == 0;
+    written = written && ::fchmod(*file, existing ? existing->st_mode & 07777 : NewFileMode()) == 0;
     if (!written || ::rename(temporary.constData(), target.constData()) != 0) {
         ::unlink(temporary.constData());
         fail();

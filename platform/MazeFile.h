@@ -25,7 +25,8 @@ TStagedMaze ReadMazeFile(const TFileName& name);
 // a regular file (a pipe, a device, a socket) is never replaced. An existing file keeps its
 // mode and, where the program may set them, its owner and group; one with several hard links is
 // written in place, so that every name shows the new maze. A symbolic link stays and its
-// target is written.
+// target is written. The new file beside the old one is readable by the user alone until it is
+// complete; what a save cut short left of it (the user's own) goes at the next save of the file.
 void WriteMazeFile(const TFileName& name, const std::string& text);
 
 } // namespace gangflur
