@@ -9,18 +9,9 @@
 
 namespace gangflur {
 
-QColor CellColour(TCellState state) {
-    switch (state) {
-    case cellOpen:
-        return {255, 255, 255};
-    case cellWall:
-        return {0, 0, 0};
-    case cellVisited:
-        return {0, 255, 255};
-    case cellDeadEnd:
-        return {255, 0, 0};
-    }
-    return {255, 255, 255};
+void TBoardPicture::SetPalette(const TBoardPalette& palette) {
+    fPalette = palette;
+    update();
 }
 
 TBoardPicture::TBoardPicture(QWidget* parent)
@@ -205,7 +196,7 @@ void TBoardPicture::RenderCells(QImage& canvas, const QRect& exposed, std::int32
                                QRect(first * size, row * size, (last - first + 1) * size, size)
                                        .translated(-origin) &
                                    bounds,
-                               CellColour(cells[first].state).rgb());
+                               fPalette.Of(cells[first].state).rgb());
                     first = last + 1;
                 }
                 col = end + 1;
@@ -220,7 +211,7 @@ void TBoardPicture::RenderCells(QImage& canvas, const QRect& exposed, std::int32
                                        .translated(-origin) &
                                    bounds;
                 if (!fill.isEmpty()) {
-                    FillCanvas(canvas, fill, CellColour(cells[inside].state).rgb());
+                    FillCanvas(canvas, fill, fPalette.Of(cells[inside].state).rgb());
                 }
             }
             col = end + 1;

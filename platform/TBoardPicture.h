@@ -9,11 +9,9 @@
 #include <QWidget>
 
 #include "core/State.h"
+#include "platform/BoardPalette.h"
 
 namespace gangflur {
-
-// The colour a cell state is painted in.
-QColor CellColour(TCellState state);
 
 // Keeps, for every cell of the store, the state and cell size it was last painted with: what a
 // bitmap of the board would show, at a few bytes a cell. It has no size of its own beyond the
@@ -39,6 +37,10 @@ public:
     // asks to.
     void ShowPendingCells();
     bool HasPendingCells() const { return !fPendingUpdate.isEmpty(); }
+
+    // The colours cells are rendered in, from the next repaint on; at first the standard ones.
+    void SetPalette(const TBoardPalette& palette);
+    const TBoardPalette& Palette() const { return fPalette; }
 
     // Whether the cell was ever painted, and with which state and size.
     bool IsPainted(std::int32_t row, std::int32_t col) const;
@@ -77,6 +79,7 @@ private:
     std::vector<TSizeInUse> fSizes;
     std::uint64_t fPaintSerial = 0;
     QRect fPendingUpdate;
+    TBoardPalette fPalette = StandardPalette();
     QImage fCanvas; // kept between repaints, so that its memory is not asked for anew each time
 };
 

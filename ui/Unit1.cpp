@@ -79,7 +79,7 @@ bool IsNotForManualPlay(const QKeyEvent& event) {
 TMaus::TMaus(QWidget* parent) : TShape(parent) {
     FDragging = false;
     SetBox(x(), y(), BallBoxWidth, FieldSize - 2);
-    SetBrushColor(QColor(255, 0, 255));
+    SetBrushColor(StandardPalette().ball);
 }
 
 void TMaus::mousePressEvent(QMouseEvent* event) {
@@ -224,6 +224,12 @@ void TForm1::CreateMenus() {
     Einstellungen1->addSeparator();
     WeitereEinstellungen1 = AddItem(Einstellungen1, QStringLiteral("&Weitere Einstellungen ..."),
                                     &TForm1::WeitereEinstellungen1Click);
+    Einstellungen1->addSeparator();
+    // Off at every start, as every setting.
+    FarbenFuerBeamer1 = Einstellungen1->addAction(QStringLiteral("&Farben für Beamer"));
+    FarbenFuerBeamer1->setCheckable(true);
+    connect(FarbenFuerBeamer1, &QAction::toggled, this,
+            [this](bool on) { RunGuarded([&] { FarbenFuerBeamer1Click(on); }); });
 
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
     Hinweis = AddItem(Hilfe1, QStringLiteral("&Hinweis"), &TForm1::HinweisClick);
@@ -550,6 +556,14 @@ void TForm1::KeineVerzgerung1Click() {
 
 void TForm1::VielZuSchnell1Click() {
     SetDelay(-1);
+}
+
+void TForm1::FarbenFuerBeamer1Click(bool on) {
+    const TBoardPalette& palette = on ? ProjectorPalette() : StandardPalette();
+    Image1->SetPalette(palette);
+    if (Ball != nullptr) {
+        Ball->SetBrushColor(palette.ball);
+    }
 }
 
 void TForm1::WeitereEinstellungen1Click() {

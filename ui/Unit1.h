@@ -94,6 +94,7 @@ public:
     QAction* KeineVerzgerung1 = nullptr;
     QAction* VielZuSchnell1 = nullptr;
     QAction* WeitereEinstellungen1 = nullptr;
+    QAction* FarbenFuerBeamer1 = nullptr;
     QMenu* Hilfe1 = nullptr;
     QAction* Hinweis = nullptr;
     QAction* Hinweis1 = nullptr;
@@ -153,6 +154,8 @@ private:
     void KeineVerzgerung1Click();
     void VielZuSchnell1Click();
     void WeitereEinstellungen1Click();
+    // "Farben für Beamer": the board and the ball in the projector palette, or in their own.
+    void FarbenFuerBeamer1Click(bool on);
 
     QWidget* fClient = nullptr;
     // A command without pauses shows the board once a display frame and asks the window system

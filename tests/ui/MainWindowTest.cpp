@@ -104,6 +104,8 @@ private slots:
             "- &Zeigt sofort Endzustand",
             "- --",
             "- &Weitere Einstellungen ...",
+            "- --",
+            "- &Farben für Beamer",
             "&Hilfe",
             "- &Hinweis [F1]",
             "- ü&ber",
@@ -204,6 +206,40 @@ private slots:
         QCOMPARE(checked(), QStringList{});
         fForm->Stop1->trigger();
         QCOMPARE(checked(), QStringList{"&Zeigt sofort Endzustand"});
+    }
+
+    void projectorColoursRepaintTheBoardAndTheBall() {
+        fForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        Grid(0, 1) = cellWall;
+        Grid(0, 2) = cellVisited;
+        Grid(0, 3) = cellDeadEnd;
+        fForm->LayoutAndDraw();
+        const auto colours = [this] {
+            const QImage client = fForm->ClientArea()->grab().toImage();
+            QList<QColor> seen;
+            for (int col = 1; col <= 4; ++col) {
+                seen << client.pixelColor(20 + col * 16 + 8, 20 + 8);
+            }
+            seen << client.pixelColor(20 + 8, 21 + 7); // the ball on the start cell
+            return seen;
+        };
+        const QList<QColor> own{
+            {0, 0, 0}, {0, 255, 255}, {255, 0, 0}, {255, 255, 255}, {255, 0, 255}};
+        QVERIFY(!fForm->FarbenFuerBeamer1->isChecked());
+        QCOMPARE(colours(), own);
+        fForm->FarbenFuerBeamer1->trigger();
+        QCOMPARE(colours(),
+                 (QList<QColor>{
+                     {0, 0, 0}, {0, 114, 178}, {213, 94, 0}, {255, 255, 255}, {0, 158, 115}}));
+        // A cell painted afterwards, as a search paints it, takes the palette too.
+        fForm->DrawCell(0, 4, 16, cellVisited);
+        fForm->Image1->ShowPendingCells();
+        QCOMPARE(colours()[3], QColor(0, 114, 178));
+        fForm->FarbenFuerBeamer1->trigger();
+        QCOMPARE(
+            colours(),
+            (QList<QColor>{{0, 0, 0}, {0, 255, 255}, {255, 0, 0}, {0, 255, 255}, {255, 0, 255}}));
     }
 
     void eachSearchNamesItsDirectionsInATooltip() {
