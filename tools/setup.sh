@@ -30,10 +30,12 @@ gangflur_install_missing() {
     if [ ${#missing[@]} -eq 0 ]; then
         return 0
     fi
-    echo "Installiere: ${missing[*]}"
+    echo "== Gangflur installiert, was fehlt: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes
-    gangflur_as_root apt-get update -qq
-    gangflur_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # apt-get shows what it fetches and unpacks, so that a first run is not minutes of silence.
+    gangflur_as_root apt-get update
+    gangflur_as_root apt-get install -y --no-install-recommends "${missing[@]}"
+    echo "== Installiert."
 }
 
 gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev libx11-dev qt6-translations-l10n
