@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -28,6 +29,28 @@ int IgnoreXError(Display* /*display*/, XErrorEvent* /*error*/) {
 TDisplay Open(const char* displayName) {
     XSetErrorHandler(IgnoreXError);
     return TDisplay(XOpenDisplay(displayName));
+}
+
+// A property of 32-bit items (which Xlib hands over as longs), up to `most` of them; empty
+// where the window has none of that type.
+std::vector<long> Property(Display* display, Window window, const char* name, Atom type,
+                           long most) {
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> items;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, most, False,
+                           type, &actual, &format, &count, &after, &data) == Success &&
+        data != nullptr && format == 32) {
+        const auto* values = reinterpret_cast<const long*>(data);
+        items.assign(values, values + count);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return items;
 }
 
 XEvent ProtocolMessage(Display* display, Window window, const char* protocol, long stamp) {
@@ -111,31 +134,19 @@ std::vector<std::pair<int, int>> IconSizes(const char* displayName, unsigned lon
     if (!display) {
         return {};
     }
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const Atom icon = XInternAtom(display.get(), "_NET_WM_ICON", False);
-    if (XGetWindowProperty(display.get(), window, icon, 0, 1L << 24, False, XA_CARDINAL, &type,
-                           &format, &count, &after, &data) != Success ||
-        data == nullptr) {
-        return {};
-    }
-    // Width, height, then width x height pixels, image after image; Xlib hands 32-bit items
-    // over as longs.
+    // Width, height, then width x height pixels, image after image.
+    const std::vector<long> items =
+        Property(display.get(), window, "_NET_WM_ICON", XA_CARDINAL, 1L << 24);
     std::vector<std::pair<int, int>> sizes;
-    const auto* items = reinterpret_cast<const unsigned long*>(data);
-    for (unsigned long at = 0; format == 32 && at + 2 <= count;) {
-        const unsigned long width = items[at];
-        const unsigned long height = items[at + 1];
-        if (width == 0 || height == 0 || at + 2 + width * height > count) {
+    for (std::size_t at = 0; at + 2 <= items.size();) {
+        const auto width = static_cast<std::size_t>(items[at]);
+        const auto height = static_cast<std::size_t>(items[at + 1]);
+        if (width == 0 || height == 0 || at + 2 + width * height > items.size()) {
             break;
         }
         sizes.emplace_back(static_cast<int>(width), static_cast<int>(height));
         at += 2 + width * height;
     }
-    XFree(data);
     return sizes;
 }
 
@@ -180,47 +191,23 @@ TFrontWindow FramedGeometry(const char* displayName, unsigned long window) {
     XTranslateCoordinates(display.get(), window, DefaultRootWindow(display.get()), 0, 0, &x, &y,
                           &child);
     TFrontWindow framed{window, x, y, attributes.width, attributes.height};
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const Atom extents = XInternAtom(display.get(), "_NET_FRAME_EXTENTS", False);
-    if (XGetWindowProperty(display.get(), window, extents, 0, 4, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data) == Success &&
-        data != nullptr && format == 32 && count == 4) {
-        // Left, right, top, bottom; Xlib hands 32-bit items over as longs.
-        const auto* frame = reinterpret_cast<const long*>(data);
+    // Left, right, top, bottom.
+    const std::vector<long> frame =
+        Property(display.get(), window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (frame.size() == 4) {
         framed.x -= static_cast<int>(frame[0]);
         framed.y -= static_cast<int>(frame[2]);
         framed.width += static_cast<int>(frame[0] + frame[1]);
         framed.height += static_cast<int>(frame[2] + frame[3]);
-    }
-    if (data != nullptr) {
-        XFree(data);
     }
     return framed;
 }
 
 bool WindowManagerRuns(const char* displayName) {
     const TDisplay display = Open(displayName);
-    if (!display) {
-        return false;
-    }
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const Atom check = XInternAtom(display.get(), "_NET_SUPPORTING_WM_CHECK", False);
-    const bool runs =
-        XGetWindowProperty(display.get(), DefaultRootWindow(display.get()), check, 0, 1, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-        data != nullptr && count == 1;
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return runs;
+    return display && Property(display.get(), DefaultRootWindow(display.get()),
+                               "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1)
+                              .size() == 1;
 }
 
 long PixelsOfColour(const char* displayName, unsigned long window, unsigned long rgb) {

@@ -20,22 +20,14 @@
 #include "platform/GermanTexts.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
+#include "support/FileBytes.h"
 #include "ui/Unit1.h"
 
 using namespace gangflur;
+using gangflur::testing::ReadAll;
+using gangflur::testing::WriteAll;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Runs `step` on the modal window in front once it is there: a dialog opened by the command
 // that runs next.

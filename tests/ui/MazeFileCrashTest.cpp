@@ -15,15 +15,12 @@
 #include <unistd.h>
 
 #include "platform/MazeFile.h"
+#include "support/FileBytes.h"
 
 using namespace gangflur;
+using gangflur::testing::ReadAll;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The file's permission bits, or -1 when it is not there.
 int ModeOf(const QString& path) {

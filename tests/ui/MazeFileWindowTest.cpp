@@ -15,26 +15,14 @@
 #include "platform/GermanTexts.h"
 #include "platform/Guard.h"
 #include "platform/MazeFile.h"
+#include "support/FileBytes.h"
 #include "platform/MessageBox.h"
 #include "support/FileSizeLimit.h"
 #include "ui/Unit1.h"
 
 using namespace gangflur;
-
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
+using gangflur::testing::ReadAll;
+using gangflur::testing::WriteAll;
 
 class MazeFileWindowTest : public QObject {
     Q_OBJECT
