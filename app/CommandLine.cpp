@@ -8,37 +8,51 @@ namespace gangflur {
 namespace {
 
 // The options every Qt program knows, which the toolkit takes out of the arguments itself. Qt
-// accepts them with one dash or two; "-style" and "-stylesheet" also as "-style=NAME".
+// accepts them with one dash or two.
+enum class TValue {
+    None,         // "-reverse"
+    Next,         // "-platform offscreen"
+    NextOrEquals, // "-style fusion" or "-style=fusion"
+    EqualsOnly,   // "-qmljsdebugger=port:1234"
+};
+
 struct TToolkitOption {
     std::string_view name; // without its dashes
-    bool takesValue;
-    bool valueAfterEquals; // "-style=fusion" as well as "-style fusion"
+    TValue value;
 };
 
 constexpr TToolkitOption ToolkitOptions[] = {
-    {"platform", true, false},
-    {"platformpluginpath", true, false},
-    {"platformtheme", true, false},
-    {"plugin", true, false},
-    {"display", true, false},
-    {"geometry", true, false},
-    {"qwindowgeometry", true, false},
-    {"qwindowicon", true, false},
-    {"qwindowtitle", true, false},
-    {"session", true, false},
-    {"style", true, true},
-    {"stylesheet", true, true},
-    {"reverse", false, false},
-    {"widgetcount", false, false},
+    {"platform", TValue::Next},
+    {"platformpluginpath", TValue::Next},
+    {"platformtheme", TValue::Next},
+    {"plugin", TValue::Next},
+    {"display", TValue::Next},
+    {"geometry", TValue::Next},
+    {"qwindowgeometry", TValue::Next},
+    {"qwindowicon", TValue::Next},
+    {"qwindowtitle", TValue::Next},
+    {"session", TValue::Next},
+    {"name", TValue::Next},
+    {"style", TValue::NextOrEquals},
+    {"stylesheet", TValue::NextOrEquals},
+    {"qmljsdebugger", TValue::EqualsOnly},
+    {"reverse", TValue::None},
+    {"widgetcount", TValue::None},
+    {"sync", TValue::None},
+    {"nograb", TValue::None},
+    {"dograb", TValue::None},
 };
 
+// The option of this name (without its dashes), and whether its value came after "=".
 const TToolkitOption* ToolkitOption(std::string_view name, bool& withEquals) {
     withEquals = false;
     for (const TToolkitOption& option : ToolkitOptions) {
-        if (name == option.name) {
+        const bool takesEquals =
+            option.value == TValue::NextOrEquals || option.value == TValue::EqualsOnly;
+        if (name == option.name && option.value != TValue::EqualsOnly) {
             return &option;
         }
-        if (option.valueAfterEquals && name.size() > option.name.size() &&
+        if (takesEquals && name.size() > option.name.size() &&
             name.substr(0, option.name.size()) == option.name && name[option.name.size()] == '=') {
             withEquals = true;
             return &option;
@@ -104,14 +118,17 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return Failed("Unbekannte Option " + Quoted(argument) + ".");
         }
         line.toolkitArguments.push_back(argument);
-        if (option->takesValue && !withEquals) {
+        if (option->value != TValue::None && !withEquals) {
             if (i + 1 >= arguments.size()) {
                 return Failed("Die Option " + Quoted(argument) + " braucht einen Wert.");
             }
             line.toolkitArguments.push_back(arguments[++i]);
+            if (option->name == "platform") {
+                line.platform = arguments[i];
+            } else if (option->name == "display") {
+                line.display = arguments[i];
+            }
         }
-        line.platformGiven = line.platformGiven || option->name == "platform";
-        line.displayGiven = line.displayGiven || option->name == "display";
     }
     return line;
 }
@@ -133,8 +150,8 @@ std::string UsageText() {
            "  -geometry GEOMETRIE, -qwindowgeometry GEOMETRIE\n"
            "                            Größe und Lage des Fensters, etwa 800x600+0+0\n"
            "  -style STIL, -stylesheet DATEI, -platformtheme NAME, -platformpluginpath ORDNER,\n"
-           "  -plugin NAME, -qwindowicon DATEI, -qwindowtitle TITEL, -session NAME,\n"
-           "  -reverse, -widgetcount\n"
+           "  -plugin NAME, -qwindowicon DATEI, -qwindowtitle TITEL, -session NAME, -name NAME,\n"
+           "  -qmljsdebugger=EINSTELLUNG, -reverse, -widgetcount, -sync, -nograb, -dograb\n"
            "\n"
            "Endet mit 0, wenn das Fenster geschlossen wurde, mit 2 bei einem Fehler im Aufruf\n"
            "oder ohne grafische Anzeige.\n";

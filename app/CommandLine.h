@@ -15,9 +15,9 @@ struct TCommandLine {
     // The toolkit's own options (-platform NAME, -display ANZEIGE, ...), passed on to it with
     // their values; everything else is the program's.
     std::vector<std::string> toolkitArguments;
-    // Whether the toolkit was told which platform or display to use.
-    bool platformGiven = false;
-    bool displayGiven = false;
+    // The platform and display the toolkit was told to use, "" where it was told nothing.
+    std::string platform;
+    std::string display;
     // For a usage error: what was wrong, one German line without the program's name.
     std::string error;
 };

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
         break;
     }
     // Qt aborts when it finds no display; say instead what to do.
-    if (!gangflur::DisplayAvailable(line.platformGiven || line.displayGiven)) {
+    if (!gangflur::DisplayAvailable(!line.platform.empty() || !line.display.empty())) {
         std::fputs(gangflur::NoDisplayAdvice(program).c_str(), stderr);
         return gangflur::UsageExitCode;
     }
@@ -49,7 +49,12 @@ int main(int argc, char* argv[]) {
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = static_cast<int>(toolkitArgv.size()) - 1;
 
-    std::optional<gangflur::TDisplayStartGuard> displayGuard(std::in_place, program);
+    // What the command line named, for the hint when it does not answer.
+    std::string named = line.platform.empty() ? "" : "-platform " + line.platform;
+    if (!line.display.empty()) {
+        named += (named.empty() ? "" : ", ") + std::string("-display ") + line.display;
+    }
+    std::optional<gangflur::TDisplayStartGuard> displayGuard(std::in_place, program, named);
     QApplication app(toolkitArgc, toolkitArgv.data());
     displayGuard.reset();
     gangflur::UseProgramIdentity(GANGFLUR_VERSION);

@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 #include <QString>
 #include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace gangflur {
 
@@ -53,29 +56,56 @@ std::string WithoutScreen(const std::string& program) {
 
 struct TGuardState {
     std::string program;
+    std::string named;
     QtMessageHandler previous = nullptr;
-    std::vector<std::pair<QtMsgType, std::pair<std::string, std::string>>> heldBack;
+#ifdef Q_OS_UNIX
+    int savedError = -1; // the real standard error, while the held-back one stands in for it
+    std::FILE* held = nullptr;
+#endif
 };
 TGuardState* gGuard = nullptr;
 
-// The platform plugin's notes while the application starts; only they tell of the display.
-bool IsPlatformNote(const QMessageLogContext& context) {
-    const std::string_view category = context.category != nullptr ? context.category : "";
-    return category.substr(0, 7) == "qt.qpa.";
+// Everything written to standard error since the guard was made; standard error is the real
+// one again afterwards.
+std::string TakeHeldBack() {
+    std::string text;
+#ifdef Q_OS_UNIX
+    if (gGuard->held == nullptr) {
+        return text;
+    }
+    std::fflush(stderr);
+    ::dup2(gGuard->savedError, STDERR_FILENO);
+    ::close(gGuard->savedError);
+    std::rewind(gGuard->held);
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, gGuard->held)) > 0;) {
+        text.append(buffer, got);
+    }
+    std::fclose(gGuard->held);
+    gGuard->held = nullptr;
+#endif
+    return text;
+}
+
+// The platform plugins' own words when they cannot reach their display (X11's, Wayland's).
+bool DisplayDidNotAnswer(const std::string& said) {
+    return said.find("could not connect to display") != std::string::npos ||
+           said.find("Failed to create wl_display") != std::string::npos;
 }
 
 void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg) {
-        const std::string advice = UnreachableDisplayAdvice(gGuard->program);
-        std::fputs(advice.c_str(), stderr);
-        std::fflush(stderr);
-        std::_Exit(NoDisplayExitCode);
-    }
-    if (IsPlatformNote(context)) {
-        gGuard->heldBack.push_back({type, {context.category, message.toStdString()}});
+    if (type != QtFatalMsg) {
+        gGuard->previous(type, context, message);
         return;
     }
-    gGuard->previous(type, context, message);
+    const std::string said = TakeHeldBack();
+    const std::string advice = DisplayDidNotAnswer(said)
+                                   ? UnreachableDisplayAdvice(gGuard->program, gGuard->named)
+                                   : "Gangflur kann seine Fenster nicht öffnen. Qt meldet:\n" +
+                                         said + message.toStdString() + "\n";
+    std::fputs(advice.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(NoDisplayExitCode);
 }
 
 } // namespace
@@ -102,32 +132,45 @@ std::string NoDisplayAdvice(const std::string& program) {
            WithoutScreen(program);
 }
 
-std::string UnreachableDisplayAdvice(const std::string& program) {
-    std::string named;
+std::string UnreachableDisplayAdvice(const std::string& program, const std::string& named) {
+    std::string names = named;
     for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
         const std::string value = Variable(name);
         if (!value.empty()) {
-            named += (named.empty() ? "" : ", ") + std::string(name) + "=" + value;
+            names += (names.empty() ? "" : ", ") + std::string(name) + "=" + value;
         }
     }
     return "Gangflur erreicht die grafische Anzeige nicht" +
-           (named.empty() ? std::string() : " (" + named + ")") +
+           (names.empty() ? std::string() : " (" + names + ")") +
            ".\n"
            "Läuft dort eine grafische Sitzung, und darf dieses Programm sie benutzen?\n" +
            WithoutScreen(program);
 }
 
-TDisplayStartGuard::TDisplayStartGuard(std::string program) {
-    gGuard = new TGuardState{std::move(program), nullptr, {}};
+TDisplayStartGuard::TDisplayStartGuard(std::string program, std::string named) {
+    gGuard = new TGuardState{std::move(program), std::move(named), nullptr};
+#ifdef Q_OS_UNIX
+    // Also what the libraries under the toolkit write themselves, as Wayland's does.
+    std::fflush(stderr);
+    gGuard->held = std::tmpfile();
+    gGuard->savedError = gGuard->held != nullptr ? ::dup(STDERR_FILENO) : -1;
+    if (gGuard->savedError < 0 || ::dup2(::fileno(gGuard->held), STDERR_FILENO) < 0) {
+        if (gGuard->savedError >= 0) {
+            ::close(gGuard->savedError);
+        }
+        if (gGuard->held != nullptr) {
+            std::fclose(gGuard->held);
+        }
+        gGuard->held = nullptr;
+    }
+#endif
     gGuard->previous = qInstallMessageHandler(OnStartMessage);
 }
 
 TDisplayStartGuard::~TDisplayStartGuard() {
     qInstallMessageHandler(gGuard->previous);
-    for (const auto& [type, note] : gGuard->heldBack) {
-        const QMessageLogContext context(nullptr, 0, nullptr, note.first.c_str());
-        gGuard->previous(type, context, QString::fromStdString(note.second));
-    }
+    const std::string said = TakeHeldBack();
+    std::fputs(said.c_str(), stderr);
     delete gGuard;
     gGuard = nullptr;
 }

@@ -15,16 +15,18 @@ bool DisplayAvailable(bool namedOnTheCommandLine);
 // it was started.
 std::string NoDisplayAdvice(const std::string& program);
 
-// What to tell a user whose display was named but did not answer.
-std::string UnreachableDisplayAdvice(const std::string& program);
+// What to tell a user whose display was named but did not answer; `named` is what the command
+// line named (-platform, -display), "" for nothing.
+std::string UnreachableDisplayAdvice(const std::string& program, const std::string& named);
 
-// While it lives, a display that cannot be opened ends the program with
-// UnreachableDisplayAdvice on standard error and exit code 2 instead of Qt's abort, and the
-// toolkit's own English notes on it are held back. Made before the QApplication, ended once it
-// stands; the notes it held back then go out as usual.
+// While it lives, what the toolkit writes to standard error is held back, and a platform that
+// cannot be started ends the program with exit code 2 instead of Qt's abort: with
+// UnreachableDisplayAdvice when the display did not answer, else with a German line and what
+// the toolkit said. Made before the QApplication, ended once it stands; what it held back then
+// goes out as usual.
 class TDisplayStartGuard {
 public:
-    explicit TDisplayStartGuard(std::string program);
+    TDisplayStartGuard(std::string program, std::string named);
     ~TDisplayStartGuard();
     TDisplayStartGuard(const TDisplayStartGuard&) = delete;
     TDisplayStartGuard& operator=(const TDisplayStartGuard&) = delete;

@@ -38,11 +38,13 @@ public:
         if (role == Qt::DisplayRole &&
             (index.column() == SizeColumn || index.column() == DateColumn)) {
             if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
-                const QFileInfo info = files->fileInfo(mapToSource(index));
+                // What the model has read of the file already: no new look at the disk.
+                const QModelIndex source = mapToSource(index);
                 if (index.column() == DateColumn) {
-                    return German.toString(info.lastModified(), QLocale::ShortFormat);
+                    return German.toString(files->lastModified(source), QLocale::ShortFormat);
                 }
-                return info.isDir() ? QString() : German.formattedDataSize(info.size(), 1);
+                return files->isDir(source) ? QString()
+                                            : German.formattedDataSize(files->size(source), 1);
             }
         }
         return QIdentityProxyModel::data(index, role);

@@ -21,4 +21,8 @@ struct TFrameExtents {
 // std::nullopt.
 std::optional<TFrameExtents> AskFrameExtents(void* toolkitDisplay, unsigned long window);
 
+// The frame the window manager gave the window, as it announces it on the window
+// (_NET_FRAME_EXTENTS), in the display's pixels; std::nullopt where it says nothing.
+std::optional<TFrameExtents> ReadFrameExtents(void* toolkitDisplay, unsigned long window);
+
 } // namespace gangflur

@@ -8,4 +8,8 @@ std::optional<TFrameExtents> AskFrameExtents(void* /*toolkitDisplay*/, unsigned 
     return std::nullopt;
 }
 
+std::optional<TFrameExtents> ReadFrameExtents(void* /*toolkitDisplay*/, unsigned long /*window*/) {
+    return std::nullopt;
+}
+
 } // namespace gangflur

@@ -69,14 +69,39 @@ TManager Manager(Display* display, Window root, Atom request) {
     return TManager::WithoutRequest;
 }
 
+// The window's _NET_FRAME_EXTENTS (left, right, top, bottom), or none.
+std::optional<TFrameExtents> Extents(Display* display, Window window, Atom extents) {
+    const auto values = Cardinals(display, window, extents, XA_CARDINAL);
+    if (!values || values->size() != 4) {
+        return std::nullopt;
+    }
+    return TFrameExtents{static_cast<int>((*values)[0]), static_cast<int>((*values)[2]),
+                         static_cast<int>((*values)[1]), static_cast<int>((*values)[3])};
+}
+
+Display* OwnConnection(void* toolkitDisplay) {
+    return toolkitDisplay != nullptr
+               ? XOpenDisplay(DisplayString(static_cast<Display*>(toolkitDisplay)))
+               : nullptr;
+}
+
 } // namespace
+
+std::optional<TFrameExtents> ReadFrameExtents(void* toolkitDisplay, unsigned long window) {
+    const auto previous = XSetErrorHandler(IgnoreXError);
+    const std::unique_ptr<Display, TCloseDisplay> display(OwnConnection(toolkitDisplay));
+    std::optional<TFrameExtents> answer;
+    if (display) {
+        answer =
+            Extents(display.get(), window, XInternAtom(display.get(), "_NET_FRAME_EXTENTS", False));
+    }
+    XSetErrorHandler(previous);
+    return answer;
+}
 
 std::optional<TFrameExtents> AskFrameExtents(void* toolkitDisplay, unsigned long window) {
     const auto previous = XSetErrorHandler(IgnoreXError);
-    const std::unique_ptr<Display, TCloseDisplay> display(
-        toolkitDisplay != nullptr
-            ? XOpenDisplay(DisplayString(static_cast<Display*>(toolkitDisplay)))
-            : nullptr);
+    const std::unique_ptr<Display, TCloseDisplay> display(OwnConnection(toolkitDisplay));
     std::optional<TFrameExtents> answer;
     if (display) {
         Display* const x = display.get();
@@ -101,12 +126,8 @@ std::optional<TFrameExtents> AskFrameExtents(void* toolkitDisplay, unsigned long
             // for long, the window is fitted again once it is framed.
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
             while (!answer && std::chrono::steady_clock::now() < deadline) {
-                const auto values = Cardinals(x, window, extents, XA_CARDINAL);
-                if (values && values->size() == 4) {
-                    answer = TFrameExtents{
-                        static_cast<int>((*values)[0]), static_cast<int>((*values)[2]),
-                        static_cast<int>((*values)[1]), static_cast<int>((*values)[3])};
-                } else {
+                answer = Extents(x, window, extents);
+                if (!answer) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 }
             }

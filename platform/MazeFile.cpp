@@ -166,8 +166,9 @@ bool IsTemporaryFileOf(std::string_view entry, std::string_view targetName) {
         entry.substr(targetName.size(), TemporaryMark.size()) != TemporaryMark) {
         return false;
     }
+    // A 32-bit random number in base 36 has at most 7 digits.
     const std::string_view random = entry.substr(targetName.size() + TemporaryMark.size());
-    return random.size() <= 13 && std::all_of(random.begin(), random.end(), [](char ch) {
+    return random.size() <= 7 && std::all_of(random.begin(), random.end(), [](char ch) {
                return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z');
            });
 }
@@ -181,6 +182,9 @@ void RemoveLeftTemporaryFiles(const QByteArray& target) {
                                            : target.left(slash);
     const std::string_view name(target.constData() + slash + 1,
                                 static_cast<std::size_t>(target.size() - slash - 1));
+    if (name.empty()) {
+        return;
+    }
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.constData()), ::closedir);
     if (!entries) {
         return;
@@ -196,17 +200,11 @@ void RemoveLeftTemporaryFiles(const QByteArray& target) {
     }
 }
 
-// The mode a new file gets: 0666 less the umask, which can only be read by setting it.
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // A new file beside the target, written whole and then renamed over it: the old file stays as
-// it was until the new one is complete. The new file is the user's alone until it is complete;
-// just before the rename it gets the old file's mode, owner and group (the owner and group only
-// where the program may set them), or a new file's mode.
+// it was until the new one is complete. In place of an existing file it is the user's alone
+// until it is complete, and just before the rename it gets the old file's owner, group (where
+// the program may set them) and mode. In place of no file it is made as any new file is (the
+// umask and the folder's default access rules apply): never more open than it will be.
 void WriteReplacing(const TFileName& name, const QByteArray& target, const std::string& text,
                     const std::optional<struct stat>& existing) {
     const auto fail = [&] { throw EFCreateError(name.Shown().toStdString()); };
@@ -218,7 +216,8 @@ void WriteReplacing(const TFileName& name, const QByteArray& target, const std::
         temporary = target + QByteArray(TemporaryMark.data(), TemporaryMark.size()) +
                     QByteArray::number(entropy(), 36);
         file = Own(::open(temporary.constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600));
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW,
+                          existing ? 0600 : 0666));
         if (!file && errno != EEXIST) {
             break;
         }
@@ -226,13 +225,16 @@ void WriteReplacing(const TFileName& name, const QByteArray& target, const std::
     if (!file) {
         fail();
     }
-    bool written = WriteAllAt(*file, text.data(), text.size(), 0) && ::fsync(*file) == 0;
+    bool written = WriteAllAt(*file, text.data(), text.size(), 0);
     if (written && existing) {
         // Someone else's file, saved by root, stays theirs; a user keeps the group where
-        // allowed. Where neither may be set the new file is the user's own.
+        // allowed. Where neither may be set the new file is the user's own. The mode comes
+        // after them, as a change of owner may clear some of its bits.
         (void)::fchown(*file, existing->st_uid, existing->st_gid);
+        written = ::fchmod(*file, existing->st_mode & 07777) == 0;
     }
-    written = written && ::fchmod(*file, existing ? existing->st_mode & 07777 : NewFileMode()) == 0;
+    // Written through before the rename, its mode and owner with it.
+    written = written && ::fsync(*file) == 0;
     if (!written || ::rename(temporary.constData(), target.constData()) != 0) {
         ::unlink(temporary.constData());
         fail();

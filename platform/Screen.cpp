@@ -93,9 +93,19 @@ public:
             break;
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::WindowStateChange:
             if (fPlaced) {
                 QTimer::singleShot(0, this, [this] { CheckFrame(); });
+            }
+            break;
+        case QEvent::WindowStateChange:
+            // A maximised window has another frame than a normal one; coming back from it, the
+            // window has the size it had before, and keeps it.
+            if (fPlaced) {
+                QTimer::singleShot(0, this, [this] {
+                    if (FrameIsKnown(fWindow)) {
+                        fUsedFrame = WindowFrame(fWindow);
+                    }
+                });
             }
             break;
         default:
@@ -181,6 +191,35 @@ bool FrameIsKnown(QWidget* window) {
     return announced && announced->isNull();
 }
 
+namespace {
+
+// The real frame as the window manager gives it, in device pixels, read anew whenever the
+// toolkit's idea of it (in whole pixels of the window, rounded down at a scale such as 150 %)
+// changes.
+QMargins RealFrameOnX11(QWidget* window, const QMargins& toolkits) {
+    static const char* const Seen = "gangflurFrameSeen";
+    static const char* const Device = "gangflurFrameDevice";
+    if (window->property(Seen).value<QMargins>() != toolkits ||
+        !window->property(Device).isValid()) {
+        window->setProperty(Seen, QVariant::fromValue(toolkits));
+        std::optional<TFrameExtents> extents;
+#if QT_CONFIG(xcb)
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            extents = ReadFrameExtents(x11->display(), window->winId());
+        }
+#endif
+        window->setProperty(Device,
+                            extents ? QVariant::fromValue(QMargins(extents->left, extents->top,
+                                                                   extents->right, extents->bottom))
+                                    : QVariant());
+    }
+    const QVariant device = window->property(Device);
+    return device.isValid() ? InWindowPixels(device.value<QMargins>(), window->devicePixelRatioF())
+                            : toolkits;
+}
+
+} // namespace
+
 QMargins WindowFrame(QWidget* window) {
     if (!OnX11()) {
         // The toolkit knows the frame once the window exists (Windows), or draws it itself
@@ -190,10 +229,10 @@ QMargins WindowFrame(QWidget* window) {
                                                  : QMargins();
     }
     if (window->isVisible() && window->windowHandle() != nullptr) {
-        const QMargins real = window->windowHandle()->frameMargins();
-        if (!real.isNull()) {
-            gLastRealFrame = real;
-            return real;
+        const QMargins toolkits = window->windowHandle()->frameMargins();
+        if (!toolkits.isNull()) {
+            gLastRealFrame = RealFrameOnX11(window, toolkits);
+            return *gLastRealFrame;
         }
     }
     if (const std::optional<QMargins> announced = AnnouncedFrame(window)) {

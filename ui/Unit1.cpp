@@ -116,7 +116,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     resize(1024, 768);
     // Centred at the first showing; fitted to the board again when the window manager's frame
     // turns out other than expected.
-    PlaceWhenFirstShown(this, [this] { FitWindowToClientArea(fClient->size()); });
+    PlaceWhenFirstShown(this, Guarded([this] { FitWindowToClientArea(fClient->size()); }));
     // The window itself holds the keyboard focus, so that it has it back after the menus.
     setFocusPolicy(Qt::StrongFocus);
 
@@ -209,7 +209,7 @@ void TForm1::CreateMenus() {
 
     Einstellungen1 = MainMenu1->addMenu(QStringLiteral("E&instellungen"));
     // The delay items carry a check mark when Delay has their value, whoever set it.
-    connect(Einstellungen1, &QMenu::aboutToShow, this, [this] { ShowDelayChecks(); });
+    connect(Einstellungen1, &QMenu::aboutToShow, this, Guarded([this] { ShowDelayChecks(); }));
     Verzoegerung100ms = AddItem(Einstellungen1, QStringLiteral("Verzögerung: &100 Millisekunten"),
                                 &TForm1::Verzoegerung100msClick);
     Verzoegerung10ms = AddItem(Einstellungen1, QStringLiteral("Verzögerung: 1&0 Millisekunten"),
@@ -251,7 +251,7 @@ void TForm1::CreateMenus() {
     }
     // F10 opens the menu bar, as on other desktops: its first menu that is enabled.
     auto* menuBarKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuBarKey, &QShortcut::activated, this, [this] { OpenFirstMenu(); });
+    connect(menuBarKey, &QShortcut::activated, this, Guarded([this] { OpenFirstMenu(); }));
 }
 
 void TForm1::ShowDelayChecks() {
@@ -585,7 +585,7 @@ void TForm1::showEvent(QShowEvent* event) {
     // height and its frame what the platform makes of them (on Windows the menu bar comes out
     // taller than it said), so it is fitted once more.
     if (!event->spontaneous()) {
-        QTimer::singleShot(0, this, [this] { FitWindowToClientArea(fClient->size()); });
+        QTimer::singleShot(0, this, Guarded([this] { FitWindowToClientArea(fClient->size()); }));
     }
 }
 

@@ -67,6 +67,13 @@ const TCase Cases[] = {
      .arguments = {"-platform=offscreen"},
      .action = TAction::UsageError,
      .error = "Unbekannte Option „-platform=offscreen“."},
+    {.name = "the debugger's settings only after =",
+     .arguments = {"-qmljsdebugger=port:1234", "-sync"},
+     .toolkit = {"-qmljsdebugger=port:1234", "-sync"}},
+    {.name = "the debugger's settings are no option's value",
+     .arguments = {"-qmljsdebugger", "port:1234"},
+     .action = TAction::UsageError,
+     .error = "Unbekannte Option „-qmljsdebugger“."},
     {.name = "after -- a toolkit option is a file",
      .arguments = {"--", "-reverse"},
      .mazeFile = "-reverse"},
@@ -100,11 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, testing::ValuesIn(Cases),
                              return name;
                          });
 
-TEST(CommandLine, TellsWhetherThePlatformOrTheDisplayWasGiven) {
-    EXPECT_TRUE(ParseCommandLine({"--platform", "offscreen"}).platformGiven);
-    EXPECT_FALSE(ParseCommandLine({"--platform", "offscreen"}).displayGiven);
-    EXPECT_TRUE(ParseCommandLine({"-display", ":3"}).displayGiven);
-    EXPECT_FALSE(ParseCommandLine({"--", "-display", ":3"}).displayGiven);
+TEST(CommandLine, TellsThePlatformAndTheDisplayGiven) {
+    EXPECT_EQ(ParseCommandLine({"--platform", "offscreen"}).platform, "offscreen");
+    EXPECT_EQ(ParseCommandLine({"--platform", "offscreen"}).display, "");
+    EXPECT_EQ(ParseCommandLine({"-display", ":3"}).display, ":3");
+    EXPECT_EQ(ParseCommandLine({"--", "-display", ":3"}).display, "");
 }
 
 TEST(CommandLine, HelpListsEveryOption) {

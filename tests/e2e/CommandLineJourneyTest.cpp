@@ -73,24 +73,31 @@ TEST(CommandLineJourney, HelpAndVersionNeedNoDisplay) {
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("Gangflur ")));
 }
 
-// A display that is named but does not answer: no Qt abort, no English notes, the program's own
-// hint naming the program as it was started.
+// A display that is named but does not answer: no Qt abort, no English notes (also none that
+// the libraries under Qt write themselves), the program's own hint naming the program as it
+// was started.
 TEST(CommandLineJourney, ADisplayThatDoesNotAnswerGetsTheProgramsOwnHint) {
     struct TCase {
+        QStringList arguments;
         QStringList variables;
         QString named;
     };
     const TCase cases[] = {
-        {{QStringLiteral("DISPLAY=:4711")}, QStringLiteral("DISPLAY=:4711")},
-        {{QStringLiteral("WAYLAND_DISPLAY=gangflur-keine-anzeige")},
+        {{}, {QStringLiteral("DISPLAY=:4711")}, QStringLiteral("DISPLAY=:4711")},
+        {{QStringLiteral("-display"), QStringLiteral(":4711")},
+         {},
+         QStringLiteral("-display :4711")},
+        {{},
+         {QStringLiteral("WAYLAND_DISPLAY=gangflur-keine-anzeige")},
          QStringLiteral("WAYLAND_DISPLAY=gangflur-keine-anzeige")},
-        {{QStringLiteral("QT_QPA_PLATFORM=wayland"),
+        {{},
+         {QStringLiteral("QT_QPA_PLATFORM=wayland"),
           QStringLiteral("WAYLAND_DISPLAY=gangflur-keine-anzeige")},
          QStringLiteral("QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=gangflur-keine-anzeige")},
     };
     for (const TCase& row : cases) {
-        const TRun run = RunProgram({}, row.variables);
-        const std::string context = row.variables.join(' ').toStdString();
+        const TRun run = RunProgram(row.arguments, row.variables);
+        const std::string context = (row.arguments + row.variables).join(' ').toStdString();
         EXPECT_EQ(run.status, QProcess::NormalExit) << context;
         EXPECT_EQ(run.exitCode, 2) << context;
         EXPECT_EQ(run.err,
@@ -101,6 +108,17 @@ TEST(CommandLineJourney, ADisplayThatDoesNotAnswerGetsTheProgramsOwnHint) {
                       .arg(row.named, Program))
             << context;
     }
+}
+
+// Any other platform that cannot start: a German line, then what Qt says of it.
+TEST(CommandLineJourney, APlatformThatCannotStartIsToldInGermanWithQtsWords) {
+    const TRun run = RunProgram({QStringLiteral("-platform"), QStringLiteral("gibt-es-nicht")}, {});
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith(
+        QStringLiteral("Gangflur kann seine Fenster nicht öffnen. Qt meldet:\n")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("gibt-es-nicht"))) << run.err.toStdString();
 }
 
 TEST(CommandLineJourney, NoDisplayAtAllNamesTheProgramAsItWasStarted) {

@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <cstdio>
+
 namespace gangflur::e2e {
 
 namespace {
@@ -34,21 +36,35 @@ TXSession::~TXSession() {
 }
 
 bool TXSession::StartWindowManager() {
-    fWindowManager = std::make_unique<QProcess>();
-    fWindowManager->setProcessEnvironment(EnvironmentFor(Display()));
-    fWindowManager->setStandardOutputFile(QProcess::nullDevice());
-    fWindowManager->setStandardErrorFile(QProcess::nullDevice());
-    fWindowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!fWindowManager->waitForStarted(10000)) {
-        return false;
-    }
     const QByteArray display = Display().toLocal8Bit();
-    for (int waited = 0; waited < 10000; waited += 50) {
-        if (WindowManagerRuns(display.constData())) {
-            return true;
+    QByteArray said;
+    // A server just started can still turn away its first client while another one of the
+    // same number goes down; openbox then ends at once, and is started again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        fWindowManager = std::make_unique<QProcess>();
+        fWindowManager->setProcessEnvironment(EnvironmentFor(Display()));
+        fWindowManager->setProcessChannelMode(QProcess::MergedChannels);
+        fWindowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!fWindowManager->waitForStarted(10000)) {
+            return false;
         }
-        QThread::msleep(50);
+        for (int waited = 0; waited < 10000; waited += 50) {
+            if (WindowManagerRuns(display.constData())) {
+                return true;
+            }
+            // Also notes that it ended, which only a wait tells.
+            if (fWindowManager->waitForFinished(50)) {
+                break;
+            }
+        }
+        said = fWindowManager->readAll();
+        if (fWindowManager->state() == QProcess::Running) {
+            break;
+        }
+        QThread::msleep(200);
     }
+    // What it said, for the test's report.
+    fprintf(stderr, "openbox on %s did not start: %s\n", display.constData(), said.constData());
     return false;
 }
 

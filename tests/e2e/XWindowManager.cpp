@@ -41,8 +41,8 @@ std::vector<long> Property(Display* display, Window window, const char* name, At
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::vector<long> items;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, most, False,
-                           type, &actual, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, most, False, type,
+                           &actual, &format, &count, &after, &data) == Success &&
         data != nullptr && format == 32) {
         const auto* values = reinterpret_cast<const long*>(data);
         items.assign(values, values + count);

@@ -58,11 +58,9 @@ class FileDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        // Whatever the user's locale says, the dialogs write German.
-        qputenv("LC_ALL", "en_US.UTF-8");
-        QVERIFY(UseGermanQtTexts(*qApp));
-    }
+    // The test runs in an English locale (see CMakeLists.txt): whatever it says, the dialogs
+    // write German.
+    void initTestCase() { QVERIFY(UseGermanQtTexts(*qApp)); }
     void init() {
         ResetState();
         ResetTermination();

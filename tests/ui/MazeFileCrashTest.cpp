@@ -1,7 +1,8 @@
-// A save ended at any of its system calls, as a program killed or a machine switched off ends
-// it: the file is the old one or the new one, a private file is never readable by others on the
-// way, and the next save leaves no temporary file behind.
+// A save ended at any of its system calls, as a killed program ends it: the file is the old one
+// or the new one, a private file is never readable by others on the way, and the next save
+// leaves no temporary file behind.
 #include <functional>
+#include <stdexcept>
 
 #include <QDir>
 #include <QFile>
@@ -30,12 +31,17 @@ int ModeOf(const QString& path) {
                : -1;
 }
 
+// The child's exit code where it may not be traced.
+constexpr int NotTraced = 77;
+
 // Runs `work` in a child that is stopped at the entry of every system call it makes and killed
 // at the n-th, before that call runs. True when the child ended on its own before it.
 bool EndedOnItsOwnBefore(int n, const std::function<void()>& work) {
     const pid_t child = ::fork();
     if (child == 0) {
-        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            ::_exit(NotTraced);
+        }
         ::raise(SIGSTOP);
         try {
             work();
@@ -46,8 +52,15 @@ bool EndedOnItsOwnBefore(int n, const std::function<void()>& work) {
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
-             reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == NotTraced) {
+        throw std::runtime_error("this machine lets no process trace its child (ptrace)");
+    }
+    if (::ptrace(PTRACE_SETOPTIONS, child, nullptr,
+                 reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL)) != 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        throw std::runtime_error("the child could not be traced (ptrace)");
+    }
     int calls = 0;
     bool entering = true;
     int signal = 0;
@@ -109,8 +122,12 @@ private slots:
                 file.close();
                 QCOMPARE(::chmod(QFile::encodeName(path).constData(), oldMode), 0);
             }
-            if (EndedOnItsOwnBefore(n, [&] { WriteMazeFile(TFileName(path), next); })) {
-                ended = n;
+            try {
+                if (EndedOnItsOwnBefore(n, [&] { WriteMazeFile(TFileName(path), next); })) {
+                    ended = n;
+                }
+            } catch (const std::runtime_error& error) {
+                QFAIL(error.what());
             }
             const QByteArray now = ReadAll(path);
             const QString at = QStringLiteral(" after system call %1").arg(n);
@@ -138,9 +155,11 @@ private slots:
     // Only what a save of the same file left, and only the user's own, is removed.
     void theNextSaveRemovesOnlyItsOwnLeftovers() {
         const QString path = fFolder.filePath(QStringLiteral("a.txt"));
+        // A save's own name carries at most 7 small letters and digits.
         const QStringList names{"a.txt.gangflur-1x9k",     "a.txt.gangflur-",
                                 "b.txt.gangflur-1x9k",     "a.txt.gangflur-NICHT",
-                                "a.txt.gangflur-1x9k.bak", "a.txt.gangflur-fremd"};
+                                "a.txt.gangflur-1x9k.bak", "a.txt.gangflur-12345678",
+                                "a.txt.gangflur-fremd"};
         for (const QString& name : names) {
             QFile file(fFolder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -151,7 +170,7 @@ private slots:
                     4711) == 0;
         WriteMazeFile(TFileName(path), "16\r\n0\r\n0\r\n0\r\n");
         QStringList expected{"a.txt.gangflur-", "a.txt.gangflur-1x9k.bak", "a.txt.gangflur-NICHT",
-                             "b.txt.gangflur-1x9k"};
+                             "a.txt.gangflur-12345678", "b.txt.gangflur-1x9k"};
         if (othersOwn) {
             expected << "a.txt.gangflur-fremd";
         }
@@ -159,6 +178,17 @@ private slots:
         QStringList left = TemporaryFiles();
         left.sort();
         QCOMPARE(left, expected);
+
+        // A name without a folder: the current one.
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(fFolder.path()));
+        {
+            QFile leftover(QStringLiteral("c.txt.gangflur-abc"));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+        }
+        WriteMazeFile(TFileName(QStringLiteral("c.txt")), "16\r\n0\r\n0\r\n0\r\n");
+        QVERIFY(!QFile::exists(QStringLiteral("c.txt.gangflur-abc")));
+        QVERIFY(QDir::setCurrent(current));
     }
 
 private:

@@ -2,7 +2,7 @@
 // word where a word is longer than the line.
 #include <QDialog>
 #include <QLabel>
-#include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -85,6 +85,13 @@ private slots:
         int labelWidth = 0;
         int boxWidth = 0;
         QTimer::singleShot(0, [&] {
+            // Closed on every way out, so that a failed check ends the test instead of
+            // leaving the box waiting.
+            const auto closeBox = qScopeGuard([] {
+                if (QWidget* front = QApplication::activeModalWidget()) {
+                    front->close();
+                }
+            });
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             // The text's label, beside the stop icon's.
@@ -95,7 +102,6 @@ private slots:
                 }
             }
             boxWidth = box->width();
-            box->findChild<QPushButton*>()->click();
         });
         ShowErrorBox(QString::fromStdString(EFOpenError(LongName.toStdString()).what()));
         QVERIFY(QString(shownText).remove(QLatin1Char('\n')).contains(LongName));
