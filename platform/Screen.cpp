@@ -7,8 +7,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QHash>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
