@@ -24,6 +24,7 @@ std::string Variable(const char* name) {
     return value != nullptr ? std::string(value) : std::string();
 }
 
+#ifndef Q_OS_WIN
 // The program as a shell would take it back: quoted when it holds anything but the plain
 // characters of a path.
 std::string ForTheShell(const std::string& program) {
@@ -43,6 +44,8 @@ std::string ForTheShell(const std::string& program) {
     }
     return quoted + "'";
 }
+
+#endif
 
 std::string WithoutScreen(const std::string& program) {
 #ifdef Q_OS_WIN
