@@ -1,10 +1,10 @@
 // The computer's depth-first search, which paints what it enters and what it gives up.
 #include "core/Search.h"
 
-#include <array>
 #include <vector>
 
 #include "core/Checked.h"
+#include "core/Directions.h"
 #include "core/Generation.h"
 #include "core/Layout.h"
 #include "core/Paint.h"
@@ -13,32 +13,8 @@ namespace gangflur {
 
 namespace {
 
-struct TDirection {
-    std::int32_t rowStep;
-    std::int32_t colStep;
-    const char* name;
-};
-
-constexpr TDirection Right{0, 1, "rechts"};
-constexpr TDirection Left{0, -1, "links"};
-constexpr TDirection Down{1, 0, "unten"};
-constexpr TDirection Up{-1, 0, "oben"};
-
-// The neighbours tried, in order, for SearchOrder 1..8.
-constexpr std::array<std::array<TDirection, 4>, 8> SearchOrders{{
-    {Right, Down, Left, Up},
-    {Right, Up, Left, Down},
-    {Left, Down, Right, Up},
-    {Left, Up, Right, Down},
-    {Down, Right, Up, Left},
-    {Down, Left, Up, Right},
-    {Up, Right, Down, Left},
-    {Up, Left, Down, Right},
-}};
-
 const TDirection& Neighbour(std::int32_t order, std::int32_t index) {
-    const std::int32_t row = order >= 2 && order <= 8 ? order - 1 : 0;
-    return SearchOrders[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)];
+    return Compass[OrderDirection(order, index)];
 }
 
 enum class TProbe { Reached, Refused, Entered };
@@ -150,8 +126,8 @@ std::string SearchOrderDirections(std::int32_t order) {
     if (order < 1 || order > 8) {
         return directions;
     }
-    for (const TDirection& direction : SearchOrders[static_cast<std::size_t>(order - 1)]) {
-        directions += (directions.empty() ? "" : ", ") + std::string(direction.name);
+    for (std::int32_t index = 0; index < 4; ++index) {
+        directions += (directions.empty() ? "" : ", ") + std::string(Neighbour(order, index).name);
     }
     return directions;
 }

@@ -15,6 +15,8 @@ enum TCellState : std::uint8_t {
     cellWall = 1,
     cellVisited = 2,
     cellDeadEnd = 3,
+    // Only on the search lab's boards: found by a search and waiting in its list.
+    cellWaiting = 4,
 };
 
 // The fixed 501 x 501 cell store. The board in use is its top-left rectangle up to

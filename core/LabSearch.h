@@ -1,0 +1,60 @@
+// The search lab's algorithms: depth-first, breadth-first, A* and the two wall followers, each a
+// pure function from a board to the trace of what it did.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Board.h"
+#include "core/Trace.h"
+
+namespace gangflur {
+
+enum class TLabAlgorithm : std::uint8_t { Dfs, Bfs, AStar, RightHand, LeftHand };
+
+// "dfs", "bfs", "astar", "right-hand", "left-hand", as the command line names them.
+std::string_view AlgorithmId(TLabAlgorithm algorithm);
+std::optional<TLabAlgorithm> AlgorithmFromId(std::string_view id);
+// "Tiefensuche", "Breitensuche", "A*", "Rechte Hand", "Linke Hand".
+std::string_view AlgorithmName(TLabAlgorithm algorithm);
+// The followers have no neighbour order.
+bool HasOrder(TLabAlgorithm algorithm);
+
+// Runs the algorithm from the top-left cell to the bottom-right one on a copy of the board
+// whose marks are cleared. The target counts as reachable even when it is a wall; a start that
+// is a wall (and not the target) ends the search at once. The order 1..8 chooses the
+// neighbours' order as in "Suche 1" ... "Suche 8" (outside 2..8 it counts as 1); the followers
+// ignore it.
+//
+// - Dfs: the program's own depth-first search; a step is one call, and the cells it gives up
+//   before the next call belong to that step.
+// - Bfs: a step takes the oldest waiting cell (done) and adds its neighbours not yet seen
+//   (waiting); taking the target paints the way back along the first-found predecessors.
+// - AStar: as Bfs, but the open list is ordered by g + h (h the Manhattan distance to the
+//   target), then by h, then by entry; a waiting cell whose g improves is entered anew, a done
+//   cell never reopened.
+// - RightHand, LeftHand: start facing down (right hand) or right (left hand); each move turns
+//   to the hand's side when that cell is free, else goes straight, else turns the other way,
+//   else back. The way is the walk with every loop erased as it closes. The walk ends on the
+//   target, or where it would make a move it has made before: back on the start, that is where
+//   it would set off as it first did.
+TTrace RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order);
+
+// One row of the comparison.
+struct TComparisonRow {
+    TLabAlgorithm algorithm;
+    std::int32_t order; // 0 for the followers
+    TSearchStats stats;
+};
+
+// The 26 runs: dfs, bfs and astar in the orders 1..8, then the right and the left hand.
+std::vector<TComparisonRow> CompareSearches(const TBoard& board);
+
+// One German line of what step 1..StepCount() did ("Schritt 17: Feld (3, 5) betreten, als
+// Nächstes rechts."); step 0 tells where the search stands before it begins.
+std::string DescribeStep(const TTrace& trace, std::int32_t step);
+
+} // namespace gangflur

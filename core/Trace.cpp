@@ -1,0 +1,52 @@
+// What a lab algorithm did, written down to be shown afterwards.
+#include "core/Trace.h"
+
+#include <algorithm>
+
+namespace gangflur {
+
+std::int32_t TTrace::FirstChange(std::int32_t step) const {
+    if (step < 0) {
+        throw ERangeError();
+    }
+    if (step == 0) {
+        return 0;
+    }
+    if (step > StepCount()) {
+        return static_cast<std::int32_t>(changes.size());
+    }
+    return steps[static_cast<std::size_t>(step - 1)].firstChange;
+}
+
+std::uint64_t TTrace::EntryKey(std::int32_t entry) const {
+    if (entryKeys.empty()) {
+        return static_cast<std::uint64_t>(entry);
+    }
+    return entryKeys.at(static_cast<std::size_t>(entry));
+}
+
+TBoard BoardAfterStep(const TTrace& trace, std::int32_t step) {
+    TBoard board = trace.initial;
+    const std::int32_t end = trace.FirstChange(std::min(step, trace.StepCount()) + 1);
+    for (std::int32_t i = 0; i < end; ++i) {
+        const TCellChange& change = trace.changes[static_cast<std::size_t>(i)];
+        board(change.row, change.col) = change.state;
+    }
+    return board;
+}
+
+std::string StateText(const TBoard& board, std::int32_t fieldSize) {
+    std::string text = std::to_string(fieldSize) + "\r\n" + std::to_string(board.MaxRow()) +
+                       "\r\n" + std::to_string(board.MaxCol()) + "\r\n";
+    const auto cells = board.Cells();
+    text.reserve(text.size() + cells.size() + 2 * static_cast<std::size_t>(board.MaxRow() + 1));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        text += static_cast<char>('0' + cells[i]);
+        if ((i + 1) % static_cast<std::size_t>(board.Width()) == 0) {
+            text += "\r\n";
+        }
+    }
+    return text;
+}
+
+} // namespace gangflur

@@ -1,0 +1,93 @@
+// What a lab algorithm did, written down to be shown afterwards: every cell change tagged with
+// its step, what each step was, and the run's statistics.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Board.h"
+
+namespace gangflur {
+
+// One cell's new state, and the state it replaced, so that a player can go back. A cell that
+// joins the algorithm's list carries its entry number there, which orders the list.
+struct TCellChange {
+    std::int32_t step;
+    std::uint16_t row;
+    std::uint16_t col;
+    TCellState state;
+    TCellState before;
+    std::int32_t entry;       // -1: not in the list after the change
+    std::int32_t beforeEntry; // -1: not in the list before it
+};
+
+// What one step was, for the line that tells it.
+enum class TStepEvent : std::uint8_t {
+    Entered,  // the depth-first search entered an open cell
+    Wall,     // ... called on a wall
+    Marked,   // ... called on a cell it had already entered
+    Outside,  // ... called beyond the board's edge
+    Taken,    // breadth-first or A*: a cell taken from the list
+    Moved,    // a wall follower stepped onto a new cell
+    Returned, // ... stepped back onto its way, giving up what lay after it
+    Target,   // the target reached
+};
+
+struct TTraceStep {
+    std::int32_t firstChange; // the step's changes are changes[firstChange ...] up to the next
+    std::int16_t row;         // the cell the step was about, which may lie beyond the edge
+    std::int16_t col;
+    TStepEvent event;
+    std::uint8_t direction; // depth-first: the direction tried next; followers: the move's;
+                            // NoDirection where there is none
+    std::int32_t count;     // cells given up (depth-first, followers), added to the list
+                            // (breadth-first, A*), or the way's length at the target
+};
+
+inline constexpr std::uint8_t NoDirection = 0xFF;
+
+// Which cells make the list the lab shows beside the board, and how it is ordered.
+enum class TListKind : std::uint8_t {
+    Stack, // depth-first: the cells on the way, newest on top
+    Queue, // breadth-first: the waiting cells, oldest first
+    Open,  // A*: the waiting cells by their keys, smallest first
+    Way,   // wall followers: the cells on the way, newest last
+};
+
+struct TSearchStats {
+    bool reached = false;
+    std::int32_t cellsEntered = 0; // distinct cells on the way or done; for a list, cells taken
+    std::int32_t wayLength = 0;    // cells, start and target included; 0 when not reached
+    std::int32_t steps = 0;
+    std::int32_t largestList = 0; // the list's greatest length after a step
+
+    bool operator==(const TSearchStats&) const = default;
+};
+
+struct TTrace {
+    TBoard initial{0, 0}; // the board before the first change
+    TListKind list = TListKind::Stack;
+    // The changes before step 1 (step 0: the start put into the list), then those of each step.
+    std::vector<TCellChange> changes;
+    std::vector<TTraceStep> steps; // steps[k - 1] is step k
+    // A*: the order of each entry (smaller first); empty where the entry number orders.
+    std::vector<std::uint64_t> entryKeys;
+    TSearchStats stats;
+
+    std::int32_t StepCount() const { return static_cast<std::int32_t>(steps.size()); }
+    // Where the changes of step 0..StepCount() begin; FirstChange(StepCount() + 1) is the end.
+    std::int32_t FirstChange(std::int32_t step) const;
+    // The order key of an entry.
+    std::uint64_t EntryKey(std::int32_t entry) const;
+};
+
+// The board after the given step (0: before the first), replayed from the start; a step past
+// the end gives the end.
+TBoard BoardAfterStep(const TTrace& trace, std::int32_t step);
+
+// The board as a maze text with each cell's state as its digit (0 open, 1 wall, 2 on the way,
+// 3 done, 4 waiting): a maze text as the program writes it, read back as the maze itself.
+std::string StateText(const TBoard& board, std::int32_t fieldSize);
+
+} // namespace gangflur
