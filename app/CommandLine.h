@@ -1,24 +1,43 @@
 // The program's command line, read before anything needs a display.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/LabSearch.h"
+
 namespace gangflur {
 
 struct TCommandLine {
-    enum class TAction { OpenWindow, ShowHelp, ShowVersion, UsageError };
+    enum class TAction {
+        OpenWindow,
+        ShowHelp,
+        ShowVersion,
+        UsageError, // the options do not fit together
+        BadValue,   // an option's value is out of its range
+        Compare,    // --compare: the lab's runs on the maze file, without a window
+        Search,     // --search: the board after a step of one run, without a window
+    };
     TAction action = TAction::OpenWindow;
-    // The maze to load once the window is up, as the system gave its name (not always UTF-8).
+    // The maze to load once the window is up, or to search, as the system gave its name (not
+    // always UTF-8).
     std::optional<std::string> mazeFile;
+    // --search ALGORITHMUS, --order N (1 unless given), --step K (the end unless given).
+    TLabAlgorithm algorithm = TLabAlgorithm::Dfs;
+    std::int32_t order = 1;
+    std::optional<std::int32_t> step;
+    // --output DATEI, as the system gave its name.
+    std::optional<std::string> output;
     // The toolkit's own options (-platform NAME, -display ANZEIGE, ...), passed on to it with
     // their values; everything else is the program's.
     std::vector<std::string> toolkitArguments;
     // The platform and display the toolkit was told to use, "" where it was told nothing.
     std::string platform;
     std::string display;
-    // For a usage error: what was wrong, one German line without the program's name.
+    // For a usage error or a bad value: what was wrong, one German line without the program's
+    // name.
     std::string error;
 };
 
@@ -36,5 +55,7 @@ std::string UsageErrorText(const std::string& program, const std::string& error)
 
 // The exit code of a usage error, and of a start without a display.
 inline constexpr int UsageExitCode = 2;
+// The exit code of a bad value and of a run without a window that failed.
+inline constexpr int FailureExitCode = 1;
 
 } // namespace gangflur

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/CommandLine.h"
+#include "app/Headless.h"
 #include "platform/Display.h"
 #include "platform/GermanTexts.h"
 #include "platform/Guard.h"
@@ -31,6 +32,16 @@ int main(int argc, char* argv[]) {
     case gangflur::TCommandLine::TAction::ShowVersion:
         std::printf("Gangflur %s\n", GANGFLUR_VERSION);
         return 0;
+    case gangflur::TCommandLine::TAction::BadValue:
+        std::fputs((program + ": " + line.error + "\n").c_str(), stderr);
+        return gangflur::FailureExitCode;
+    case gangflur::TCommandLine::TAction::Compare:
+    case gangflur::TCommandLine::TAction::Search: {
+        const gangflur::THeadlessResult result = gangflur::RunWithoutWindow(line, program);
+        std::fputs(result.out.c_str(), stdout);
+        std::fputs(result.err.c_str(), stderr);
+        return result.exitCode;
+    }
     case gangflur::TCommandLine::TAction::OpenWindow:
         break;
     }

@@ -174,6 +174,16 @@ void ApplyMaze(THost& host, const TStagedMaze& maze) {
     }
 }
 
+TBoard BoardOfMaze(const TStagedMaze& maze) {
+    TBoard board(maze.maxRow, maze.maxCol);
+    for (std::int32_t row = 0; row <= maze.maxRow; ++row) {
+        for (std::int32_t col = 0; col <= maze.maxCol; ++col) {
+            board(row, col) = maze.IsWall(row, col) ? cellWall : cellOpen;
+        }
+    }
+    return board;
+}
+
 void ParseMazeText(THost& host, std::string_view text) {
     ApplyMaze(host, ReadMazeText(text));
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Board.h"
 #include "core/Host.h"
 
 namespace gangflur {
@@ -72,6 +73,9 @@ TStagedMaze ReadMazeText(std::string_view text);
 // Puts a staged maze on the board: the caption "Gangflur", cell size, dimensions and every
 // board cell. Neither lays out nor repaints.
 void ApplyMaze(THost& host, const TStagedMaze& maze);
+
+// The staged maze as a board value: its walls, every other cell open.
+TBoard BoardOfMaze(const TStagedMaze& maze);
 
 // Reads the text whole and, only when it is valid, puts it on the board.
 void ParseMazeText(THost& host, std::string_view text);

@@ -1,6 +1,8 @@
 // The command line: the program's options, the toolkit's, "--", and what is refused.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/CommandLine.h"
 
 using namespace gangflur;
@@ -130,4 +132,150 @@ TEST(CommandLine, AUsageErrorNamesTheProgramAsItWasStarted) {
               "build/gangflur: Unbekannte Option „-x“.\n"
               "Aufruf: build/gangflur [OPTION ...] [--] [DATEI]\n"
               "Alle Optionen zeigt: build/gangflur --help\n");
+}
+
+namespace {
+
+// The runs without a window: --compare and --search with their values.
+struct THeadlessCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    TAction action;
+    std::string error = {};
+    TLabAlgorithm algorithm = TLabAlgorithm::Dfs;
+    std::int32_t order = 1;
+    std::optional<std::int32_t> step = {};
+    std::optional<std::string> output = {};
+};
+
+const THeadlessCase HeadlessCases[] = {
+    {.name = "compare to the terminal",
+     .arguments = {"--compare", "m.txt"},
+     .action = TAction::Compare},
+    {.name = "compare into a file",
+     .arguments = {"--compare", "--output", "v.csv", "m.txt"},
+     .action = TAction::Compare,
+     .output = "v.csv"},
+    {.name = "search with every value after =",
+     .arguments = {"--search=bfs", "--order=3", "--step=17", "--output=b.txt", "m.txt"},
+     .action = TAction::Search,
+     .algorithm = TLabAlgorithm::Bfs,
+     .order = 3,
+     .step = 17,
+     .output = "b.txt"},
+    {.name = "search with the defaults",
+     .arguments = {"m.txt", "--search", "right-hand", "--output", "-o.txt"},
+     .action = TAction::Search,
+     .algorithm = TLabAlgorithm::RightHand,
+     .output = "-o.txt"},
+    {.name = "a step past every board is the end",
+     .arguments = {"--search", "astar", "--step", "99999999999999", "--output", "o", "m"},
+     .action = TAction::Search,
+     .algorithm = TLabAlgorithm::AStar,
+     .step = std::numeric_limits<std::int32_t>::max(),
+     .output = "o"},
+    {.name = "step 0 is before the first",
+     .arguments = {"--search", "left-hand", "--step", "0", "--output", "o", "m"},
+     .action = TAction::Search,
+     .algorithm = TLabAlgorithm::LeftHand,
+     .step = 0,
+     .output = "o"},
+    {.name = "help wins", .arguments = {"--compare", "--help"}, .action = TAction::ShowHelp},
+    {.name = "after -- an option of the lab is a file",
+     .arguments = {"--", "--compare"},
+     .action = TAction::OpenWindow},
+    {.name = "compare and search at once",
+     .arguments = {"--compare", "--search", "dfs", "--output", "o", "m"},
+     .action = TAction::UsageError,
+     .error = "Die Optionen „--compare“ und „--search“ schließen einander aus."},
+    {.name = "an order without a search",
+     .arguments = {"--compare", "--order", "2", "m"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--order“ gilt nur mit „--search“."},
+    {.name = "a step without a search",
+     .arguments = {"--step", "2", "m"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--step“ gilt nur mit „--search“."},
+    {.name = "an output with a window",
+     .arguments = {"--output", "o", "m"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--output“ gilt nur mit „--compare“ oder „--search“."},
+    {.name = "a search without an output",
+     .arguments = {"--search", "dfs", "m"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--search“ braucht „--output DATEI“."},
+    {.name = "a comparison without a maze",
+     .arguments = {"--compare"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--compare“ braucht eine Labyrinth-Datei."},
+    {.name = "an option of the lab without its value",
+     .arguments = {"--compare", "m", "--output"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--output“ braucht einen Wert."},
+    {.name = "an unknown algorithm",
+     .arguments = {"--search", "dijkstra", "--output", "o", "m"},
+     .action = TAction::BadValue,
+     .error = "Unbekannter Algorithmus „dijkstra“: bekannt sind dfs, bfs, astar, right-hand und "
+              "left-hand."},
+    {.name = "order 9",
+     .arguments = {"--search", "dfs", "--order", "9", "--output", "o", "m"},
+     .action = TAction::BadValue,
+     .error = "Die Reihenfolge muss eine Zahl von 1 bis 8 sein, nicht „9“."},
+    {.name = "order 0",
+     .arguments = {"--search", "dfs", "--order=0", "--output", "o", "m"},
+     .action = TAction::BadValue,
+     .error = "Die Reihenfolge muss eine Zahl von 1 bis 8 sein, nicht „0“."},
+    {.name = "an order of many digits",
+     .arguments = {"--search", "dfs", "--order=00000000000000000001", "--output", "o", "m"},
+     .action = TAction::Search,
+     .output = "o"},
+    {.name = "a negative step",
+     .arguments = {"--search", "dfs", "--step", "-1", "--output", "o", "m"},
+     .action = TAction::BadValue,
+     .error = "Der Schritt muss eine Zahl ab 0 sein, nicht „-1“."},
+    {.name = "a step that is no whole number",
+     .arguments = {"--search", "dfs", "--step", "1,5", "--output", "o", "m"},
+     .action = TAction::BadValue,
+     .error = "Der Schritt muss eine Zahl ab 0 sein, nicht „1,5“."},
+};
+
+void PrintTo(const THeadlessCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class HeadlessOptionsTest : public testing::TestWithParam<THeadlessCase> {};
+
+} // namespace
+
+TEST_P(HeadlessOptionsTest, ReadAsExpected) {
+    const THeadlessCase& expected = GetParam();
+    const TCommandLine line = ParseCommandLine(expected.arguments);
+    EXPECT_EQ(line.action, expected.action);
+    EXPECT_EQ(line.error, expected.error);
+    if (expected.action == TAction::Compare || expected.action == TAction::Search) {
+        EXPECT_EQ(line.algorithm, expected.algorithm);
+        EXPECT_EQ(line.order, expected.order);
+        EXPECT_EQ(line.step, expected.step);
+        EXPECT_EQ(line.output, expected.output);
+        EXPECT_TRUE(line.mazeFile.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadlessOptionsTest, testing::ValuesIn(HeadlessCases),
+                         [](const testing::TestParamInfo<THeadlessCase>& row) {
+                             std::string name;
+                             for (const char ch : std::string(row.param.name)) {
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             }
+                             return name;
+                         });
+
+TEST(CommandLine, HelpListsTheRunsWithoutAWindow) {
+    const std::string usage = UsageText();
+    for (const char* option :
+         {"--compare [--output DATEI.csv] DATEI",
+          "--search ALGORITHMUS [--order N] [--step K] --output DATEI.txt DATEI", "right-hand",
+          "left-hand", "astar"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
 }

@@ -1,6 +1,8 @@
 // The real program started from a terminal: usage errors, a missing display and one that does
 // not answer get the program's own German words and exit code 2, with or without a display.
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,42 @@ TEST(CommandLineJourney, NoDisplayAtAllNamesTheProgramAsItWasStarted) {
                              "gesetzt.\nOhne Bildschirm starten Sie es zum Beispiel mit: "
                              "xvfb-run ") +
                   Program + QStringLiteral("\n"));
+}
+
+// The lab's runs need no display: the comparison on the terminal, a search's board into a file,
+// and a bad value told in one line with exit code 1.
+TEST(CommandLineJourney, TheLabRunsWithoutADisplay) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString maze = folder.filePath(QStringLiteral("irrgarten.txt"));
+    QFile file(maze);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("16\r\n1\r\n2\r\n000\r\n100\r\n");
+    file.close();
+
+    const TRun compare = RunProgram({QStringLiteral("--compare"), maze}, {});
+    EXPECT_EQ(compare.exitCode, 0) << compare.err.toStdString();
+    EXPECT_TRUE(compare.out.startsWith(QStringLiteral("Algorithmus  Reihenfolge  Ziel erreicht")))
+        << compare.out.toStdString();
+    EXPECT_EQ(compare.out.count('\n'), 27);
+
+    const QString board = folder.filePath(QStringLiteral("zustand.txt"));
+    const TRun search =
+        RunProgram({QStringLiteral("--search"), QStringLiteral("bfs"), QStringLiteral("--step"),
+                    QStringLiteral("2"), QStringLiteral("--output"), board, maze},
+                   {});
+    EXPECT_EQ(search.exitCode, 0) << search.err.toStdString();
+    QFile written(board);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("16\r\n1\r\n2\r\n334\r\n140\r\n"));
+
+    const TRun bad =
+        RunProgram({QStringLiteral("--search"), QStringLiteral("dfs"), QStringLiteral("--order"),
+                    QStringLiteral("9"), QStringLiteral("--output"), board, maze},
+                   {});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.err, Program + QStringLiteral(": Die Reihenfolge muss eine Zahl von 1 bis 8 "
+                                                "sein, nicht „9“.\n"));
 }
 
 } // namespace
