@@ -48,8 +48,10 @@ std::int32_t TBoard::Index(std::int32_t row, std::int32_t col) const {
 }
 
 void TBoard::ClearMarks() {
-    std::replace_if(
-        fCells.begin(), fCells.end(), [](TCellState state) { return state != cellWall; }, cellOpen);
+    // Without a branch, which runs as fast on scattered walls as on an empty board.
+    static_assert(cellOpen == 0 && cellWall == 1);
+    std::transform(fCells.begin(), fCells.end(), fCells.begin(),
+                   [](TCellState cell) { return static_cast<TCellState>(cell == cellWall); });
 }
 
 } // namespace gangflur

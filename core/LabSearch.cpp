@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "core/Directions.h"
 
@@ -10,56 +12,83 @@ namespace gangflur {
 
 namespace {
 
-// A cell packed as row << 16 | column, for the lists and the predecessors.
-std::uint32_t Pack(std::int32_t row, std::int32_t col) {
-    return static_cast<std::uint32_t>(row) << 16 | static_cast<std::uint32_t>(col);
-}
-std::int32_t RowOf(std::uint32_t cell) {
-    return static_cast<std::int32_t>(cell >> 16);
-}
-std::int32_t ColOf(std::uint32_t cell) {
-    return static_cast<std::int32_t>(cell & 0xFFFF);
-}
+// The value of the frame of cells around the board: no search goes there.
+constexpr std::uint16_t Outside = 7;
 
-// Writes every change into the trace and keeps the board as it stands after them.
+// A cell of the searches by its place in a board framed by Outside cells and laid out 512
+// cells to the row, (row + 1) * 512 + column + 1: the row and the column come back with a shift
+// and a mask, and a neighbour is one addition away.
+struct TAt {
+    std::int32_t index;
+
+    static constexpr std::int32_t Stride = 512;
+    static TAt Of(std::int32_t row, std::int32_t col) { return {(row + 1) * Stride + col + 1}; }
+    std::int32_t Row() const { return (index >> 9) - 1; }
+    std::int32_t Col() const { return (index & (Stride - 1)) - 1; }
+    bool operator==(const TAt&) const = default;
+};
+
+// Writes every change into the trace and keeps the board as it stands after them. The board
+// has a frame of Outside cells around it, so that a neighbour needs no test of the edges.
 class TRecorder {
 public:
-    explicit TRecorder(TTrace& trace)
-        : fTrace(trace), fMaxRow(trace.initial.MaxRow()), fMaxCol(trace.initial.MaxCol()),
-          fWidth(trace.initial.Width()),
-          fCells(trace.initial.Cells().begin(), trace.initial.Cells().end()),
-          fEntries(fCells.size(), -1) {}
-
-    std::int32_t MaxRow() const { return fMaxRow; }
-    std::int32_t MaxCol() const { return fMaxCol; }
-    bool Contains(std::int32_t row, std::int32_t col) const {
-        return row >= 0 && row <= fMaxRow && col >= 0 && col <= fMaxCol;
-    }
-    bool IsTarget(std::int32_t row, std::int32_t col) const {
-        return row == fMaxRow && col == fMaxCol;
-    }
-    std::size_t Index(std::int32_t row, std::int32_t col) const {
-        return static_cast<std::size_t>(row * fWidth + col);
-    }
-    TCellState State(std::int32_t row, std::int32_t col) const { return fCells[Index(row, col)]; }
-    std::int32_t Entry(std::int32_t row, std::int32_t col) const {
-        return fEntries[Index(row, col)];
+    // Room for the changes and steps a search makes on most boards, reserved up front: a
+    // search that grows its vectors copies its trace again and again.
+    TRecorder(TTrace& trace, std::size_t changesPerCell, std::size_t stepsPerCell)
+        : fTrace(trace), fTarget(At(trace.initial.MaxRow(), trace.initial.MaxCol())),
+          fCells(static_cast<std::size_t>((trace.initial.MaxRow() + 3) * TAt::Stride), Outside) {
+        const auto cells = trace.initial.Cells();
+        for (std::int32_t row = 0; row <= trace.initial.MaxRow(); ++row) {
+            std::transform(cells.begin() + row * trace.initial.Width(),
+                           cells.begin() + (row + 1) * trace.initial.Width(),
+                           fCells.begin() + At(row, 0).index,
+                           [](TCellState state) { return static_cast<std::uint16_t>(state); });
+        }
+        trace.changes.reserve(changesPerCell * cells.size() + 1);
+        trace.steps.reserve(stepsPerCell * cells.size() + 1);
     }
 
-    void Set(std::int32_t row, std::int32_t col, TCellState state, std::int32_t entry = -1) {
-        const std::size_t index = Index(row, col);
-        fTrace.changes.push_back({fStep, static_cast<std::uint16_t>(row),
-                                  static_cast<std::uint16_t>(col), state, fCells[index], entry,
-                                  fEntries[index]});
-        fCells[index] = state;
-        fEntries[index] = entry;
+    std::size_t Size() const { return fCells.size(); }
+    static TAt At(std::int32_t row, std::int32_t col) { return TAt::Of(row, col); }
+    static TAt Neighbour(TAt at, std::uint8_t direction) {
+        static constexpr std::array<std::int32_t, 4> Offsets{1, TAt::Stride, -1, -TAt::Stride};
+        return {at.index + Offsets[direction]};
+    }
+    bool IsTarget(const TAt& at) const { return at.index == fTarget.index; }
+    const TAt& Target() const { return fTarget; }
+    TCellState State(const TAt& at) const {
+        return static_cast<TCellState>(fCells[static_cast<std::size_t>(at.index)] & 0xFF);
+    }
+    // The direction a list search first reached the cell in.
+    std::uint8_t CameBy(const TAt& at) const {
+        return static_cast<std::uint8_t>(fCells[static_cast<std::size_t>(at.index)] >> 8);
+    }
+    void SetCameBy(const TAt& at, std::uint8_t direction) {
+        std::uint16_t& cell = fCells[static_cast<std::size_t>(at.index)];
+        cell = static_cast<std::uint16_t>((cell & 0xFF) | direction << 8);
+    }
+    // A cell a search may go to: open, or the target even when it is a wall.
+    bool IsFree(const TAt& at) const {
+        const TCellState state = State(at);
+        return state == cellOpen || (state == cellWall && IsTarget(at));
     }
 
-    TTraceStep& BeginStep(std::int32_t row, std::int32_t col, TStepEvent event) {
+    // Returns the change's index.
+    std::int32_t Set(const TAt& at, TCellState state) {
+        std::uint16_t& cell = fCells[static_cast<std::size_t>(at.index)];
+        // The change's row and column as TCellChange packs them: row << 9 | column.
+        const auto place = static_cast<std::uint32_t>(at.index - TAt::Stride - 1);
+        fTrace.changes.push_back({fStep, place << 6 | static_cast<std::uint32_t>(state) << 3 |
+                                             static_cast<std::uint32_t>(cell & 0xFF)});
+        cell = static_cast<std::uint16_t>((cell & 0xFF00) | state);
+        return static_cast<std::int32_t>(fTrace.changes.size()) - 1;
+    }
+
+    TTraceStep& BeginStep(const TAt& at, TStepEvent event) {
         ++fStep;
         fTrace.steps.push_back({static_cast<std::int32_t>(fTrace.changes.size()),
-                                static_cast<std::int16_t>(row), static_cast<std::int16_t>(col),
-                                event, NoDirection, 0});
+                                static_cast<std::int16_t>(at.Row()),
+                                static_cast<std::int16_t>(at.Col()), event, NoDirection});
         return fTrace.steps.back();
     }
 
@@ -70,70 +99,75 @@ public:
 
 private:
     TTrace& fTrace;
-    std::int32_t fMaxRow;
-    std::int32_t fMaxCol;
-    std::int32_t fWidth;
     std::int32_t fStep = 0;
-    std::vector<TCellState> fCells;
-    std::vector<std::int32_t> fEntries;
+    TAt fTarget;
+    // A cell's state in the low byte, where a list search first came from in the high one.
+    // Two bytes, not one: stores through a byte may alias anything, and the compiler would then
+    // load the trace's vectors anew after every store.
+    std::vector<std::uint16_t> fCells;
 };
+
+// The order's four directions.
+std::array<std::uint8_t, 4> DirectionsOf(std::int32_t order) {
+    return {OrderDirection(order, 0), OrderDirection(order, 1), OrderDirection(order, 2),
+            OrderDirection(order, 3)};
+}
 
 void RunDfs(TTrace& trace, std::int32_t order) {
     trace.list = TListKind::Stack;
-    TRecorder board(trace);
+    // Each cell is entered and given up once, and called at most four times.
+    TRecorder board(trace, 2, 4);
     TSearchStats& stats = trace.stats;
+    const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     // A frame is a call that entered its cell, and the neighbour it tries next.
     struct TFrame {
-        std::int32_t row;
-        std::int32_t col;
+        TAt at;
         std::int32_t next;
     };
     std::vector<TFrame> stack;
-    std::int32_t entries = 0;
 
     // One call up to its neighbours: true when it reached the target.
-    auto call = [&](std::int32_t row, std::int32_t col) {
-        if (board.IsTarget(row, col)) {
-            board.BeginStep(row, col, TStepEvent::Target);
-            board.Set(row, col, cellVisited, entries++);
+    auto call = [&](const TAt& at) {
+        if (board.IsTarget(at)) {
+            board.BeginStep(at, TStepEvent::Target);
+            board.Set(at, cellVisited);
             ++stats.cellsEntered;
             return true;
         }
-        if (!board.Contains(row, col)) {
-            board.BeginStep(row, col, TStepEvent::Outside);
-        } else if (const TCellState state = board.State(row, col); state != cellOpen) {
-            board.BeginStep(row, col, state == cellWall ? TStepEvent::Wall : TStepEvent::Marked);
-        } else {
-            board.BeginStep(row, col, TStepEvent::Entered);
-            board.Set(row, col, cellVisited, entries++);
+        const TCellState state = board.State(at);
+        if (state == cellOpen) {
+            board.BeginStep(at, TStepEvent::Entered);
+            board.Set(at, cellVisited);
             ++stats.cellsEntered;
-            stack.push_back({row, col, 0});
+            stack.push_back({at, 0});
+        } else {
+            board.BeginStep(at, state == Outside    ? TStepEvent::Outside
+                                : state == cellWall ? TStepEvent::Wall
+                                                    : TStepEvent::Marked);
         }
         return false;
     };
     // After a call that did not reach the target: what has tried every neighbour is given up
     // before the next call, and the step notes which way that call goes.
     auto finishStep = [&] {
-        TTraceStep& step = trace.steps.back();
         while (!stack.empty() && stack.back().next == 4) {
-            board.Set(stack.back().row, stack.back().col, cellDeadEnd);
+            board.Set(stack.back().at, cellDeadEnd);
             stack.pop_back();
-            ++step.count;
         }
         if (!stack.empty()) {
-            step.direction = OrderDirection(order, stack.back().next);
+            trace.steps.back().direction = directions[static_cast<std::size_t>(stack.back().next)];
         }
         board.NoteListSize(stack.size());
     };
 
-    bool reached = call(0, 0);
+    bool reached = call(board.At(0, 0));
     if (!reached) {
         finishStep();
     }
     while (!reached && !stack.empty()) {
         TFrame& frame = stack.back();
-        const TDirection& step = Compass[OrderDirection(order, frame.next++)];
-        reached = call(frame.row + step.rowStep, frame.col + step.colStep);
+        const std::uint8_t direction = directions[static_cast<std::size_t>(frame.next++)];
+        reached = call(board.Neighbour(frame.at, direction));
         if (!reached) {
             finishStep();
         }
@@ -141,7 +175,6 @@ void RunDfs(TTrace& trace, std::int32_t order) {
     if (reached) {
         stats.reached = true;
         stats.wayLength = static_cast<std::int32_t>(stack.size()) + 1;
-        trace.steps.back().count = stats.wayLength;
         board.NoteListSize(stack.size() + 1);
     }
 }
@@ -149,240 +182,228 @@ void RunDfs(TTrace& trace, std::int32_t order) {
 // Breadth-first and A* share everything but the list's order.
 class TListSearch {
 public:
-    TListSearch(TTrace& trace, std::int32_t order)
-        : fTrace(trace), fBoard(trace), fOrder(order),
-          fPredecessor(static_cast<std::size_t>(trace.initial.CellCount())) {}
-
-    // A neighbour the search may add: on the board, and open or the target.
-    bool MayAdd(std::int32_t row, std::int32_t col) const {
-        if (!fBoard.Contains(row, col)) {
-            return false;
-        }
-        const TCellState state = fBoard.State(row, col);
-        return state == cellOpen || (state == cellWall && fBoard.IsTarget(row, col));
-    }
+    explicit TListSearch(TTrace& trace)
+        // A cell waits, is taken and may lie on the way once; a few re-enter A*'s list.
+        : fTrace(trace), fBoard(trace, 3, 1) {}
 
     // Takes the cell as a step: done, and the way painted when it is the target.
-    bool Take(std::uint32_t cell) {
-        const std::int32_t row = RowOf(cell);
-        const std::int32_t col = ColOf(cell);
-        TTraceStep& step = fBoard.BeginStep(row, col, TStepEvent::Taken);
-        fBoard.Set(row, col, cellDeadEnd);
+    bool Take(const TAt& at) {
+        TTraceStep& step = fBoard.BeginStep(at, TStepEvent::Taken);
+        fBoard.Set(at, cellDeadEnd);
         ++fTrace.stats.cellsEntered;
-        if (!fBoard.IsTarget(row, col)) {
+        if (!fBoard.IsTarget(at)) {
             return false;
         }
         step.event = TStepEvent::Target;
-        std::int32_t length = 0;
-        for (std::uint32_t at = cell;; at = fPredecessor[fBoard.Index(RowOf(at), ColOf(at))]) {
-            fBoard.Set(RowOf(at), ColOf(at), cellVisited);
-            ++length;
-            if (at == 0) {
-                break;
-            }
+        std::int32_t length = 1;
+        fBoard.Set(at, cellVisited);
+        for (TAt back = at; back != fBoard.At(0, 0); ++length) {
+            const std::uint8_t cameBy = fBoard.CameBy(back);
+            back = fBoard.Neighbour(back, static_cast<std::uint8_t>((cameBy + 2) % 4));
+            fBoard.Set(back, cellVisited);
         }
-        step.count = length;
         fTrace.stats.reached = true;
         fTrace.stats.wayLength = length;
         return true;
     }
 
-    // Enters the neighbour into the list with the next entry number, coming from cell.
-    std::int32_t Enter(std::int32_t row, std::int32_t col, std::uint32_t from) {
-        fPredecessor[fBoard.Index(row, col)] = from;
-        const std::int32_t entry = fEntries++;
-        fBoard.Set(row, col, cellWaiting, entry);
-        ++fTrace.steps.back().count;
-        return entry;
+    // Puts the neighbour into the list, reached in the given direction; returns the change.
+    std::int32_t Enter(const TAt& at, std::uint8_t direction) {
+        fBoard.SetCameBy(at, direction);
+        return fBoard.Set(at, cellWaiting);
     }
 
     TRecorder& Board() { return fBoard; }
-    std::int32_t Order() const { return fOrder; }
 
-    // Whether a search can begin at all; if so the start waits in the list as entry 0.
+    // Whether a search can begin at all; if so the start waits in the list before step 1.
     bool PutStart() {
-        if (fBoard.State(0, 0) == cellWall && !fBoard.IsTarget(0, 0)) {
+        const TAt start = fBoard.At(0, 0);
+        if (!fBoard.IsFree(start)) {
             return false;
         }
-        fEntries = 1;
-        fBoard.Set(0, 0, cellWaiting, 0);
+        fBoard.Set(start, cellWaiting);
         return true;
     }
 
 private:
     TTrace& fTrace;
     TRecorder fBoard;
-    std::int32_t fOrder;
-    std::int32_t fEntries = 0;
-    std::vector<std::uint32_t> fPredecessor;
 };
 
 void RunBfs(TTrace& trace, std::int32_t order) {
     trace.list = TListKind::Queue;
-    TListSearch search(trace, order);
+    TListSearch search(trace);
     if (!search.PutStart()) {
         return;
     }
     TRecorder& board = search.Board();
-    std::vector<std::uint32_t> queue;
-    queue.reserve(static_cast<std::size_t>(trace.initial.CellCount()));
-    queue.push_back(0);
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const std::uint32_t cell = queue[head];
+    const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
+    // Every cell is queued at most once: the queue is a row of cells and two places in it.
+    const auto queue =
+        std::make_unique_for_overwrite<TAt[]>(static_cast<std::size_t>(trace.initial.CellCount()));
+    std::size_t tail = 0;
+    queue[tail++] = board.At(0, 0);
+    // The four neighbours as steps through the framed board, worked out once.
+    std::array<std::int32_t, 4> offsets{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        offsets[i] = TRecorder::Neighbour(TAt{0}, directions[i]).index;
+    }
+    for (std::size_t head = 0; head < tail; ++head) {
+        const TAt cell = queue[head];
         if (search.Take(cell)) {
-            board.NoteListSize(queue.size() - head - 1);
+            board.NoteListSize(tail - head - 1);
             return;
         }
-        for (std::int32_t i = 0; i < 4; ++i) {
-            const TDirection& step = Compass[OrderDirection(order, i)];
-            const std::int32_t row = RowOf(cell) + step.rowStep;
-            const std::int32_t col = ColOf(cell) + step.colStep;
-            if (search.MayAdd(row, col)) {
-                search.Enter(row, col, cell);
-                queue.push_back(Pack(row, col));
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < 4; ++i) {
+            const TAt next{cell.index + offsets[i]};
+            if (board.IsFree(next)) {
+                search.Enter(next, directions[i]);
+                queue[tail++] = next;
             }
         }
-        board.NoteListSize(queue.size() - head - 1);
+        board.NoteListSize(tail - head - 1);
     }
 }
 
 void RunAStar(TTrace& trace, std::int32_t order) {
     trace.list = TListKind::Open;
-    TListSearch search(trace, order);
+    TListSearch search(trace);
     if (!search.PutStart()) {
         return;
     }
     TRecorder& board = search.Board();
-    const auto h = [&](std::int32_t row, std::int32_t col) {
-        return static_cast<std::uint64_t>((board.MaxRow() - row) + (board.MaxCol() - col));
+    const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
+    const auto h = [&](const TAt& at) {
+        return static_cast<std::uint64_t>((board.Target().Row() - at.Row()) +
+                                          (board.Target().Col() - at.Col()));
     };
-    // An entry's key orders by f, then h, then the entry itself: f < 2^21 and h < 2^11 on a
-    // board of at most 501 x 501 cells.
-    const auto key = [&](std::int32_t g, std::int32_t row, std::int32_t col, std::int32_t entry) {
-        const std::uint64_t hValue = h(row, col);
-        return (static_cast<std::uint64_t>(g) + hValue) << 43 | hValue << 32 |
-               static_cast<std::uint64_t>(entry);
+    // A key orders by f, then h, then the change that entered the cell: f < 2^21 and h < 2^11
+    // on a board of at most 501 x 501 cells.
+    const auto key = [&](std::int32_t g, const TAt& at, std::int32_t change) {
+        return (static_cast<std::uint64_t>(g) + h(at)) << 43 | h(at) << 32 |
+               static_cast<std::uint64_t>(change);
     };
-    std::vector<std::int32_t> g(static_cast<std::size_t>(trace.initial.CellCount()), 0);
-    std::vector<std::uint32_t> entryCell{0};
-    trace.entryKeys.push_back(key(0, 0, 0, 0));
-    // A min-heap of keys; an entry made stale by a newer one for its cell is skipped.
-    std::vector<std::uint64_t> open{trace.entryKeys.front()};
+    // A key for every change, kept in step with the changes; a waiting cell's g is its key's f
+    // less its h.
+    std::vector<std::uint64_t>& keys = trace.openKeys;
+    keys.reserve(trace.changes.capacity());
+    const auto noKeysUpTo = [&] { keys.resize(trace.changes.size(), 0); };
+    const auto g = [&](const TAt& at, std::int32_t change) {
+        return static_cast<std::int32_t>((keys[static_cast<std::size_t>(change)] >> 43) - h(at));
+    };
+    std::vector<std::int32_t> entered(board.Size(), -1); // the change of the cell's newest entry
+    entered[static_cast<std::size_t>(board.At(0, 0).index)] = 0;
+    keys.push_back(key(0, board.At(0, 0), 0));
+    // A min-heap of (key, cell); an entry made stale by a newer one for its cell is skipped.
+    std::vector<std::pair<std::uint64_t, TAt>> open{{keys.front(), board.At(0, 0)}};
+    const auto later = [](const auto& a, const auto& b) { return a.first > b.first; };
     std::size_t waiting = 1;
     while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), std::greater<>());
-        const auto entry = static_cast<std::int32_t>(open.back() & 0xFFFFFFFF);
+        std::pop_heap(open.begin(), open.end(), later);
+        const auto change = static_cast<std::int32_t>(open.back().first & 0xFFFFFFFF);
+        const TAt cell = open.back().second;
         open.pop_back();
-        const std::uint32_t cell = entryCell[static_cast<std::size_t>(entry)];
-        const std::int32_t cellRow = RowOf(cell);
-        const std::int32_t cellCol = ColOf(cell);
-        if (board.Entry(cellRow, cellCol) != entry) {
+        if (entered[static_cast<std::size_t>(cell.index)] != change) {
             continue;
         }
         --waiting;
-        if (search.Take(cell)) {
+        const std::int32_t nextG = g(cell, change) + 1;
+        const bool reached = search.Take(cell);
+        noKeysUpTo();
+        if (reached) {
             board.NoteListSize(waiting);
             return;
         }
-        const std::int32_t nextG = g[board.Index(cellRow, cellCol)] + 1;
-        for (std::int32_t i = 0; i < 4; ++i) {
-            const TDirection& step = Compass[OrderDirection(order, i)];
-            const std::int32_t row = cellRow + step.rowStep;
-            const std::int32_t col = cellCol + step.colStep;
-            const bool fresh = search.MayAdd(row, col);
-            if (!fresh && !(board.Contains(row, col) && board.State(row, col) == cellWaiting &&
-                            nextG < g[board.Index(row, col)])) {
+        for (const std::uint8_t direction : directions) {
+            const TAt next = board.Neighbour(cell, direction);
+            std::int32_t& newest = entered[static_cast<std::size_t>(next.index)];
+            const bool fresh = board.IsFree(next);
+            if (!fresh && !(board.State(next) == cellWaiting && nextG < g(next, newest))) {
                 continue;
             }
             waiting += fresh ? 1 : 0;
-            g[board.Index(row, col)] = nextG;
-            const std::int32_t newEntry = search.Enter(row, col, cell);
-            entryCell.push_back(Pack(row, col));
-            trace.entryKeys.push_back(key(nextG, row, col, newEntry));
-            open.push_back(trace.entryKeys.back());
-            std::push_heap(open.begin(), open.end(), std::greater<>());
+            newest = search.Enter(next, direction);
+            keys.push_back(key(nextG, next, newest));
+            open.emplace_back(keys.back(), next);
+            std::push_heap(open.begin(), open.end(), later);
         }
         board.NoteListSize(waiting);
     }
+    noKeysUpTo();
 }
 
 void RunFollower(TTrace& trace, bool rightHand) {
     trace.list = TListKind::Way;
-    TRecorder board(trace);
+    // Most walks pass a cell once or twice; longer ones grow the vectors.
+    TRecorder board(trace, 2, 2);
     TSearchStats& stats = trace.stats;
-    const TBoard& walls = trace.initial;
-    const auto free = [&](std::int32_t row, std::int32_t col) {
-        return board.Contains(row, col) &&
-               (walls(row, col) != cellWall || board.IsTarget(row, col));
+    // Free: neither a wall (the target excepted) nor beyond the edge. The walk marks only free
+    // cells, so a wall stays a wall.
+    const auto free = [&](const TAt& at) {
+        const TCellState state = board.State(at);
+        return state != Outside && (state != cellWall || board.IsTarget(at));
     };
-    if (!free(0, 0)) {
+    TAt at = board.At(0, 0);
+    if (!free(at)) {
         return;
     }
-    std::vector<std::uint32_t> way{0};
-    std::vector<std::int32_t> wayIndex(static_cast<std::size_t>(walls.CellCount()), -1);
-    wayIndex[0] = 0;
-    std::int32_t entries = 0;
-    board.Set(0, 0, cellVisited, entries++);
+    std::vector<TAt> way{at};
+    std::vector<std::int32_t> wayIndex(board.Size(), -1);
+    wayIndex[static_cast<std::size_t>(at.index)] = 0;
+    board.Set(at, cellVisited);
     stats.cellsEntered = 1;
-    if (board.IsTarget(0, 0)) {
+    if (board.IsTarget(at)) {
         stats.reached = true;
         stats.wayLength = 1;
         return;
     }
     // The moves made, by cell and direction: a move made twice would repeat the walk forever.
-    std::vector<bool> made(static_cast<std::size_t>(walls.CellCount()) * 4, false);
+    std::vector<bool> made(board.Size() * 4, false);
     const std::int32_t hand = rightHand ? 1 : 3;
     std::int32_t heading = rightHand ? dirDown : dirRight;
-    std::int32_t row = 0;
-    std::int32_t col = 0;
     for (;;) {
-        std::int32_t direction = -1;
+        std::optional<TAt> next;
+        std::uint8_t direction = 0;
         for (const std::int32_t turn : {hand, 0, 4 - hand, 2}) {
-            const std::int32_t candidate = (heading + turn) % 4;
-            if (free(row + Compass[candidate].rowStep, col + Compass[candidate].colStep)) {
-                direction = candidate;
+            direction = static_cast<std::uint8_t>((heading + turn) % 4);
+            if (const TAt candidate = board.Neighbour(at, direction); free(candidate)) {
+                next = candidate;
                 break;
             }
         }
-        if (direction < 0) {
+        if (!next) {
             return;
         }
-        const std::int32_t nextRow = row + Compass[direction].rowStep;
-        const std::int32_t nextCol = col + Compass[direction].colStep;
-        const std::size_t move =
-            board.Index(nextRow, nextCol) * 4 + static_cast<std::size_t>(direction);
+        const std::size_t move = static_cast<std::size_t>(next->index) * 4 + direction;
         if (made[move]) {
             return;
         }
         made[move] = true;
-        row = nextRow;
-        col = nextCol;
+        at = *next;
         heading = direction;
-        TTraceStep& step = board.BeginStep(row, col, TStepEvent::Moved);
-        step.direction = static_cast<std::uint8_t>(direction);
-        if (const std::int32_t onWay = wayIndex[board.Index(row, col)]; onWay >= 0) {
+        TTraceStep& step = board.BeginStep(at, TStepEvent::Moved);
+        step.direction = direction;
+        if (const std::int32_t onWay = wayIndex[static_cast<std::size_t>(at.index)]; onWay >= 0) {
             step.event = TStepEvent::Returned;
             while (static_cast<std::int32_t>(way.size()) > onWay + 1) {
-                const std::uint32_t last = way.back();
-                board.Set(RowOf(last), ColOf(last), cellDeadEnd);
-                wayIndex[board.Index(RowOf(last), ColOf(last))] = -1;
+                board.Set(way.back(), cellDeadEnd);
+                wayIndex[static_cast<std::size_t>(way.back().index)] = -1;
                 way.pop_back();
-                ++step.count;
             }
         } else {
-            if (board.State(row, col) != cellDeadEnd) {
+            if (board.State(at) != cellDeadEnd) {
                 ++stats.cellsEntered;
             }
-            wayIndex[board.Index(row, col)] = static_cast<std::int32_t>(way.size());
-            way.push_back(Pack(row, col));
-            board.Set(row, col, cellVisited, entries++);
+            wayIndex[static_cast<std::size_t>(at.index)] = static_cast<std::int32_t>(way.size());
+            way.push_back(at);
+            board.Set(at, cellVisited);
         }
         board.NoteListSize(way.size());
-        if (board.IsTarget(row, col)) {
+        if (board.IsTarget(at)) {
             step.event = TStepEvent::Target;
-            step.count = static_cast<std::int32_t>(way.size());
             stats.reached = true;
-            stats.wayLength = step.count;
+            stats.wayLength = static_cast<std::int32_t>(way.size());
             return;
         }
     }
@@ -447,8 +468,17 @@ bool HasOrder(TLabAlgorithm algorithm) {
 
 TTrace RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order) {
     TTrace trace;
+    RunLabSearch(board, algorithm, order, trace);
+    return trace;
+}
+
+void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order, TTrace& trace) {
     trace.initial = board;
     trace.initial.ClearMarks();
+    trace.changes.clear();
+    trace.steps.clear();
+    trace.openKeys.clear();
+    trace.stats = {};
     const std::int32_t orderUsed = order >= 2 && order <= 8 ? order : 1;
     switch (algorithm) {
     case TLabAlgorithm::Dfs:
@@ -468,19 +498,22 @@ TTrace RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t o
         break;
     }
     trace.stats.steps = trace.StepCount();
-    return trace;
 }
 
 std::vector<TComparisonRow> CompareSearches(const TBoard& board) {
     std::vector<TComparisonRow> rows;
+    // One trace for all runs, so that each reuses the room the one before it took.
+    TTrace trace;
     for (const TLabAlgorithm algorithm :
          {TLabAlgorithm::Dfs, TLabAlgorithm::Bfs, TLabAlgorithm::AStar}) {
         for (std::int32_t order = 1; order <= 8; ++order) {
-            rows.push_back({algorithm, order, RunLabSearch(board, algorithm, order).stats});
+            RunLabSearch(board, algorithm, order, trace);
+            rows.push_back({algorithm, order, trace.stats});
         }
     }
     for (const TLabAlgorithm algorithm : {TLabAlgorithm::RightHand, TLabAlgorithm::LeftHand}) {
-        rows.push_back({algorithm, 0, RunLabSearch(board, algorithm, 1).stats});
+        RunLabSearch(board, algorithm, 1, trace);
+        rows.push_back({algorithm, 0, trace.stats});
     }
     return rows;
 }
@@ -495,10 +528,14 @@ std::string DescribeStep(const TTrace& trace, std::int32_t step) {
         return "Bereit: der Start ist (0, 0), das Ziel " +
                CellText(trace.initial.MaxRow(), trace.initial.MaxCol()) + ".";
     }
-    const TTraceStep& at =
-        trace.steps.at(static_cast<std::size_t>(std::min(step, trace.StepCount()) - 1));
+    step = std::min(step, trace.StepCount());
+    const TTraceStep& at = trace.steps.at(static_cast<std::size_t>(step - 1));
+    const std::int32_t count = at.event == TStepEvent::Target ? trace.stats.wayLength
+                               : at.event == TStepEvent::Taken
+                                   ? trace.ChangedInStep(step, cellWaiting)
+                                   : trace.ChangedInStep(step, cellDeadEnd);
     const std::string cell = CellText(at.row, at.col);
-    std::string text = "Schritt " + std::to_string(std::min(step, trace.StepCount())) + ": ";
+    std::string text = "Schritt " + std::to_string(step) + ": ";
     const bool follower = trace.list == TListKind::Way;
     const std::string move =
         at.direction == NoDirection ? "" : "nach " + std::string(Compass[at.direction].name) + " ";
@@ -516,16 +553,15 @@ std::string DescribeStep(const TTrace& trace, std::int32_t step) {
         text += "Feld " + cell + " liegt außerhalb des Bretts";
         break;
     case TStepEvent::Taken:
-        text +=
-            "Feld " + cell + " aus " + listName + " genommen, " +
-            (at.count == 0 ? std::string("kein Nachbar") : Cells(at.count, "Nachbar", "Nachbarn")) +
-            " neu dazu";
+        text += "Feld " + cell + " aus " + listName + " genommen, " +
+                (count == 0 ? std::string("kein Nachbar") : Cells(count, "Nachbar", "Nachbarn")) +
+                " neu dazu";
         break;
     case TStepEvent::Moved:
         text += move + "auf Feld " + cell;
         break;
     case TStepEvent::Returned:
-        text += move + "zurück auf Feld " + cell + ", " + Cells(at.count, "Feld", "Felder") +
+        text += move + "zurück auf Feld " + cell + ", " + Cells(count, "Feld", "Felder") +
                 " aufgegeben";
         break;
     case TStepEvent::Target:
@@ -533,12 +569,12 @@ std::string DescribeStep(const TTrace& trace, std::int32_t step) {
             (follower                         ? move + "aufs Ziel " + cell
              : trace.list == TListKind::Stack ? "Ziel " + cell + " erreicht"
                                               : "Ziel " + cell + " aus " + listName + " genommen") +
-            ", der Weg hat " + Cells(at.count, "Feld", "Felder") + ".";
+            ", der Weg hat " + Cells(count, "Feld", "Felder") + ".";
         return text;
     }
     if (trace.list == TListKind::Stack) {
-        if (at.count > 0) {
-            text += ", " + Cells(at.count, "Feld", "Felder") + " aufgegeben";
+        if (count > 0) {
+            text += ", " + Cells(count, "Feld", "Felder") + " aufgegeben";
         }
         if (at.direction != NoDirection) {
             text += ", als Nächstes " + std::string(Compass[at.direction].name) + ".";

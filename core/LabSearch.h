@@ -42,6 +42,9 @@ bool HasOrder(TLabAlgorithm algorithm);
 //   target, or where it would make a move it has made before: back on the start, that is where
 //   it would set off as it first did.
 TTrace RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order);
+// The same into a trace whose room is used again, for many runs one after another.
+void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order,
+                  TTrace& trace);
 
 // One row of the comparison.
 struct TComparisonRow {

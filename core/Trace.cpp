@@ -18,11 +18,19 @@ std::int32_t TTrace::FirstChange(std::int32_t step) const {
     return steps[static_cast<std::size_t>(step - 1)].firstChange;
 }
 
-std::uint64_t TTrace::EntryKey(std::int32_t entry) const {
-    if (entryKeys.empty()) {
-        return static_cast<std::uint64_t>(entry);
+std::uint64_t TTrace::ListKey(std::int32_t change) const {
+    if (openKeys.empty()) {
+        return static_cast<std::uint64_t>(change);
     }
-    return entryKeys.at(static_cast<std::size_t>(entry));
+    return openKeys.at(static_cast<std::size_t>(change));
+}
+
+std::int32_t TTrace::ChangedInStep(std::int32_t step, TCellState state) const {
+    std::int32_t count = 0;
+    for (std::int32_t i = FirstChange(step); i < FirstChange(step + 1); ++i) {
+        count += changes[static_cast<std::size_t>(i)].State() == state ? 1 : 0;
+    }
+    return count;
 }
 
 TBoard BoardAfterStep(const TTrace& trace, std::int32_t step) {
@@ -30,7 +38,7 @@ TBoard BoardAfterStep(const TTrace& trace, std::int32_t step) {
     const std::int32_t end = trace.FirstChange(std::min(step, trace.StepCount()) + 1);
     for (std::int32_t i = 0; i < end; ++i) {
         const TCellChange& change = trace.changes[static_cast<std::size_t>(i)];
-        board(change.row, change.col) = change.state;
+        board(change.Row(), change.Col()) = change.State();
     }
     return board;
 }

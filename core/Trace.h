@@ -10,16 +10,22 @@
 
 namespace gangflur {
 
-// One cell's new state, and the state it replaced, so that a player can go back. A cell that
-// joins the algorithm's list carries its entry number there, which orders the list.
+// One cell's new state, and the state it replaced, so that a player can go back: eight bytes,
+// for a trace of a 501 x 501 board holds about a million of them.
 struct TCellChange {
     std::int32_t step;
-    std::uint16_t row;
-    std::uint16_t col;
-    TCellState state;
-    TCellState before;
-    std::int32_t entry;       // -1: not in the list after the change
-    std::int32_t beforeEntry; // -1: not in the list before it
+    std::uint32_t packed; // row (9 bits), column (9 bits), state (3 bits), state before (3 bits)
+
+    static TCellChange Make(std::int32_t step, std::int32_t row, std::int32_t col, TCellState state,
+                            TCellState before) {
+        return {step, static_cast<std::uint32_t>(row) << 15 | static_cast<std::uint32_t>(col) << 6 |
+                          static_cast<std::uint32_t>(state) << 3 |
+                          static_cast<std::uint32_t>(before)};
+    }
+    std::int32_t Row() const { return static_cast<std::int32_t>(packed >> 15 & 0x1FF); }
+    std::int32_t Col() const { return static_cast<std::int32_t>(packed >> 6 & 0x1FF); }
+    TCellState State() const { return static_cast<TCellState>(packed >> 3 & 7); }
+    TCellState Before() const { return static_cast<TCellState>(packed & 7); }
 };
 
 // What one step was, for the line that tells it.
@@ -41,19 +47,25 @@ struct TTraceStep {
     TStepEvent event;
     std::uint8_t direction; // depth-first: the direction tried next; followers: the move's;
                             // NoDirection where there is none
-    std::int32_t count;     // cells given up (depth-first, followers), added to the list
-                            // (breadth-first, A*), or the way's length at the target
 };
 
 inline constexpr std::uint8_t NoDirection = 0xFF;
 
-// Which cells make the list the lab shows beside the board, and how it is ordered.
+// Which cells make the list the lab shows beside the board, and how it is ordered. A cell's
+// place in the list is the change that last put it there: the cells of a stack or a way in the
+// order they joined it (newest on top), those of the queue oldest first, and those of the open
+// list by their keys.
 enum class TListKind : std::uint8_t {
-    Stack, // depth-first: the cells on the way, newest on top
-    Queue, // breadth-first: the waiting cells, oldest first
-    Open,  // A*: the waiting cells by their keys, smallest first
-    Way,   // wall followers: the cells on the way, newest last
+    Stack, // depth-first: the cells on the way
+    Queue, // breadth-first: the waiting cells
+    Open,  // A*: the waiting cells
+    Way,   // wall followers: the cells on the way
 };
+
+// The state of the cells in the list.
+inline TCellState ListState(TListKind list) {
+    return list == TListKind::Stack || list == TListKind::Way ? cellVisited : cellWaiting;
+}
 
 struct TSearchStats {
     bool reached = false;
@@ -71,15 +83,19 @@ struct TTrace {
     // The changes before step 1 (step 0: the start put into the list), then those of each step.
     std::vector<TCellChange> changes;
     std::vector<TTraceStep> steps; // steps[k - 1] is step k
-    // A*: the order of each entry (smaller first); empty where the entry number orders.
-    std::vector<std::uint64_t> entryKeys;
+    // A*: for each change that puts a cell into the open list, the cell's key there (smaller
+    // first: f, then h, then the change's index); 0 for the other changes. Empty elsewhere.
+    std::vector<std::uint64_t> openKeys;
     TSearchStats stats;
 
     std::int32_t StepCount() const { return static_cast<std::int32_t>(steps.size()); }
     // Where the changes of step 0..StepCount() begin; FirstChange(StepCount() + 1) is the end.
     std::int32_t FirstChange(std::int32_t step) const;
-    // The order key of an entry.
-    std::uint64_t EntryKey(std::int32_t entry) const;
+    // The key of the list entry the change made: its index, or its open-list key.
+    std::uint64_t ListKey(std::int32_t change) const;
+    // Cells given up (depth-first, followers) or added to the list (breadth-first, A*) in the
+    // step 1..StepCount().
+    std::int32_t ChangedInStep(std::int32_t step, TCellState state) const;
 };
 
 // The board after the given step (0: before the first), replayed from the start; a step past

@@ -1,0 +1,32 @@
+// The boards the lab's benchmarks search, shared with the program that hands them to node.
+#pragma once
+
+#include "core/Board.h"
+#include "core/Generation.h"
+#include "core/State.h"
+#include "support/NullHost.h"
+
+namespace gangflur::bench {
+
+inline TBoard EmptyBoard() {
+    return TBoard(500, 500);
+}
+
+// The program's own scattered walls (a third of the cells, from a fixed seed) on 501 x 501,
+// from the first seed whose target can be reached, so that every search has a way to find.
+inline TBoard ScatteredBoard() {
+    testing::TNullHost host;
+    for (std::int32_t seed = 20261217;; ++seed) {
+        ResetState();
+        MaxRow = 500;
+        MaxCol = 500;
+        GenerateMaze(host, seed, 13, false);
+        const TBoard board = TBoard::FromGrid();
+        if (TargetReachable(0, 0)) {
+            ResetState();
+            return board;
+        }
+    }
+}
+
+} // namespace gangflur::bench
