@@ -26,7 +26,7 @@ using TPaint = std::tuple<std::int32_t, std::int32_t, std::int32_t, int>;
 std::vector<TPaint> Paints(const TTrace& trace) {
     std::vector<TPaint> paints;
     for (const TCellChange& change : trace.changes) {
-        paints.emplace_back(change.step, change.row, change.col, int{change.state});
+        paints.emplace_back(change.step, change.Row(), change.Col(), int{change.State()});
     }
     return paints;
 }
