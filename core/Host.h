@@ -4,19 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/BoardCanvas.h"
 #include "core/State.h"
 
 namespace gangflur {
 
-class THost {
+// The drawing half is the board canvas, which the search lab's board views share; for the main
+// window, LayoutAndDraw lays out window, board picture and ball, and repaints every cell of the
+// program-wide board.
+class THost : public TBoardCanvas {
 public:
-    virtual ~THost() = default;
-
-    // Paints one cell's square into the board picture; the state is already stored.
-    virtual void DrawCell(std::int32_t row, std::int32_t col, std::int32_t cellSize,
-                          TCellState state) = 0;
-    // Lays out window, board picture and ball, and repaints every board cell.
-    virtual void LayoutAndDraw() = 0;
     // Lets the window process pending messages; any enabled command may run inside.
     virtual void ProcessMessages() = 0;
     virtual void Sleep(std::int32_t milliseconds) = 0;

@@ -14,19 +14,21 @@ QColor TBoardPalette::Of(TCellState state) const {
         return visited;
     case cellDeadEnd:
         return deadEnd;
+    case cellWaiting:
+        return waiting;
     }
     return open;
 }
 
 const TBoardPalette& StandardPalette() {
-    static const TBoardPalette palette{
-        {255, 255, 255}, {0, 0, 0}, {0, 255, 255}, {255, 0, 0}, {255, 0, 255}};
+    static const TBoardPalette palette{{255, 255, 255}, {0, 0, 0},     {0, 255, 255},
+                                       {255, 0, 0},     {255, 0, 255}, {255, 255, 0}};
     return palette;
 }
 
 const TBoardPalette& ProjectorPalette() {
-    static const TBoardPalette palette{
-        {255, 255, 255}, {0, 0, 0}, {0, 114, 178}, {213, 94, 0}, {0, 158, 115}};
+    static const TBoardPalette palette{{255, 255, 255}, {0, 0, 0},     {0, 114, 178},
+                                       {213, 94, 0},    {0, 158, 115}, {153, 0, 255}};
     return palette;
 }
 

@@ -87,6 +87,19 @@ void TBoardPicture::PaintBoard(const TGrid& grid, std::int32_t maxRow, std::int3
     if (!TGrid::Contains(maxRow, maxCol)) {
         throw ERangeError();
     }
+    // Columns 0..maxCol are inside the store, checked above.
+    PaintRows(maxRow, maxCol, cellSize, [&grid](std::int32_t row) { return grid.Row(row).data(); });
+}
+
+void TBoardPicture::PaintBoard(const TBoard& board, std::int32_t cellSize) {
+    const auto cells = board.Cells();
+    PaintRows(board.MaxRow(), board.MaxCol(), cellSize, [&](std::int32_t row) {
+        return cells.data() + static_cast<std::ptrdiff_t>(row) * board.Width();
+    });
+}
+
+void TBoardPicture::PaintRows(std::int32_t maxRow, std::int32_t maxCol, std::int32_t cellSize,
+                              const std::function<const TCellState*(std::int32_t)>& rowOf) {
     if (cellSize <= 0) {
         return;
     }
@@ -94,8 +107,7 @@ void TBoardPicture::PaintBoard(const TGrid& grid, std::int32_t maxRow, std::int3
     std::vector<std::pair<std::int32_t, std::int64_t>> left;
     std::int64_t resized = 0;
     for (std::int32_t row = 0; row <= maxRow; ++row) {
-        const auto states = grid.Row(row);
-        // Columns 0..maxCol are inside the store, checked above.
+        const TCellState* states = rowOf(row);
         TPaintedCell* painted = &fCells[IndexOf(row, 0)];
         for (std::int32_t col = 0; col <= maxCol; ++col) {
             TPaintedCell& cell = painted[col];
@@ -111,7 +123,7 @@ void TBoardPicture::PaintBoard(const TGrid& grid, std::int32_t maxRow, std::int3
                 ++resized;
                 cell.size = cellSize;
             }
-            cell.state = states[static_cast<std::size_t>(col)];
+            cell.state = states[col];
         }
     }
     for (const auto& [size, count] : left) {

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
+#include "core/Board.h"
 #include "core/State.h"
 #include "platform/BoardPalette.h"
 
@@ -30,6 +32,8 @@ public:
     // store, as PaintCell on each of them row by row would.
     void PaintBoard(const TGrid& grid, std::int32_t maxRow, std::int32_t maxCol,
                     std::int32_t cellSize);
+    // The same for a board value, every cell of it.
+    void PaintBoard(const TBoard& board, std::int32_t cellSize);
 
     // Asks for a repaint of every cell painted since the last call: the window shows them at
     // the next processing of messages. Between calls, painted cells are only kept, so that a
@@ -69,6 +73,9 @@ private:
     };
 
     static std::size_t IndexOf(std::int32_t row, std::int32_t col);
+    // Paints rows 0..maxRow, columns 0..maxCol, each row's states from rowOf(row).
+    void PaintRows(std::int32_t maxRow, std::int32_t maxCol, std::int32_t cellSize,
+                   const std::function<const TCellState*(std::int32_t)>& rowOf);
     void NoteSize(std::int32_t oldSize, std::int32_t newSize);
     // Cells of this size, `count` more or fewer.
     void CountSize(std::int32_t size, std::int64_t count, std::uint64_t use);

@@ -80,11 +80,13 @@ private slots:
         QCOMPARE(own.Of(cellVisited), QColor(0, 255, 255));
         QCOMPARE(own.Of(cellDeadEnd), QColor(255, 0, 0));
         QCOMPARE(own.ball, QColor(255, 0, 255));
+        QCOMPARE(own.Of(cellWaiting), QColor(255, 255, 0));
     }
 
     void everyMarkStandsOutAgainstWhite() {
         const TBoardPalette& projector = ProjectorPalette();
-        for (const QColor& mark : {projector.visited, projector.deadEnd, projector.ball}) {
+        for (const QColor& mark :
+             {projector.visited, projector.deadEnd, projector.ball, projector.waiting}) {
             QVERIFY2(ContrastToWhite(mark) >= 3.0, qPrintable(mark.name()));
         }
         // The program's own aqua is what fails on a projector.
@@ -100,7 +102,10 @@ private slots:
         const std::pair<QColor, QColor> pairs[] = {{projector.visited, projector.deadEnd},
                                                    {projector.ball, projector.visited},
                                                    {projector.ball, projector.deadEnd},
-                                                   {projector.ball, projector.open}};
+                                                   {projector.ball, projector.open},
+                                                   {projector.waiting, projector.visited},
+                                                   {projector.waiting, projector.deadEnd},
+                                                   {projector.waiting, projector.open}};
         for (const TMatrix* vision : {&Unchanged, &Protanopia, &Deuteranopia}) {
             for (const auto& [a, b] : pairs) {
                 QVERIFY2(Difference(a, b, *vision) >= 30, qPrintable(a.name() + " " + b.name()));

@@ -1,0 +1,228 @@
+// The player of lab traces: every step forward and back and every seek shows the board of that
+// step, the list stands in its order, only what changed is drawn, and two players keep step.
+#include <algorithm>
+#include <random>
+
+#include <QtTest>
+
+#include "core/Generation.h"
+#include "core/LabSearch.h"
+#include "core/State.h"
+#include "support/NullHost.h"
+#include "ui/Player.h"
+
+using namespace gangflur;
+
+namespace {
+
+// Counts what the player draws.
+class TCountingCanvas : public TBoardCanvas {
+public:
+    int cells = 0;
+    int boards = 0;
+    void DrawCell(std::int32_t, std::int32_t, std::int32_t, TCellState) override { ++cells; }
+    void LayoutAndDraw() override { ++boards; }
+};
+
+std::shared_ptr<const TTrace> TraceOf(const TBoard& board, TLabAlgorithm algorithm, int order) {
+    return std::make_shared<const TTrace>(RunLabSearch(board, algorithm, order));
+}
+
+TBoard Example40x60() {
+    testing::TNullHost host;
+    ResetState();
+    SeededExampleCommand(host, TSeededExample::Example40x60);
+    TBoard board = TBoard::FromGrid();
+    ResetState();
+    return board;
+}
+
+// The list after the step, worked out from the changes since the start: cells in the order
+// they joined it (the newest of a stack or a way first), the open list by its keys.
+std::vector<TCell> ListFromTheStart(const TTrace& trace, std::int32_t step) {
+    const TCellState listState = ListState(trace.list);
+    std::vector<std::pair<std::uint64_t, TCell>> list;
+    for (std::int32_t i = 0; i < trace.FirstChange(step + 1); ++i) {
+        const TCellChange& change = trace.changes[static_cast<std::size_t>(i)];
+        const TCell cell{change.Row(), change.Col()};
+        std::erase_if(list, [&](const auto& entry) { return entry.second == cell; });
+        if (change.State() == listState) {
+            list.emplace_back(trace.ListKey(i), cell);
+        }
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (trace.list == TListKind::Stack || trace.list == TListKind::Way) {
+        std::reverse(list.begin(), list.end());
+    }
+    std::vector<TCell> cells;
+    for (const auto& entry : list) {
+        cells.push_back(entry.second);
+    }
+    return cells;
+}
+
+TBoard RandomBoard(std::mt19937& random, int maxRow, int maxCol, int wallPercent) {
+    TBoard board(maxRow, maxCol);
+    for (TCellState& cell : board.Cells()) {
+        cell = static_cast<int>(random() % 100) < wallPercent ? cellWall : cellOpen;
+    }
+    board(0, 0) = cellOpen;
+    return board;
+}
+
+} // namespace
+
+class PlayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Step by step to the end and back again on the example and on mazes with loops, where the
+    // followers give up and take again the same cells and A* enters cells anew.
+    void everyStepForwardAndBackShowsItsBoardAndItsList() {
+        std::mt19937 random(17);
+        std::vector<TBoard> boards{Example40x60()};
+        for (int i = 0; i < 6; ++i) {
+            boards.push_back(RandomBoard(random, 12, 15, 25));
+        }
+        for (const TBoard& board : boards) {
+            for (const TLabAlgorithm algorithm :
+                 {TLabAlgorithm::Dfs, TLabAlgorithm::Bfs, TLabAlgorithm::AStar,
+                  TLabAlgorithm::RightHand, TLabAlgorithm::LeftHand}) {
+                const auto trace = TraceOf(board, algorithm, 3);
+                TPlayer player;
+                player.SetTrace(trace);
+                const auto check = [&](std::int32_t step) {
+                    QCOMPARE(player.Step(), step);
+                    QVERIFY(player.Board() == BoardAfterStep(*trace, step));
+                    const std::vector<TCell> list = ListFromTheStart(*trace, step);
+                    QCOMPARE(player.ListLength(), static_cast<std::int32_t>(list.size()));
+                    QCOMPARE(player.ListTop(5),
+                             std::vector<TCell>(list.begin(), list.begin() + std::min<std::size_t>(
+                                                                                 5, list.size())));
+                };
+                // The list is worked out from the start for a few steps only: it is slow.
+                const std::int32_t every = std::max(1, trace->StepCount() / 40);
+                for (std::int32_t step = 0; step <= trace->StepCount(); ++step) {
+                    player.SeekTo(step);
+                    if (step % every == 0 || step == trace->StepCount()) {
+                        check(step);
+                    } else {
+                        QVERIFY(player.Board() == BoardAfterStep(*trace, step));
+                    }
+                }
+                for (std::int32_t step = trace->StepCount(); step >= 0; --step) {
+                    player.SeekTo(step);
+                    if (step % every == 0) {
+                        check(step);
+                    }
+                }
+            }
+        }
+    }
+
+    // A trace of the whole 501 x 501 board has many keyframes: far seeks in both directions
+    // land on the board of their step.
+    void seeksAcrossKeyframesLandOnTheirStep() {
+        const TBoard board(500, 500);
+        const auto trace = TraceOf(board, TLabAlgorithm::Dfs, 2);
+        QVERIFY(trace->changes.size() > 3 * TPlayer::KeyframeInterval);
+        TCountingCanvas canvas;
+        TPlayer player(&canvas);
+        player.SetTrace(trace);
+        for (const std::int64_t step :
+             {400000LL, 3LL, 250000LL, 250001LL, 249990LL, 999999999LL, -5LL, 131072LL}) {
+            player.SeekTo(step);
+            const std::int32_t expected =
+                static_cast<std::int32_t>(std::clamp<std::int64_t>(step, 0, trace->StepCount()));
+            QCOMPARE(player.Step(), expected);
+            QVERIFY(player.Board() == BoardAfterStep(*trace, expected));
+        }
+    }
+
+    // A step draws its own changes; a far seek draws the board once.
+    void onlyWhatChangedIsDrawn() {
+        const auto trace = TraceOf(Example40x60(), TLabAlgorithm::Bfs, 1);
+        TCountingCanvas canvas;
+        TPlayer player(&canvas);
+        player.SetTrace(trace);
+        QCOMPARE(canvas.boards, 1);
+        QCOMPARE(canvas.cells, 0);
+        player.SeekTo(1);
+        QCOMPARE(canvas.cells, trace->FirstChange(2) - trace->FirstChange(1));
+        player.SeekTo(0);
+        QCOMPARE(canvas.cells, 2 * (trace->FirstChange(2) - trace->FirstChange(1)));
+        QCOMPARE(canvas.boards, 1);
+        player.SeekTo(trace->StepCount());
+        QCOMPARE(canvas.boards, 1 + (trace->FirstChange(trace->StepCount() + 1) > 4096 ? 1 : 0));
+    }
+
+    void theCurrentAndTheNextCell() {
+        // 0 0 0
+        // 1 0 0
+        TBoard board(1, 2);
+        board(1, 0) = cellWall;
+        TPlayer player;
+        player.SetTrace(TraceOf(board, TLabAlgorithm::Dfs, 1));
+        QCOMPARE(player.CurrentCell(), std::nullopt);
+        QCOMPARE(player.NextMoveStep(), std::optional<std::int32_t>(1));
+        player.SeekTo(3);
+        QCOMPARE(player.CurrentCell(), std::optional<TCell>(TCell{0, 2}));
+        // Step 4 only finds the edge; the next move is the target at step 5.
+        QCOMPARE(player.NextMoveStep(), std::optional<std::int32_t>(5));
+        QCOMPARE(player.CellOf(5), TCell(1, 2));
+        player.SeekTo(5);
+        QCOMPARE(player.NextMoveStep(), std::nullopt);
+    }
+
+    // Two players on one clock: the same steps, each stopping at its own end; play ends when
+    // the longer one ends, and starts again from the beginning.
+    void twoPlayersKeepStep() {
+        const TBoard board = Example40x60();
+        TPlayer depth;
+        TPlayer breadth;
+        depth.SetTrace(TraceOf(board, TLabAlgorithm::Dfs, 1));
+        breadth.SetTrace(TraceOf(board, TLabAlgorithm::Bfs, 1));
+        QVERIFY(depth.StepCount() > breadth.StepCount());
+        TPlayClock clock;
+        QSignalSpy moved(&clock, &TPlayClock::Moved);
+        clock.SetPlayers({&depth, &breadth});
+        clock.SetSpeed(100);
+        clock.Play();
+        QVERIFY(clock.IsPlaying());
+        clock.Tick(250);
+        QCOMPARE(clock.Step(), 25);
+        QCOMPARE(depth.Step(), 25);
+        QCOMPARE(breadth.Step(), 25);
+        // Fractions of a step are kept for the next tick.
+        clock.Tick(5);
+        clock.Tick(5);
+        QCOMPARE(clock.Step(), 26);
+        clock.SetSpeed(TPlayClock::FastestSpeed);
+        while (clock.IsPlaying()) {
+            clock.Tick(16);
+        }
+        QCOMPARE(depth.Step(), depth.StepCount());
+        QCOMPARE(breadth.Step(), breadth.StepCount());
+        QCOMPARE(clock.Step(), depth.StepCount());
+        QVERIFY(moved.count() >= 4);
+        clock.Play();
+        QCOMPARE(clock.Step(), 0);
+        QCOMPARE(breadth.Step(), 0);
+        clock.SeekTo(4000);
+        QCOMPARE(breadth.Step(), breadth.StepCount());
+        QCOMPARE(depth.Step(), 4000);
+    }
+
+    void theSpeedStaysInItsRange() {
+        TPlayClock clock;
+        for (const auto& [asked, kept] :
+             {std::pair{0, 0}, {1, 1}, {-3, 1}, {1000, 1000}, {5000, 1000}, {250, 250}}) {
+            clock.SetSpeed(asked);
+            QCOMPARE(clock.Speed(), kept);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(PlayerTest)
+#include "PlayerTest.moc"

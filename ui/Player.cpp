@@ -1,0 +1,278 @@
+// Plays a lab trace back on a board of its own, forward and back, and the clock that plays one
+// or two of them in step.
+#include "ui/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace gangflur {
+
+namespace {
+
+// Up to this many changes on the way to a step are drawn one by one; beyond it the board is
+// drawn whole, which costs the same for every distance.
+constexpr std::int32_t DrawnOneByOne = 4096;
+
+} // namespace
+
+TPlayer::TPlayer(TBoardCanvas* canvas) : fCanvas(canvas) {}
+
+void TPlayer::SetTrace(std::shared_ptr<const TTrace> trace) {
+    fTrace = std::move(trace);
+    const TTrace& t = *fTrace;
+    fListState = ListState(t.list);
+    const auto cells = static_cast<std::size_t>(t.initial.CellCount());
+    fEnteredBefore.assign(t.changes.size(), -1);
+    // One pass over the changes: where each entry into the list replaces an older one, and the
+    // keyframes.
+    fBoard = t.initial;
+    fEntered.assign(cells, -1);
+    fListLength = 0;
+    fKeyframes.clear();
+    const auto changeCount = static_cast<std::int32_t>(t.changes.size());
+    for (fChange = 0; fChange < changeCount; ++fChange) {
+        if (fChange % KeyframeInterval == 0) {
+            fKeyframes.push_back({fBoard, fEntered, fListLength});
+        }
+        const TCellChange& change = t.changes[static_cast<std::size_t>(fChange)];
+        if (change.State() == fListState) {
+            fEnteredBefore[static_cast<std::size_t>(fChange)] =
+                fEntered[static_cast<std::size_t>(fBoard.Index(change.Row(), change.Col()))];
+        }
+        Apply(fChange, false);
+    }
+    if (fKeyframes.empty()) {
+        fKeyframes.push_back({fBoard, fEntered, fListLength});
+    }
+    // Back to the start, with the changes before the first step made.
+    const TKeyframe& first = fKeyframes.front();
+    fBoard = first.board;
+    fEntered = first.entered;
+    fListLength = first.listLength;
+    fChange = 0;
+    fStep = 0;
+    for (const std::int32_t end = t.FirstChange(1); fChange < end; ++fChange) {
+        Apply(fChange, false);
+    }
+    Redraw();
+}
+
+void TPlayer::SeekTo(std::int64_t step) {
+    if (!fTrace) {
+        return;
+    }
+    const auto target =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(step, 0, fTrace->StepCount()));
+    const std::int32_t targetChange = fTrace->FirstChange(target + 1);
+    fStep = target;
+    if (targetChange == fChange) {
+        return;
+    }
+    // From here, or from the keyframe at or before the target, whichever is nearer.
+    const std::int32_t keyframe = targetChange / KeyframeInterval;
+    const std::int32_t fromKeyframe = targetChange - keyframe * KeyframeInterval;
+    const std::int32_t fromHere = std::abs(targetChange - fChange);
+    const bool draw = fromHere <= DrawnOneByOne;
+    if (fromKeyframe < fromHere && !draw) {
+        const TKeyframe& frame = fKeyframes[static_cast<std::size_t>(
+            std::min<std::int32_t>(keyframe, static_cast<std::int32_t>(fKeyframes.size()) - 1))];
+        fBoard = frame.board;
+        fEntered = frame.entered;
+        fListLength = frame.listLength;
+        fChange =
+            std::min<std::int32_t>(keyframe, static_cast<std::int32_t>(fKeyframes.size()) - 1) *
+            KeyframeInterval;
+    }
+    for (; fChange < targetChange; ++fChange) {
+        Apply(fChange, draw);
+    }
+    for (; fChange > targetChange; --fChange) {
+        Undo(fChange - 1, draw);
+    }
+    if (!draw) {
+        Redraw();
+    }
+}
+
+void TPlayer::Apply(std::int32_t index, bool draw) {
+    const TCellChange& change = fTrace->changes[static_cast<std::size_t>(index)];
+    const std::int32_t row = change.Row();
+    const std::int32_t col = change.Col();
+    TCellState& cell = fBoard(row, col);
+    fListLength -= cell == fListState ? 1 : 0;
+    cell = change.State();
+    if (cell == fListState) {
+        ++fListLength;
+        fEntered[static_cast<std::size_t>(fBoard.Index(row, col))] = index;
+    }
+    if (draw && fCanvas != nullptr) {
+        fCanvas->DrawCell(row, col, 0, cell);
+    }
+}
+
+void TPlayer::Undo(std::int32_t index, bool draw) {
+    const TCellChange& change = fTrace->changes[static_cast<std::size_t>(index)];
+    const std::int32_t row = change.Row();
+    const std::int32_t col = change.Col();
+    TCellState& cell = fBoard(row, col);
+    if (cell == fListState) {
+        --fListLength;
+        fEntered[static_cast<std::size_t>(fBoard.Index(row, col))] =
+            fEnteredBefore[static_cast<std::size_t>(index)];
+    }
+    cell = change.Before();
+    fListLength += cell == fListState ? 1 : 0;
+    if (draw && fCanvas != nullptr) {
+        fCanvas->DrawCell(row, col, 0, cell);
+    }
+}
+
+void TPlayer::Redraw() {
+    if (fCanvas != nullptr) {
+        fCanvas->LayoutAndDraw();
+    }
+}
+
+std::vector<TCell> TPlayer::ListTop(std::size_t count) const {
+    if (!fTrace) {
+        return {};
+    }
+    // Smaller keys first: the newest entries of a stack or a way get the smallest.
+    const bool newestFirst = fTrace->list == TListKind::Stack || fTrace->list == TListKind::Way;
+    std::vector<std::pair<std::uint64_t, std::int32_t>> inList;
+    const auto cells = fBoard.Cells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i] != fListState) {
+            continue;
+        }
+        const std::int32_t entered = fEntered[i];
+        const std::uint64_t key = newestFirst ? std::numeric_limits<std::uint64_t>::max() -
+                                                    static_cast<std::uint64_t>(entered)
+                                              : fTrace->ListKey(entered);
+        inList.emplace_back(key, static_cast<std::int32_t>(i));
+    }
+    const std::size_t shown = std::min(count, inList.size());
+    std::partial_sort(inList.begin(), inList.begin() + static_cast<std::ptrdiff_t>(shown),
+                      inList.end());
+    std::vector<TCell> top;
+    for (std::size_t i = 0; i < shown; ++i) {
+        top.emplace_back(inList[i].second / fBoard.Width(), inList[i].second % fBoard.Width());
+    }
+    return top;
+}
+
+TCell TPlayer::CellOf(std::int32_t step) const {
+    const TTraceStep& at = fTrace->steps.at(static_cast<std::size_t>(step - 1));
+    return {at.row, at.col};
+}
+
+std::optional<TCell> TPlayer::CurrentCell() const {
+    if (!fTrace || fStep == 0) {
+        return std::nullopt;
+    }
+    return CellOf(fStep);
+}
+
+std::optional<std::int32_t> TPlayer::NextMoveStep() const {
+    for (std::int32_t step = fStep + 1; fTrace && step <= fTrace->StepCount(); ++step) {
+        switch (fTrace->steps[static_cast<std::size_t>(step - 1)].event) {
+        case TStepEvent::Wall:
+        case TStepEvent::Marked:
+        case TStepEvent::Outside:
+            break;
+        default:
+            return step;
+        }
+    }
+    return std::nullopt;
+}
+
+TPlayClock::TPlayClock(QObject* parent) : QObject(parent) {
+    fTimer.setTimerType(Qt::PreciseTimer);
+    SetFrameRate(60);
+    connect(&fTimer, &QTimer::timeout, this, [this] {
+        Tick(static_cast<double>(fSinceTick.nsecsElapsed()) / 1e6);
+        fSinceTick.restart();
+    });
+}
+
+void TPlayClock::SetPlayers(std::vector<TPlayer*> players) {
+    fPlayers = std::move(players);
+    SeekTo(0);
+}
+
+void TPlayClock::SetSpeed(std::int32_t stepsPerSecond) {
+    fSpeed = stepsPerSecond == FastestSpeed ? FastestSpeed
+                                            : std::clamp(stepsPerSecond, LeastSpeed, GreatestSpeed);
+}
+
+void TPlayClock::SetFrameRate(double framesPerSecond) {
+    const double rate = framesPerSecond >= 1 ? framesPerSecond : 60;
+    fTimer.setInterval(std::max(1, static_cast<int>(std::lround(1000 / rate))));
+}
+
+std::int32_t TPlayClock::StepCount() const {
+    std::int32_t count = 0;
+    for (const TPlayer* player : fPlayers) {
+        count = std::max(count, player->StepCount());
+    }
+    return count;
+}
+
+void TPlayClock::SeekTo(std::int64_t step) {
+    MoveTo(step);
+    emit Moved();
+}
+
+void TPlayClock::MoveTo(std::int64_t step) {
+    fStep = static_cast<std::int32_t>(std::clamp<std::int64_t>(step, 0, StepCount()));
+    for (TPlayer* player : fPlayers) {
+        player->SeekTo(fStep);
+    }
+}
+
+void TPlayClock::Play() {
+    if (IsPlaying()) {
+        return;
+    }
+    if (fStep >= StepCount()) {
+        SeekTo(0);
+    }
+    fOwed = 0;
+    fSinceTick.start();
+    fTimer.start();
+    emit PlayingChanged(true);
+}
+
+void TPlayClock::Pause() {
+    if (!IsPlaying()) {
+        return;
+    }
+    fTimer.stop();
+    emit PlayingChanged(false);
+}
+
+void TPlayClock::Tick(double elapsedMilliseconds) {
+    if (fSpeed == FastestSpeed) {
+        // As many steps as a few milliseconds allow, so that the frame is still on time.
+        QElapsedTimer spent;
+        spent.start();
+        std::int64_t chunk = 64;
+        while (fStep < StepCount() && spent.nsecsElapsed() < 4'000'000) {
+            MoveTo(std::int64_t{fStep} + chunk);
+            chunk = std::min<std::int64_t>(chunk * 2, 4096);
+        }
+    } else {
+        fOwed += fSpeed * std::max(0.0, elapsedMilliseconds) / 1000;
+        const auto steps = static_cast<std::int64_t>(fOwed);
+        fOwed -= static_cast<double>(steps);
+        MoveTo(std::int64_t{fStep} + steps);
+    }
+    emit Moved();
+    if (fStep >= StepCount()) {
+        Pause();
+    }
+}
+
+} // namespace gangflur

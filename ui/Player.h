@@ -1,0 +1,129 @@
+// Plays a lab trace back on a board of its own, forward and back, and the clock that plays one
+// or two of them in step.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include "core/BoardCanvas.h"
+#include "core/Trace.h"
+
+namespace gangflur {
+
+using TCell = std::pair<std::int32_t, std::int32_t>; // row, column
+
+// A cursor over a trace's steps. The board shows the trace after the current step; every change
+// on the way there is drawn on the canvas, one by one, or by a redraw of the whole board when
+// the way is long. Seeking starts from the nearest board kept every KeyframeInterval changes.
+class TPlayer {
+public:
+    static constexpr std::int32_t KeyframeInterval = 1 << 16;
+
+    // The canvas, if any, draws the board the player keeps (see Board()).
+    explicit TPlayer(TBoardCanvas* canvas = nullptr);
+
+    // Plays this trace from step 0; the canvas draws the whole board.
+    void SetTrace(std::shared_ptr<const TTrace> trace);
+    const TTrace& Trace() const { return *fTrace; }
+    bool HasTrace() const { return fTrace != nullptr; }
+
+    std::int32_t Step() const { return fStep; }
+    std::int32_t StepCount() const { return fTrace ? fTrace->StepCount() : 0; }
+    bool AtEnd() const { return fStep >= StepCount(); }
+    // To the step, held within 0..StepCount().
+    void SeekTo(std::int64_t step);
+
+    const TBoard& Board() const { return fBoard; }
+
+    // The list beside the board: how many cells it holds, and its first cells, top first (the
+    // stack's and the way's newest, the queue's oldest, the open list's smallest key).
+    std::int32_t ListLength() const { return fListLength; }
+    std::vector<TCell> ListTop(std::size_t count) const;
+
+    // The cell the current step was about; none before the first.
+    std::optional<TCell> CurrentCell() const;
+    // The next step after the current one that enters or takes a cell or moves onto one (a
+    // depth-first call that only finds a wall is passed over); none at the end.
+    std::optional<std::int32_t> NextMoveStep() const;
+    TCell CellOf(std::int32_t step) const;
+
+private:
+    void Apply(std::int32_t change, bool draw);
+    void Undo(std::int32_t change, bool draw);
+    void Redraw();
+
+    TBoardCanvas* fCanvas;
+    std::shared_ptr<const TTrace> fTrace;
+    TBoard fBoard{0, 0};
+    std::int32_t fStep = 0;
+    std::int32_t fChange = 0; // the changes before this one are applied
+    TCellState fListState = cellVisited;
+    std::int32_t fListLength = 0;
+    // For each cell in the list, the change that put it there; for each change that puts a
+    // cell into the list, the change that had put it there before (-1: none).
+    std::vector<std::int32_t> fEntered;
+    std::vector<std::int32_t> fEnteredBefore;
+    struct TKeyframe {
+        TBoard board;
+        std::vector<std::int32_t> entered;
+        std::int32_t listLength;
+    };
+    std::vector<TKeyframe> fKeyframes; // fKeyframes[k]: the changes before k * KeyframeInterval
+};
+
+// Plays players in step: all advance by the same steps, each stopping at its own end, at a speed
+// of steps a second or as fast as the machine allows, at every frame of the display.
+class TPlayClock : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::int32_t FastestSpeed = 0; // as fast as possible
+    static constexpr std::int32_t LeastSpeed = 1;
+    static constexpr std::int32_t GreatestSpeed = 1000;
+
+    explicit TPlayClock(QObject* parent = nullptr);
+
+    void SetPlayers(std::vector<TPlayer*> players);
+    // Steps a second, 1 to 1,000, or FastestSpeed.
+    void SetSpeed(std::int32_t stepsPerSecond);
+    std::int32_t Speed() const { return fSpeed; }
+    // How often a second the display shows a new picture; the clock ticks as often.
+    void SetFrameRate(double framesPerSecond);
+
+    void Play();
+    void Pause();
+    bool IsPlaying() const { return fTimer.isActive(); }
+
+    // The furthest any player can go, and the step they were all sent to (each stands there or
+    // at its own end).
+    std::int32_t StepCount() const;
+    std::int32_t Step() const { return fStep; }
+    // All players to the same step, held within each one's steps.
+    void SeekTo(std::int64_t step);
+
+    // One tick as the timer gives it, for tests: the given milliseconds since the last one.
+    void Tick(double elapsedMilliseconds);
+
+signals:
+    // The players moved (after a tick, a seek, or at the end of play).
+    void Moved();
+    void PlayingChanged(bool playing);
+
+private:
+    void MoveTo(std::int64_t step);
+
+    std::vector<TPlayer*> fPlayers;
+    std::int32_t fStep = 0;
+    std::int32_t fSpeed = 10;
+    double fOwed = 0; // steps earned but not yet taken, below one
+    QTimer fTimer;
+    QElapsedTimer fSinceTick;
+};
+
+} // namespace gangflur
