@@ -30,17 +30,34 @@ void TPlayer::SetTrace(std::shared_ptr<const TTrace> trace) {
     fEntered.assign(cells, -1);
     fListLength = 0;
     fKeyframes.clear();
-    const auto changeCount = static_cast<std::int32_t>(t.changes.size());
-    for (fChange = 0; fChange < changeCount; ++fChange) {
-        if (fChange % KeyframeInterval == 0) {
-            fKeyframes.push_back({fBoard, fEntered, fListLength});
+    // Step by step, for the statistics as they stand after each step.
+    std::vector<bool> entered(cells, false);
+    std::int32_t enteredSoFar = 0;
+    std::int32_t largestSoFar = 0;
+    fEnteredUpTo.assign(static_cast<std::size_t>(t.StepCount()) + 1, 0);
+    fLargestUpTo.assign(static_cast<std::size_t>(t.StepCount()) + 1, 0);
+    for (std::int32_t step = 0; step <= t.StepCount(); ++step) {
+        for (const std::int32_t end = t.FirstChange(step + 1); fChange < end; ++fChange) {
+            if (fChange % KeyframeInterval == 0) {
+                fKeyframes.push_back({fBoard, fEntered, fListLength});
+            }
+            const TCellChange& change = t.changes[static_cast<std::size_t>(fChange)];
+            const auto cell = static_cast<std::size_t>(fBoard.Index(change.Row(), change.Col()));
+            if (change.State() == fListState) {
+                fEnteredBefore[static_cast<std::size_t>(fChange)] = fEntered[cell];
+            }
+            if ((change.State() == cellVisited || change.State() == cellDeadEnd) &&
+                !entered[cell]) {
+                entered[cell] = true;
+                ++enteredSoFar;
+            }
+            Apply(fChange, false);
         }
-        const TCellChange& change = t.changes[static_cast<std::size_t>(fChange)];
-        if (change.State() == fListState) {
-            fEnteredBefore[static_cast<std::size_t>(fChange)] =
-                fEntered[static_cast<std::size_t>(fBoard.Index(change.Row(), change.Col()))];
+        if (step > 0) {
+            largestSoFar = std::max(largestSoFar, fListLength);
         }
-        Apply(fChange, false);
+        fEnteredUpTo[static_cast<std::size_t>(step)] = enteredSoFar;
+        fLargestUpTo[static_cast<std::size_t>(step)] = largestSoFar;
     }
     if (fKeyframes.empty()) {
         fKeyframes.push_back({fBoard, fEntered, fListLength});
@@ -160,6 +177,20 @@ std::vector<TCell> TPlayer::ListTop(std::size_t count) const {
         top.emplace_back(inList[i].second / fBoard.Width(), inList[i].second % fBoard.Width());
     }
     return top;
+}
+
+TSearchStats TPlayer::StatsAfter(std::int32_t step) const {
+    TSearchStats stats;
+    if (!fTrace) {
+        return stats;
+    }
+    step = std::clamp(step, 0, fTrace->StepCount());
+    stats.steps = step;
+    stats.reached = step == fTrace->StepCount() && fTrace->stats.reached;
+    stats.wayLength = stats.reached ? fTrace->stats.wayLength : 0;
+    stats.cellsEntered = fEnteredUpTo[static_cast<std::size_t>(step)];
+    stats.largestList = fLargestUpTo[static_cast<std::size_t>(step)];
+    return stats;
 }
 
 TCell TPlayer::CellOf(std::int32_t step) const {

@@ -29,6 +29,7 @@ public:
     // The canvas, if any, draws the board the player keeps (see Board()).
     explicit TPlayer(TBoardCanvas* canvas = nullptr);
 
+    void SetCanvas(TBoardCanvas* canvas) { fCanvas = canvas; }
     // Plays this trace from step 0; the canvas draws the whole board.
     void SetTrace(std::shared_ptr<const TTrace> trace);
     const TTrace& Trace() const { return *fTrace; }
@@ -46,6 +47,10 @@ public:
     // stack's and the way's newest, the queue's oldest, the open list's smallest key).
     std::int32_t ListLength() const { return fListLength; }
     std::vector<TCell> ListTop(std::size_t count) const;
+
+    // The run's statistics as they stand after the step: reached and the way's length only at
+    // the end, the cells entered and the largest list so far.
+    TSearchStats StatsAfter(std::int32_t step) const;
 
     // The cell the current step was about; none before the first.
     std::optional<TCell> CurrentCell() const;
@@ -76,6 +81,8 @@ private:
         std::int32_t listLength;
     };
     std::vector<TKeyframe> fKeyframes; // fKeyframes[k]: the changes before k * KeyframeInterval
+    std::vector<std::int32_t> fEnteredUpTo; // by step
+    std::vector<std::int32_t> fLargestUpTo;
 };
 
 // Plays players in step: all advance by the same steps, each stopping at its own end, at a speed

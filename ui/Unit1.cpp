@@ -202,6 +202,8 @@ void TForm1::CreateMenus() {
     Start1->addSeparator();
     WelchesZielisterreichbar1 = AddItem(Start1, QStringLiteral("&Welches Ziel ist erreichbar?"),
                                         &TForm1::WelchesZielisterreichbar1Click);
+    Start1->addSeparator();
+    Suchlabor1 = AddItem(Start1, QStringLiteral("Such&labor ..."), &TForm1::Suchlabor1Click);
 
     // "Stop" has no items: it runs when clicked.
     Stop1 = MainMenu1->addAction(QStringLiteral("St&op"));
@@ -564,6 +566,23 @@ void TForm1::FarbenFuerBeamer1Click(bool on) {
     if (Ball != nullptr) {
         Ball->SetBrushColor(palette.ball);
     }
+    if (Form4 != nullptr) {
+        Form4->SetPalette(palette);
+    }
+}
+
+void TForm1::Suchlabor1Click() {
+    // Made at its first use: the lab costs nothing until a class asks for it.
+    if (Form4 == nullptr) {
+        Form4 = new TForm4(this);
+        Form4->SetPalette(FarbenFuerBeamer1->isChecked() ? ProjectorPalette() : StandardPalette());
+    }
+    if (Form4->isHidden()) {
+        Form4->TakeMainBoard();
+        Form4->show();
+    }
+    Form4->raise();
+    Form4->activateWindow();
 }
 
 void TForm1::WeitereEinstellungen1Click() {

@@ -12,6 +12,7 @@
 #include "platform/TShape.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 class QAction;
 class QKeyEvent;
@@ -87,6 +88,7 @@ public:
     QAction* VonHand1 = nullptr;
     std::array<QAction*, 8> Suche{};
     QAction* WelchesZielisterreichbar1 = nullptr;
+    QAction* Suchlabor1 = nullptr;
     QAction* Stop1 = nullptr;
     QMenu* Einstellungen1 = nullptr;
     QAction* Verzoegerung100ms = nullptr;
@@ -102,6 +104,8 @@ public:
     // The text window and the settings dialog, made hidden with the main window.
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
+    // The search lab, made when it is first opened.
+    TForm4* Form4 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,6 +158,8 @@ private:
     void KeineVerzgerung1Click();
     void VielZuSchnell1Click();
     void WeitereEinstellungen1Click();
+    // "Suchlabor ...": the lab window, with the board as it stands when it opens.
+    void Suchlabor1Click();
     // "Farben für Beamer": the board and the ball in the projector palette, or in their own.
     void FarbenFuerBeamer1Click(bool on);
 

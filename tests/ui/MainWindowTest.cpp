@@ -96,6 +96,8 @@ private slots:
             "- Suche &8",
             "- --",
             "- &Welches Ziel ist erreichbar?",
+            "- --",
+            "- Such&labor ...",
             "St&op",
             "E&instellungen",
             "- Verzögerung: &100 Millisekunten",

@@ -111,6 +111,9 @@ private slots:
                         QVERIFY(player.Board() == BoardAfterStep(*trace, step));
                     }
                 }
+                // At the end the statistics as they stand are the run's own.
+                QCOMPARE(player.StatsAfter(trace->StepCount()), trace->stats);
+                QCOMPARE(player.StatsAfter(0).steps, 0);
                 for (std::int32_t step = trace->StepCount(); step >= 0; --step) {
                     player.SeekTo(step);
                     if (step % every == 0) {

@@ -1,0 +1,286 @@
+// The search lab on the real main window: opened from "Start" with a copy of the board, played
+// with its keys forward and back, two boards in step, the prediction game, the comparison and
+// its CSV, the projector colours, and the window inside the screen.
+#include <memory>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/Comparison.h"
+#include "core/State.h"
+#include "platform/FileDialogs.h"
+#include "platform/Guard.h"
+#include "platform/MessageBox.h"
+#include "ui/LabComparison.h"
+#include "ui/Unit1.h"
+#include "ui/Unit4.h"
+
+using namespace gangflur;
+
+class LabWindowTest : public QObject {
+    Q_OBJECT
+
+    // The lab opened from the menu on "Beispiel 40*60".
+    TForm4* OpenLab() {
+        fForm->Beispiel21->trigger();
+        fForm->Suchlabor1->trigger();
+        TForm4* lab = fForm->Form4;
+        if (lab != nullptr) {
+            lab->activateWindow();
+            (void)QTest::qWaitForWindowActive(lab);
+        }
+        return lab;
+    }
+
+    static bool ViewShowsBoard(TLabLane* lane) {
+        const TBoard& board = lane->Player().Board();
+        for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
+            for (std::int32_t col = 0; col <= board.MaxCol(); ++col) {
+                if (lane->View()->PaintedState(row, col) != board(row, col)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private slots:
+    void init() {
+        ResetState();
+        ResetTermination();
+        fMessages.clear();
+        SetMessageBoxResponder(
+            [this](const TMessageBoxRequest& request) { fMessages << request.text; });
+        fForm = std::make_unique<TForm1>();
+        fForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+    }
+    void cleanup() {
+        fForm.reset();
+        SetMessageBoxResponder({});
+        SetFileDialogResponder({});
+    }
+
+    // The lab searches a copy: the main board, its caption and its step count stay.
+    void opensFromStartWithACopyOfTheMainBoard() {
+        fForm->Beispiel21->trigger();
+        const TBoard before = TBoard::FromGrid();
+        const QString caption = fForm->windowTitle();
+        fForm->Suchlabor1->trigger();
+        TForm4* lab = fForm->Form4;
+        QVERIFY(lab != nullptr);
+        QVERIFY(lab->isVisible());
+        QCOMPARE(lab->windowTitle(), QStringLiteral("Suchlabor"));
+        QVERIFY(lab->Board() == before);
+        lab->Clock().SeekTo(lab->Clock().StepCount());
+        QCOMPARE(lab->Lane(0)->Player().StatsAfter(4487).wayLength, 139);
+        QVERIFY(TBoard::FromGrid() == before);
+        QCOMPARE(fForm->windowTitle(), caption);
+        QCOMPARE(StepCount, 0);
+        QVERIFY(fMessages.isEmpty());
+        // "Brett übernehmen" takes the board as it stands now.
+        fForm->Beispiel11->trigger();
+        lab->TakeBoardButton->click();
+        QCOMPARE(lab->Board().MaxRow(), 20);
+        QCOMPARE(lab->Clock().Step(), 0);
+    }
+
+    // Right and Left walk the search; every board on the way is the trace's, on the screen too.
+    void theKeysWalkForwardAndBack() {
+        TForm4* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        TLabLane* lane = lab->Lane(0);
+        const TBoard start = lane->Player().Board();
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(lab->Timeline, Qt::Key_Right);
+        }
+        QCOMPARE(lab->Clock().Step(), 40);
+        QVERIFY(lane->Player().Board() == BoardAfterStep(lane->Player().Trace(), 40));
+        QVERIFY(ViewShowsBoard(lane));
+        QCOMPARE(lab->Timeline->value(), 40);
+        QCOMPARE(lab->StepLabel->text(), QStringLiteral("Schritt 40 von 4487"));
+        QVERIFY(lane->StepLine->text().startsWith(QStringLiteral("Schritt 40: ")));
+        QCOMPARE(lane->View()->MarkedCell(), lane->Player().CurrentCell());
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(lab->Timeline, Qt::Key_Left);
+        }
+        QVERIFY(lane->Player().Board() == start);
+        QVERIFY(ViewShowsBoard(lane));
+        QTest::keyClick(lab->PlayButton, Qt::Key_End);
+        QCOMPARE(lab->Clock().Step(), 4487);
+        QVERIFY(ViewShowsBoard(lane));
+        QVERIFY(lane->Statistics->text().contains(QStringLiteral("Weglänge: 139")));
+        QTest::keyClick(lab, Qt::Key_Home);
+        QCOMPARE(lab->Clock().Step(), 0);
+        // The timeline seeks.
+        lab->Timeline->setValue(1000);
+        QCOMPARE(lane->Player().Step(), 1000);
+        QVERIFY(ViewShowsBoard(lane));
+    }
+
+    void spaceAndTheSpeedKeys() {
+        TForm4* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        QTest::keyClick(lab, Qt::Key_Space);
+        QVERIFY(lab->Clock().IsPlaying());
+        QCOMPARE(lab->PlayButton->text(), QStringLiteral("❚❚ Anhalten"));
+        QTest::keyClick(lab, Qt::Key_Space);
+        QVERIFY(!lab->Clock().IsPlaying());
+        QCOMPARE(lab->Clock().Speed(), 10);
+        QTest::keyClick(lab, Qt::Key_Plus);
+        QCOMPARE(lab->Clock().Speed(), 20);
+        QCOMPARE(lab->SpeedLabel->text(), QStringLiteral("20 Schritte/s"));
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(lab, Qt::Key_Plus);
+        }
+        QCOMPARE(lab->Clock().Speed(), 1000);
+        QTest::keyClick(lab, Qt::Key_Plus);
+        QCOMPARE(lab->Clock().Speed(), TPlayClock::FastestSpeed);
+        QVERIFY(lab->Fastest->isChecked());
+        QTest::keyClick(lab, Qt::Key_Minus);
+        QCOMPARE(lab->Clock().Speed(), 1000);
+        QVERIFY(!lab->Fastest->isChecked());
+        // Played as fast as possible, the search ends where it ends.
+        lab->Fastest->setChecked(true);
+        QTest::keyClick(lab, Qt::Key_Space);
+        QTRY_VERIFY(!lab->Clock().IsPlaying());
+        QCOMPARE(lab->Clock().Step(), 4487);
+    }
+
+    // Depth first beside breadth first: one step each per key, each stopping at its own end.
+    void twoBoardsInStep() {
+        TForm4* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        lab->TwoBoards->setChecked(true);
+        TLabLane* left = lab->Lane(0);
+        TLabLane* right = lab->Lane(1);
+        QVERIFY(right->isVisible());
+        QCOMPARE(right->Algorithm(), TLabAlgorithm::Bfs);
+        for (int i = 0; i < 25; ++i) {
+            QTest::keyClick(lab, Qt::Key_Right);
+        }
+        QCOMPARE(left->Player().Step(), 25);
+        QCOMPARE(right->Player().Step(), 25);
+        QVERIFY(ViewShowsBoard(right));
+        QVERIFY(right->ListTitle->text().startsWith(QStringLiteral("Schlange: ")));
+        QVERIFY(left->ListTitle->text().startsWith(QStringLiteral("Stapel: ")));
+        QTest::keyClick(lab, Qt::Key_End);
+        QCOMPARE(left->Player().Step(), 4487);
+        QCOMPARE(right->Player().Step(), right->Player().StepCount());
+        QVERIFY(right->Statistics->text().contains(QStringLiteral("Weglänge: 103")));
+        // Another order on the right runs anew, both back at the start.
+        right->Choose(TLabAlgorithm::AStar, 4);
+        emit right->SearchChosen();
+        QCOMPARE(lab->Clock().Step(), 0);
+        QVERIFY(right->ListTitle->text().startsWith(QStringLiteral("Offene Liste: ")));
+        QVERIFY(!right->OrderBox->isHidden());
+        right->Choose(TLabAlgorithm::LeftHand, 1);
+        QVERIFY(!right->OrderBox->isEnabled());
+    }
+
+    // The pupil clicks the cell the search takes next: counted, told, and the search goes on.
+    void predictionCountsHits() {
+        TForm4* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        lab->Prediction->setChecked(true);
+        QVERIFY(lab->PredictionLine->isVisible());
+        TPlayer& player = lab->Lane(0)->Player();
+        const std::int32_t first = player.NextMoveStep().value();
+        const TCell right = player.CellOf(first);
+        lab->Predict(0, right.first, right.second);
+        QCOMPARE(lab->Hits(), 1);
+        QCOMPARE(player.Step(), first);
+        QVERIFY(lab->PredictionLine->text().startsWith(QStringLiteral("Richtig!")));
+        const TCell next = player.CellOf(player.NextMoveStep().value());
+        lab->Predict(0, next.first + 1, next.second);
+        QCOMPARE(lab->Hits(), 1);
+        QCOMPARE(lab->Guesses(), 2);
+        QCOMPARE(lab->PredictionLine->text(),
+                 QStringLiteral("Leider nicht: die Suche nimmt (%1, %2). Treffer: 1 von 2.")
+                     .arg(next.first)
+                     .arg(next.second));
+        // A click on the board is a guess.
+        const TCell third = player.CellOf(player.NextMoveStep().value());
+        const std::int32_t size = lab->Lane(0)->View()->CellSize();
+        QTest::mouseClick(lab->Lane(0)->View(), Qt::LeftButton, {},
+                          QPoint(third.second * size + size / 2, third.first * size + size / 2));
+        QCOMPARE(lab->Hits(), 2);
+        QCOMPARE(lab->Guesses(), 3);
+    }
+
+    // All 26 runs as a table that sorts, a chart in the table's order, and the CSV.
+    void theComparisonAndItsCsv() {
+        fForm->Beispiel21->trigger();
+        const std::vector<TComparisonRow> rows = CompareSearches(TBoard::FromGrid());
+        TLabComparison comparison(rows, nullptr);
+        QCOMPARE(comparison.Table->rowCount(), 26);
+        QCOMPARE(comparison.Table->item(0, 0)->text(), QStringLiteral("Tiefensuche"));
+        QCOMPARE(comparison.Table->item(8, 4)->data(Qt::DisplayRole).toInt(), 103);
+        comparison.Table->sortByColumn(4, Qt::AscendingOrder);
+        // The shortest ways first: breadth first and A* find the shortest.
+        QCOMPARE(comparison.Table->item(0, 4)->data(Qt::DisplayRole).toInt(), 103);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("vergleich.csv"));
+        SetFileDialogResponder([&](TFileDialogKind) { return std::optional<QString>(path); });
+        comparison.SaveButton->click();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray csv = file.readAll();
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"
+                               "Algorithmus;Reihenfolge;"));
+        QCOMPARE(csv.count('\n'), 27);
+        // In the table's order: the first run after the header has the shortest way.
+        QVERIFY(csv.split('\n').at(1).contains(";103;"));
+    }
+
+    void theProjectorColoursReachTheLab() {
+        TForm4* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        QCOMPARE(lab->Lane(0)->View()->Palette().visited, StandardPalette().visited);
+        fForm->FarbenFuerBeamer1->setChecked(true);
+        QCOMPARE(lab->Lane(0)->View()->Palette().visited, ProjectorPalette().visited);
+        QCOMPARE(lab->Lane(1)->View()->Palette().waiting, ProjectorPalette().waiting);
+    }
+
+    // One board or two, 41 x 61 or 501 x 501: the lab stands inside the screen.
+    void theLabStaysInsideTheScreen() {
+        TForm4* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        const QRect free = lab->screen()->availableGeometry();
+        QVERIFY2(free.contains(lab->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(lab->frameGeometry().width())
+                                .arg(lab->frameGeometry().height())));
+        lab->TwoBoards->setChecked(true);
+        QVERIFY2(free.contains(lab->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(lab->frameGeometry().width())
+                                .arg(lab->frameGeometry().height())));
+        ResetState();
+        MaxRow = 500;
+        MaxCol = 500;
+        fForm->LayoutAndDraw();
+        lab->TakeBoardButton->click();
+        QVERIFY(free.contains(lab->frameGeometry()));
+        QCOMPARE(lab->Lane(0)->View()->width(), 501);
+        lab->TwoBoards->setChecked(false);
+        QVERIFY(free.contains(lab->frameGeometry()));
+    }
+
+private:
+    std::unique_ptr<TForm1> fForm;
+    QStringList fMessages;
+};
+
+QTEST_MAIN(LabWindowTest)
+#include "LabWindowTest.moc"
