@@ -523,7 +523,10 @@ std::string DescribeStep(const TTrace& trace, std::int32_t step) {
         trace.list == TListKind::Open ? "der offenen Liste" : "der Schlange";
     if (step <= 0) {
         if (trace.StepCount() == 0 && !trace.stats.reached) {
-            return "Der Start (0, 0) ist eine Wand: die Suche endet, bevor sie beginnt.";
+            return trace.initial(0, 0) == cellWall
+                       ? "Der Start (0, 0) ist eine Wand: die Suche endet, bevor sie beginnt."
+                       : "Um den Start (0, 0) ist ringsum Wand oder Rand: kein Zug möglich, Ziel "
+                         "nicht erreicht.";
         }
         return "Bereit: der Start ist (0, 0), das Ziel " +
                CellText(trace.initial.MaxRow(), trace.initial.MaxCol()) + ".";

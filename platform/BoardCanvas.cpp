@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include <QPaintEvent>
+
+#include "platform/Guard.h"
 #include <QPainter>
 
 namespace gangflur {
@@ -12,14 +14,16 @@ namespace gangflur {
 TBoardView::TBoardView(QWidget* parent) : TBoardPicture(parent) {
     connect(this, &TBoardPicture::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-                if (button != Qt::LeftButton || fBoard == nullptr || x < 0 || y < 0) {
-                    return;
-                }
-                const std::int32_t row = y / fCellSize;
-                const std::int32_t col = x / fCellSize;
-                if (fBoard->Contains(row, col)) {
-                    emit CellClicked(row, col);
-                }
+                RunGuarded([&] {
+                    if (button != Qt::LeftButton || fBoard == nullptr || x < 0 || y < 0) {
+                        return;
+                    }
+                    const std::int32_t row = y / fCellSize;
+                    const std::int32_t col = x / fCellSize;
+                    if (fBoard->Contains(row, col)) {
+                        emit CellClicked(row, col);
+                    }
+                });
             });
 }
 

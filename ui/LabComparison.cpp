@@ -140,7 +140,7 @@ TLabComparison::TLabComparison(std::vector<TComparisonRow> rows, QWidget* parent
     Chart->SetRows(fRows);
     layout->addWidget(splitter, 1);
     connect(Table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            [this] { Chart->SetRows(RowsAsShown()); });
+            Guarded([this] { Chart->SetRows(RowsAsShown()); }));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));

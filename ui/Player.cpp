@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Guard.h"
+
 namespace gangflur {
 
 namespace {
@@ -30,6 +32,7 @@ void TPlayer::SetTrace(std::shared_ptr<const TTrace> trace) {
     fEntered.assign(cells, -1);
     fListLength = 0;
     fKeyframes.clear();
+    fChange = 0;
     // Step by step, for the statistics as they stand after each step.
     std::vector<bool> entered(cells, false);
     std::int32_t enteredSoFar = 0;
@@ -223,8 +226,16 @@ TPlayClock::TPlayClock(QObject* parent) : QObject(parent) {
     fTimer.setTimerType(Qt::PreciseTimer);
     SetFrameRate(60);
     connect(&fTimer, &QTimer::timeout, this, [this] {
-        Tick(static_cast<double>(fSinceTick.nsecsElapsed()) / 1e6);
+        // A tick that fails is told once: the clock stops, so that no box follows every frame.
+        bool ticked = false;
+        RunGuarded([&] {
+            Tick(static_cast<double>(fSinceTick.nsecsElapsed()) / 1e6);
+            ticked = true;
+        });
         fSinceTick.restart();
+        if (!ticked) {
+            Pause();
+        }
     });
 }
 

@@ -147,11 +147,11 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
     layout->addWidget(StepLine);
 
     fPlayer.SetCanvas(fView);
-    connect(AlgorithmBox, &QComboBox::activated, this, [this] {
-        OrderBox->setEnabled(HasOrder(Algorithm()));
-        emit SearchChosen();
-    });
-    connect(OrderBox, &QComboBox::activated, this, [this] { emit SearchChosen(); });
+    connect(AlgorithmBox, &QComboBox::activated, this, Guarded([this] {
+                OrderBox->setEnabled(HasOrder(Algorithm()));
+                emit SearchChosen();
+            }));
+    connect(OrderBox, &QComboBox::activated, this, Guarded([this] { emit SearchChosen(); }));
 }
 
 TLabAlgorithm TLabLane::Algorithm() const {
@@ -528,6 +528,12 @@ void TForm4::Predict(std::size_t lane, std::int32_t row, std::int32_t col) {
 void TForm4::ShowComparison() {
     TLabComparison comparison(CompareSearches(fBoard), this);
     comparison.exec();
+}
+
+void TForm4::hideEvent(QHideEvent* event) {
+    // A closed lab plays on for nobody.
+    fClock.Pause();
+    QWidget::hideEvent(event);
 }
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {

@@ -488,6 +488,15 @@ TEST(LabSearch, stepsToldInGerman) {
     walled(0, 0) = cellWall;
     EXPECT_EQ(DescribeStep(RunLabSearch(walled, TLabAlgorithm::Bfs, 1), 0),
               "Der Start (0, 0) ist eine Wand: die Suche endet, bevor sie beginnt.");
+    // An open start walled in: the followers cannot make a single move.
+    TBoard closed(1, 1);
+    closed(0, 1) = cellWall;
+    closed(1, 0) = cellWall;
+    const TTrace stuck = RunLabSearch(closed, TLabAlgorithm::RightHand, 1);
+    EXPECT_EQ(stuck.StepCount(), 0);
+    EXPECT_EQ(DescribeStep(stuck, 0),
+              "Um den Start (0, 0) ist ringsum Wand oder Rand: kein Zug möglich, Ziel nicht "
+              "erreicht.");
 }
 
 TEST(LabSearch, theComparisonHasTheTwentySixRunsInTheirOrder) {

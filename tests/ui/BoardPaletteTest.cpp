@@ -99,13 +99,11 @@ private slots:
     // far beyond the 2 or 3 that can just be told apart) for every reader.
     void theMarksStayApartForRedGreenColourBlindness() {
         const TBoardPalette& projector = ProjectorPalette();
-        const std::pair<QColor, QColor> pairs[] = {{projector.visited, projector.deadEnd},
-                                                   {projector.ball, projector.visited},
-                                                   {projector.ball, projector.deadEnd},
-                                                   {projector.ball, projector.open},
-                                                   {projector.waiting, projector.visited},
-                                                   {projector.waiting, projector.deadEnd},
-                                                   {projector.waiting, projector.open}};
+        const std::pair<QColor, QColor> pairs[] = {
+            {projector.visited, projector.deadEnd}, {projector.ball, projector.visited},
+            {projector.ball, projector.deadEnd},    {projector.ball, projector.open},
+            {projector.waiting, projector.visited}, {projector.waiting, projector.deadEnd},
+            {projector.waiting, projector.open}};
         for (const TMatrix* vision : {&Unchanged, &Protanopia, &Deuteranopia}) {
             for (const auto& [a, b] : pairs) {
                 QVERIFY2(Difference(a, b, *vision) >= 30, qPrintable(a.name() + " " + b.name()));

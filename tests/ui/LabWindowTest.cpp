@@ -182,6 +182,8 @@ private slots:
         right->Choose(TLabAlgorithm::AStar, 4);
         emit right->SearchChosen();
         QCOMPARE(lab->Clock().Step(), 0);
+        QVERIFY(right->Player().Board() == BoardAfterStep(right->Player().Trace(), 0));
+        QVERIFY(ViewShowsBoard(right));
         QVERIFY(right->ListTitle->text().startsWith(QStringLiteral("Offene Liste: ")));
         QVERIFY(!right->OrderBox->isHidden());
         right->Choose(TLabAlgorithm::LeftHand, 1);

@@ -15,8 +15,8 @@
 #include "platform/GermanTexts.h"
 #include "platform/Guard.h"
 #include "platform/MazeFile.h"
-#include "support/FileBytes.h"
 #include "platform/MessageBox.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "ui/Unit1.h"
 

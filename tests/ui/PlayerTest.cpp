@@ -85,12 +85,14 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             boards.push_back(RandomBoard(random, 12, 15, 25));
         }
+        // One player for every trace, as a lane of the lab plays one search after another,
+        // each taken while the one before stands wherever it was left.
+        TPlayer player;
         for (const TBoard& board : boards) {
             for (const TLabAlgorithm algorithm :
                  {TLabAlgorithm::Dfs, TLabAlgorithm::Bfs, TLabAlgorithm::AStar,
                   TLabAlgorithm::RightHand, TLabAlgorithm::LeftHand}) {
                 const auto trace = TraceOf(board, algorithm, 3);
-                TPlayer player;
                 player.SetTrace(trace);
                 const auto check = [&](std::int32_t step) {
                     QCOMPARE(player.Step(), step);
@@ -120,6 +122,8 @@ private slots:
                         check(step);
                     }
                 }
+                // The next trace comes while this one stands at its end.
+                player.SeekTo(trace->StepCount());
             }
         }
     }
