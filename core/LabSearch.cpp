@@ -543,6 +543,10 @@ std::string DescribeStep(const TTrace& trace, std::int32_t step) {
     const std::string move =
         at.direction == NoDirection ? "" : "nach " + std::string(Compass[at.direction].name) + " ";
     switch (at.event) {
+    case TStepEvent::Carved:
+        return text + "Feld " + cell + " an den Irrgarten angeschlossen.";
+    case TStepEvent::Walled:
+        return text + "eine Wand gezogen, von Feld " + cell + " an, mit einer Lücke.";
     case TStepEvent::Entered:
         text += "Feld " + cell + " betreten";
         break;

@@ -43,8 +43,7 @@ bool HasOrder(TLabAlgorithm algorithm);
 //   it would set off as it first did.
 TTrace RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order);
 // The same into a trace whose room is used again, for many runs one after another.
-void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order,
-                  TTrace& trace);
+void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order, TTrace& trace);
 
 // One row of the comparison.
 struct TComparisonRow {

@@ -38,6 +38,8 @@ enum class TStepEvent : std::uint8_t {
     Moved,    // a wall follower stepped onto a new cell
     Returned, // ... stepped back onto its way, giving up what lay after it
     Target,   // the target reached
+    Carved,   // a maze generator joined a room (or the target) to the maze
+    Walled,   // recursive division drew a wall, with one gap
 };
 
 struct TTraceStep {

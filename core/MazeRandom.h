@@ -1,0 +1,25 @@
+// The perfect-maze generators' own random source: PCG32 with its own bounded draw, so that a
+// generator, a seed and a size give the same maze on every system and in every later version.
+#pragma once
+
+#include <cstdint>
+
+namespace gangflur {
+
+class TMazeRandom {
+public:
+    explicit TMazeRandom(std::uint32_t seed);
+
+    // The next 32 random bits.
+    std::uint32_t Next();
+    // 0..bound-1, every value equally likely (0 for a bound of 0).
+    std::uint32_t Below(std::uint32_t bound);
+    // true or false, half and half.
+    bool Coin() { return (Next() >> 31) != 0; }
+
+private:
+    std::uint64_t fState = 0;
+    std::uint64_t fIncrement = 0;
+};
+
+} // namespace gangflur

@@ -1,0 +1,690 @@
+// Perfect mazes: eleven classic generators on the board's rooms, each written down as the trace
+// of how the maze grows.
+#include "core/PerfectMaze.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "core/MazeRandom.h"
+
+namespace gangflur {
+
+namespace {
+
+struct TRoom {
+    std::int32_t row;
+    std::int32_t col;
+    bool operator==(const TRoom&) const = default;
+};
+
+// Up, right, down, left: the order in which a room's neighbours are listed before a random one
+// is drawn from them.
+constexpr TRoom Steps[4] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+
+// The board being carved, the rooms' grid over it, and the trace of every cell that changes.
+class TCarver {
+public:
+    TCarver(std::int32_t maxRow, std::int32_t maxCol, TTrace* trace, bool openField)
+        : fBoard(maxRow, maxCol), fRows(maxRow / 2 + 1), fCols(maxCol / 2 + 1), fTrace(trace) {
+        for (TCellState& cell : fBoard.Cells()) {
+            cell = cellWall;
+        }
+        if (openField) {
+            for (std::int32_t row = 0; row < fRows; ++row) {
+                for (std::int32_t col = 0; col < fCols; ++col) {
+                    fBoard(2 * row, 2 * col) = cellOpen;
+                    if (col + 1 < fCols) {
+                        fBoard(2 * row, 2 * col + 1) = cellOpen;
+                    }
+                    if (row + 1 < fRows) {
+                        fBoard(2 * row + 1, 2 * col) = cellOpen;
+                    }
+                }
+            }
+        }
+        if (fTrace != nullptr) {
+            fTrace->initial = fBoard;
+            fTrace->list = TListKind::Way;
+            fTrace->changes.reserve(static_cast<std::size_t>(fRows) * fCols * 2);
+            fTrace->steps.reserve(static_cast<std::size_t>(fRows) * fCols);
+        }
+    }
+
+    std::int32_t Rows() const { return fRows; }
+    std::int32_t Cols() const { return fCols; }
+    std::int32_t Count() const { return fRows * fCols; }
+    std::int32_t Index(TRoom room) const { return room.row * fCols + room.col; }
+    TRoom RoomAt(std::int32_t index) const { return {index / fCols, index % fCols}; }
+    bool Contains(TRoom room) const {
+        return room.row >= 0 && room.row < fRows && room.col >= 0 && room.col < fCols;
+    }
+    // The rooms beside this one, in the order of Steps.
+    std::int32_t Neighbours(TRoom room, TRoom (&out)[4]) const {
+        std::int32_t count = 0;
+        for (const TRoom step : Steps) {
+            const TRoom next{room.row + step.row, room.col + step.col};
+            if (Contains(next)) {
+                out[count++] = next;
+            }
+        }
+        return count;
+    }
+    bool IsOpen(TRoom room) const { return fBoard(2 * room.row, 2 * room.col) == cellOpen; }
+
+    // Opens a room before the first step: where a growing maze begins.
+    void OpenFirst(TRoom room) { Set(2 * room.row, 2 * room.col, cellOpen); }
+
+    // One step: the passage between the rooms and the room `to` opened (and `from`, if it was
+    // not yet).
+    void Join(TRoom from, TRoom to) {
+        BeginStep(TStepEvent::Carved, 2 * to.row, 2 * to.col);
+        Set(2 * from.row, 2 * from.col, cellOpen);
+        Set(from.row + to.row, from.col + to.col, cellOpen);
+        Set(2 * to.row, 2 * to.col, cellOpen);
+    }
+
+    // One step of recursive division: a wall begins at this cell.
+    void BeginWall(std::int32_t row, std::int32_t col) { BeginStep(TStepEvent::Walled, row, col); }
+    void CloseCell(std::int32_t row, std::int32_t col) { Set(row, col, cellWall); }
+
+    // The rooms no step reached (a board of one room), and the spur to a target that is not a
+    // room: the cell above it when that is beside a room, else the one to its left.
+    TBoard Finish() {
+        for (std::int32_t index = 0; index < Count(); ++index) {
+            if (!IsOpen(RoomAt(index))) {
+                OpenFirst(RoomAt(index));
+            }
+        }
+        const std::int32_t maxRow = fBoard.MaxRow();
+        const std::int32_t maxCol = fBoard.MaxCol();
+        if (fBoard(maxRow, maxCol) != cellOpen) {
+            BeginStep(TStepEvent::Carved, maxRow, maxCol);
+            if (maxRow % 2 == 1 && maxCol % 2 == 1) {
+                Set(maxRow - 1, maxCol, cellOpen);
+            }
+            Set(maxRow, maxCol, cellOpen);
+        }
+        if (fTrace != nullptr) {
+            fTrace->stats = {};
+            fTrace->stats.reached = true;
+            fTrace->stats.steps = fTrace->StepCount();
+        }
+        return fBoard;
+    }
+
+private:
+    void BeginStep(TStepEvent event, std::int32_t row, std::int32_t col) {
+        ++fStep;
+        if (fTrace != nullptr) {
+            fTrace->steps.push_back({static_cast<std::int32_t>(fTrace->changes.size()),
+                                     static_cast<std::int16_t>(row), static_cast<std::int16_t>(col),
+                                     event, NoDirection});
+        }
+    }
+    void Set(std::int32_t row, std::int32_t col, TCellState state) {
+        TCellState& cell = fBoard(row, col);
+        if (cell == state) {
+            return;
+        }
+        if (fTrace != nullptr) {
+            fTrace->changes.push_back(TCellChange::Make(fStep, row, col, state, cell));
+        }
+        cell = state;
+    }
+
+    TBoard fBoard;
+    std::int32_t fRows;
+    std::int32_t fCols;
+    TTrace* fTrace;
+    std::int32_t fStep = 0;
+};
+
+TRoom RandomRoom(const TCarver& maze, TMazeRandom& random) {
+    return maze.RoomAt(
+        static_cast<std::int32_t>(random.Below(static_cast<std::uint32_t>(maze.Count()))));
+}
+
+// The neighbours of the room for which keep(neighbour) holds; returns how many.
+template <class Keep>
+std::int32_t NeighboursWhere(const TCarver& maze, TRoom room, TRoom (&out)[4], Keep keep) {
+    TRoom all[4];
+    const std::int32_t count = maze.Neighbours(room, all);
+    std::int32_t kept = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (keep(all[i])) {
+            out[kept++] = all[i];
+        }
+    }
+    return kept;
+}
+
+TRoom Pick(const TRoom (&rooms)[4], std::int32_t count, TMazeRandom& random) {
+    return rooms[random.Below(static_cast<std::uint32_t>(count))];
+}
+
+void Backtracker(TCarver& maze, TMazeRandom& random) {
+    std::vector<bool> visited(static_cast<std::size_t>(maze.Count()), false);
+    const auto unvisited = [&](TRoom room) {
+        return !visited[static_cast<std::size_t>(maze.Index(room))];
+    };
+    std::vector<TRoom> stack{RandomRoom(maze, random)};
+    visited[static_cast<std::size_t>(maze.Index(stack.back()))] = true;
+    maze.OpenFirst(stack.back());
+    TRoom choices[4];
+    while (!stack.empty()) {
+        const TRoom room = stack.back();
+        const std::int32_t count = NeighboursWhere(maze, room, choices, unvisited);
+        if (count == 0) {
+            stack.pop_back();
+            continue;
+        }
+        const TRoom next = Pick(choices, count, random);
+        visited[static_cast<std::size_t>(maze.Index(next))] = true;
+        maze.Join(room, next);
+        stack.push_back(next);
+    }
+}
+
+void Prim(TCarver& maze, TMazeRandom& random) {
+    enum TMark : std::uint8_t { Outside, Frontier, In };
+    std::vector<TMark> mark(static_cast<std::size_t>(maze.Count()), Outside);
+    std::vector<TRoom> frontier;
+    const auto take = [&](TRoom room) {
+        mark[static_cast<std::size_t>(maze.Index(room))] = In;
+        TRoom around[4];
+        const std::int32_t count = maze.Neighbours(room, around);
+        for (std::int32_t i = 0; i < count; ++i) {
+            TMark& m = mark[static_cast<std::size_t>(maze.Index(around[i]))];
+            if (m == Outside) {
+                m = Frontier;
+                frontier.push_back(around[i]);
+            }
+        }
+    };
+    const TRoom first = RandomRoom(maze, random);
+    maze.OpenFirst(first);
+    take(first);
+    TRoom choices[4];
+    while (!frontier.empty()) {
+        const std::size_t at = random.Below(static_cast<std::uint32_t>(frontier.size()));
+        const TRoom room = frontier[at];
+        frontier[at] = frontier.back();
+        frontier.pop_back();
+        const std::int32_t count = NeighboursWhere(maze, room, choices, [&](TRoom next) {
+            return mark[static_cast<std::size_t>(maze.Index(next))] == In;
+        });
+        maze.Join(Pick(choices, count, random), room);
+        take(room);
+    }
+}
+
+// Sets of rooms that are joined, for Kruskal and Eller.
+class TRoomSets {
+public:
+    explicit TRoomSets(std::int32_t count) : fParent(static_cast<std::size_t>(count)) {
+        std::iota(fParent.begin(), fParent.end(), 0);
+    }
+    std::int32_t Find(std::int32_t room) {
+        while (fParent[static_cast<std::size_t>(room)] != room) {
+            auto& parent = fParent[static_cast<std::size_t>(room)];
+            parent = fParent[static_cast<std::size_t>(parent)];
+            room = parent;
+        }
+        return room;
+    }
+    // false when they were joined already.
+    bool Unite(std::int32_t a, std::int32_t b) {
+        a = Find(a);
+        b = Find(b);
+        if (a == b) {
+            return false;
+        }
+        fParent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+        return true;
+    }
+
+private:
+    std::vector<std::int32_t> fParent;
+};
+
+void Kruskal(TCarver& maze, TMazeRandom& random) {
+    // Every passage once: to the right of a room, and below it.
+    std::vector<std::pair<TRoom, TRoom>> passages;
+    for (std::int32_t row = 0; row < maze.Rows(); ++row) {
+        for (std::int32_t col = 0; col < maze.Cols(); ++col) {
+            if (col + 1 < maze.Cols()) {
+                passages.push_back({{row, col}, {row, col + 1}});
+            }
+            if (row + 1 < maze.Rows()) {
+                passages.push_back({{row, col}, {row + 1, col}});
+            }
+        }
+    }
+    // Fisher and Yates, with the maze's own draws.
+    for (std::size_t i = passages.size(); i > 1; --i) {
+        std::swap(passages[i - 1], passages[random.Below(static_cast<std::uint32_t>(i))]);
+    }
+    TRoomSets sets(maze.Count());
+    for (const auto& [a, b] : passages) {
+        if (sets.Unite(maze.Index(a), maze.Index(b))) {
+            maze.Join(a, b);
+        }
+    }
+}
+
+void Wilson(TCarver& maze, TMazeRandom& random) {
+    std::vector<bool> in(static_cast<std::size_t>(maze.Count()), false);
+    // The way each room of the walk left it last: a loop is erased by being walked over.
+    std::vector<std::uint8_t> leftBy(static_cast<std::size_t>(maze.Count()), 0);
+    const TRoom first = RandomRoom(maze, random);
+    in[static_cast<std::size_t>(maze.Index(first))] = true;
+    maze.OpenFirst(first);
+    TRoom around[4];
+    for (std::int32_t start = 0; start < maze.Count(); ++start) {
+        if (in[static_cast<std::size_t>(start)]) {
+            continue;
+        }
+        for (TRoom room = maze.RoomAt(start); !in[static_cast<std::size_t>(maze.Index(room))];) {
+            const std::int32_t count = maze.Neighbours(room, around);
+            const TRoom next = Pick(around, count, random);
+            for (std::uint8_t way = 0; way < 4; ++way) {
+                if (TRoom{room.row + Steps[way].row, room.col + Steps[way].col} == next) {
+                    leftBy[static_cast<std::size_t>(maze.Index(room))] = way;
+                }
+            }
+            room = next;
+        }
+        // The walk without its loops joins the maze, from where it met it back to its start.
+        std::vector<TRoom> way;
+        for (TRoom room = maze.RoomAt(start); !in[static_cast<std::size_t>(maze.Index(room))];) {
+            way.push_back(room);
+            const TRoom step = Steps[leftBy[static_cast<std::size_t>(maze.Index(room))]];
+            room = {room.row + step.row, room.col + step.col};
+        }
+        for (std::size_t i = way.size(); i-- > 0;) {
+            const TRoom step = Steps[leftBy[static_cast<std::size_t>(maze.Index(way[i]))]];
+            maze.Join({way[i].row + step.row, way[i].col + step.col}, way[i]);
+            in[static_cast<std::size_t>(maze.Index(way[i]))] = true;
+        }
+    }
+}
+
+void AldousBroder(TCarver& maze, TMazeRandom& random) {
+    std::vector<bool> visited(static_cast<std::size_t>(maze.Count()), false);
+    TRoom room = RandomRoom(maze, random);
+    visited[static_cast<std::size_t>(maze.Index(room))] = true;
+    maze.OpenFirst(room);
+    TRoom around[4];
+    for (std::int32_t left = maze.Count() - 1; left > 0;) {
+        const TRoom next = Pick(around, maze.Neighbours(room, around), random);
+        if (!visited[static_cast<std::size_t>(maze.Index(next))]) {
+            visited[static_cast<std::size_t>(maze.Index(next))] = true;
+            maze.Join(room, next);
+            --left;
+        }
+        room = next;
+    }
+}
+
+void Eller(TCarver& maze, TMazeRandom& random) {
+    TRoomSets sets(maze.Count());
+    std::vector<std::pair<std::int32_t, std::int32_t>> bySet; // (set, column) of a row
+    for (std::int32_t row = 0; row < maze.Rows(); ++row) {
+        const bool last = row + 1 == maze.Rows();
+        for (std::int32_t col = 0; col + 1 < maze.Cols(); ++col) {
+            const TRoom here{row, col};
+            const TRoom right{row, col + 1};
+            if (sets.Find(maze.Index(here)) != sets.Find(maze.Index(right)) &&
+                (last || random.Coin())) {
+                sets.Unite(maze.Index(here), maze.Index(right));
+                maze.Join(here, right);
+            }
+        }
+        if (last) {
+            break;
+        }
+        // Every set of the row goes down at least once.
+        bySet.clear();
+        for (std::int32_t col = 0; col < maze.Cols(); ++col) {
+            bySet.emplace_back(sets.Find(maze.Index({row, col})), col);
+        }
+        std::sort(bySet.begin(), bySet.end());
+        for (std::size_t begin = 0; begin < bySet.size();) {
+            std::size_t end = begin;
+            while (end < bySet.size() && bySet[end].first == bySet[begin].first) {
+                ++end;
+            }
+            bool down = false;
+            for (std::size_t i = begin; i < end; ++i) {
+                if (random.Coin()) {
+                    down = true;
+                    const std::int32_t col = bySet[i].second;
+                    sets.Unite(maze.Index({row, col}), maze.Index({row + 1, col}));
+                    maze.Join({row, col}, {row + 1, col});
+                }
+            }
+            if (!down) {
+                const std::int32_t col =
+                    bySet[begin + random.Below(static_cast<std::uint32_t>(end - begin))].second;
+                sets.Unite(maze.Index({row, col}), maze.Index({row + 1, col}));
+                maze.Join({row, col}, {row + 1, col});
+            }
+            begin = end;
+        }
+    }
+}
+
+void HuntAndKill(TCarver& maze, TMazeRandom& random) {
+    std::vector<bool> visited(static_cast<std::size_t>(maze.Count()), false);
+    std::vector<std::int32_t> unvisitedInRow(static_cast<std::size_t>(maze.Rows()), maze.Cols());
+    const auto visit = [&](TRoom room) {
+        visited[static_cast<std::size_t>(maze.Index(room))] = true;
+        --unvisitedInRow[static_cast<std::size_t>(room.row)];
+    };
+    const auto isVisited = [&](TRoom room) {
+        return visited[static_cast<std::size_t>(maze.Index(room))];
+    };
+    TRoom room = RandomRoom(maze, random);
+    visit(room);
+    maze.OpenFirst(room);
+    std::int32_t firstRow = 0; // the rows above it are visited whole
+    TRoom choices[4];
+    for (;;) {
+        const std::int32_t count =
+            NeighboursWhere(maze, room, choices, [&](TRoom next) { return !isVisited(next); });
+        if (count > 0) {
+            const TRoom next = Pick(choices, count, random);
+            visit(next);
+            maze.Join(room, next);
+            room = next;
+            continue;
+        }
+        // The hunt: row by row, the first unvisited room beside a visited one.
+        while (firstRow < maze.Rows() && unvisitedInRow[static_cast<std::size_t>(firstRow)] == 0) {
+            ++firstRow;
+        }
+        bool found = false;
+        for (std::int32_t row = firstRow; row < maze.Rows() && !found; ++row) {
+            for (std::int32_t col = 0; col < maze.Cols() && !found; ++col) {
+                const TRoom candidate{row, col};
+                if (isVisited(candidate)) {
+                    continue;
+                }
+                const std::int32_t beside = NeighboursWhere(maze, candidate, choices, isVisited);
+                if (beside > 0) {
+                    visit(candidate);
+                    maze.Join(Pick(choices, beside, random), candidate);
+                    room = candidate;
+                    found = true;
+                }
+            }
+        }
+        if (!found) {
+            return;
+        }
+    }
+}
+
+void Sidewinder(TCarver& maze, TMazeRandom& random) {
+    for (std::int32_t row = 0; row < maze.Rows(); ++row) {
+        std::int32_t runStart = 0;
+        for (std::int32_t col = 0; col < maze.Cols(); ++col) {
+            const bool atRight = col + 1 == maze.Cols();
+            // The top row is one run; below it a run ends at the right edge or by chance.
+            if (!atRight && (row == 0 || random.Coin())) {
+                maze.Join({row, col}, {row, col + 1});
+                continue;
+            }
+            if (row > 0) {
+                const std::int32_t up =
+                    runStart + static_cast<std::int32_t>(
+                                   random.Below(static_cast<std::uint32_t>(col - runStart + 1)));
+                maze.Join({row - 1, up}, {row, up});
+            }
+            runStart = col + 1;
+        }
+    }
+}
+
+void BinaryTree(TCarver& maze, TMazeRandom& random) {
+    for (std::int32_t row = 0; row < maze.Rows(); ++row) {
+        for (std::int32_t col = 0; col < maze.Cols(); ++col) {
+            const bool up = row > 0;
+            const bool right = col + 1 < maze.Cols();
+            if (up && (!right || random.Coin())) {
+                maze.Join({row - 1, col}, {row, col});
+            } else if (right) {
+                maze.Join({row, col + 1}, {row, col});
+            }
+        }
+    }
+}
+
+// A list of rooms in the order they came, from which the newest and a random one can be taken
+// and removed in logarithmic time: a Fenwick tree over the places in that order.
+class TGrowingList {
+public:
+    explicit TGrowingList(std::int32_t capacity)
+        : fRooms(static_cast<std::size_t>(capacity)),
+          fTree(static_cast<std::size_t>(capacity) + 1, 0) {}
+
+    std::int32_t Size() const { return fSize; }
+    void Add(TRoom room) {
+        fRooms[static_cast<std::size_t>(fNext)] = room;
+        Change(fNext++, 1);
+        ++fSize;
+    }
+    // The place of the k-th room still in the list, counted from 0 in the order they came.
+    std::int32_t PlaceOf(std::int32_t k) const {
+        std::int32_t place = 0;
+        for (std::int32_t bit = HighestBit(); bit > 0; bit >>= 1) {
+            const std::int32_t next = place + bit;
+            if (next <= static_cast<std::int32_t>(fRooms.size()) &&
+                fTree[static_cast<std::size_t>(next)] <= k) {
+                place = next;
+                k -= fTree[static_cast<std::size_t>(next)];
+            }
+        }
+        return place;
+    }
+    TRoom At(std::int32_t place) const { return fRooms[static_cast<std::size_t>(place)]; }
+    void Remove(std::int32_t place) {
+        Change(place, -1);
+        --fSize;
+    }
+
+private:
+    void Change(std::int32_t place, std::int32_t by) {
+        for (std::size_t i = static_cast<std::size_t>(place) + 1; i < fTree.size();
+             i += i & (~i + 1)) {
+            fTree[i] += by;
+        }
+    }
+    std::int32_t HighestBit() const {
+        std::int32_t bit = 1;
+        while (bit * 2 <= static_cast<std::int32_t>(fRooms.size())) {
+            bit *= 2;
+        }
+        return bit;
+    }
+
+    std::vector<TRoom> fRooms;
+    std::vector<std::int32_t> fTree;
+    std::int32_t fNext = 0;
+    std::int32_t fSize = 0;
+};
+
+void GrowingTree(TCarver& maze, TMazeRandom& random) {
+    std::vector<bool> visited(static_cast<std::size_t>(maze.Count()), false);
+    TGrowingList list(maze.Count());
+    const TRoom first = RandomRoom(maze, random);
+    visited[static_cast<std::size_t>(maze.Index(first))] = true;
+    maze.OpenFirst(first);
+    list.Add(first);
+    TRoom choices[4];
+    while (list.Size() > 0) {
+        const std::int32_t k =
+            random.Coin()
+                ? list.Size() - 1
+                : static_cast<std::int32_t>(random.Below(static_cast<std::uint32_t>(list.Size())));
+        const std::int32_t place = list.PlaceOf(k);
+        const TRoom room = list.At(place);
+        const std::int32_t count = NeighboursWhere(maze, room, choices, [&](TRoom next) {
+            return !visited[static_cast<std::size_t>(maze.Index(next))];
+        });
+        if (count == 0) {
+            list.Remove(place);
+            continue;
+        }
+        const TRoom next = Pick(choices, count, random);
+        visited[static_cast<std::size_t>(maze.Index(next))] = true;
+        maze.Join(room, next);
+        list.Add(next);
+    }
+}
+
+void RecursiveDivision(TCarver& maze, TMazeRandom& random) {
+    // Chambers of rooms, first row and column and their counts, divided until one is a corridor.
+    struct TChamber {
+        std::int32_t row, col, rows, cols;
+    };
+    std::vector<TChamber> chambers{{0, 0, maze.Rows(), maze.Cols()}};
+    while (!chambers.empty()) {
+        const TChamber c = chambers.back();
+        chambers.pop_back();
+        if (c.rows < 2 || c.cols < 2) {
+            continue;
+        }
+        const bool across = c.rows > c.cols || (c.rows == c.cols && random.Coin());
+        if (across) {
+            // A wall below room row `at`, with a gap below one of its rooms.
+            const std::int32_t at =
+                c.row +
+                static_cast<std::int32_t>(random.Below(static_cast<std::uint32_t>(c.rows - 1)));
+            const std::int32_t gap =
+                c.col + static_cast<std::int32_t>(random.Below(static_cast<std::uint32_t>(c.cols)));
+            maze.BeginWall(2 * at + 1, 2 * c.col);
+            for (std::int32_t col = c.col; col < c.col + c.cols; ++col) {
+                if (col != gap) {
+                    maze.CloseCell(2 * at + 1, 2 * col);
+                }
+            }
+            chambers.push_back({at + 1, c.col, c.row + c.rows - at - 1, c.cols});
+            chambers.push_back({c.row, c.col, at - c.row + 1, c.cols});
+        } else {
+            const std::int32_t at =
+                c.col +
+                static_cast<std::int32_t>(random.Below(static_cast<std::uint32_t>(c.cols - 1)));
+            const std::int32_t gap =
+                c.row + static_cast<std::int32_t>(random.Below(static_cast<std::uint32_t>(c.rows)));
+            maze.BeginWall(2 * c.row, 2 * at + 1);
+            for (std::int32_t row = c.row; row < c.row + c.rows; ++row) {
+                if (row != gap) {
+                    maze.CloseCell(2 * row, 2 * at + 1);
+                }
+            }
+            chambers.push_back({c.row, at + 1, c.rows, c.col + c.cols - at - 1});
+            chambers.push_back({c.row, c.col, c.rows, at - c.col + 1});
+        }
+    }
+}
+
+TBoard Generate(TMazeGenerator generator, std::int32_t maxRow, std::int32_t maxCol,
+                std::uint32_t seed, TTrace* trace) {
+    TCarver maze(maxRow, maxCol, trace, generator == TMazeGenerator::RecursiveDivision);
+    TMazeRandom random(seed);
+    switch (generator) {
+    case TMazeGenerator::Backtracker:
+        Backtracker(maze, random);
+        break;
+    case TMazeGenerator::Prim:
+        Prim(maze, random);
+        break;
+    case TMazeGenerator::Kruskal:
+        Kruskal(maze, random);
+        break;
+    case TMazeGenerator::Wilson:
+        Wilson(maze, random);
+        break;
+    case TMazeGenerator::AldousBroder:
+        AldousBroder(maze, random);
+        break;
+    case TMazeGenerator::Eller:
+        Eller(maze, random);
+        break;
+    case TMazeGenerator::HuntAndKill:
+        HuntAndKill(maze, random);
+        break;
+    case TMazeGenerator::Sidewinder:
+        Sidewinder(maze, random);
+        break;
+    case TMazeGenerator::BinaryTree:
+        BinaryTree(maze, random);
+        break;
+    case TMazeGenerator::GrowingTree:
+        GrowingTree(maze, random);
+        break;
+    case TMazeGenerator::RecursiveDivision:
+        RecursiveDivision(maze, random);
+        break;
+    }
+    return maze.Finish();
+}
+
+struct TGeneratorText {
+    TMazeGenerator generator;
+    std::string_view id;
+    std::string_view name;
+};
+
+constexpr TGeneratorText Texts[] = {
+    {TMazeGenerator::Backtracker, "backtracker", "Tiefensuche mit Rücksprung (Backtracker)"},
+    {TMazeGenerator::Prim, "prim", "Prim"},
+    {TMazeGenerator::Kruskal, "kruskal", "Kruskal"},
+    {TMazeGenerator::Wilson, "wilson", "Wilson"},
+    {TMazeGenerator::AldousBroder, "aldous-broder", "Aldous-Broder"},
+    {TMazeGenerator::Eller, "eller", "Eller"},
+    {TMazeGenerator::HuntAndKill, "hunt-and-kill", "Jagen und Töten (Hunt-and-Kill)"},
+    {TMazeGenerator::Sidewinder, "sidewinder", "Seitenwinder (Sidewinder)"},
+    {TMazeGenerator::BinaryTree, "binary-tree", "Binärbaum"},
+    {TMazeGenerator::GrowingTree, "growing-tree", "Wachsender Baum (Growing Tree)"},
+    {TMazeGenerator::RecursiveDivision, "recursive-division", "Rekursive Teilung"},
+};
+
+const TGeneratorText& TextOf(TMazeGenerator generator) {
+    return Texts[static_cast<std::size_t>(generator)];
+}
+
+} // namespace
+
+std::string_view GeneratorId(TMazeGenerator generator) {
+    return TextOf(generator).id;
+}
+
+std::optional<TMazeGenerator> GeneratorFromId(std::string_view id) {
+    for (const TGeneratorText& text : Texts) {
+        if (text.id == id) {
+            return text.generator;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view GeneratorName(TMazeGenerator generator) {
+    return TextOf(generator).name;
+}
+
+TTrace GenerateMazeTrace(TMazeGenerator generator, std::int32_t maxRow, std::int32_t maxCol,
+                         std::uint32_t seed) {
+    TTrace trace;
+    Generate(generator, maxRow, maxCol, seed, &trace);
+    return trace;
+}
+
+TBoard GeneratePerfectMaze(TMazeGenerator generator, std::int32_t maxRow, std::int32_t maxCol,
+                           std::uint32_t seed) {
+    return Generate(generator, maxRow, maxCol, seed, nullptr);
+}
+
+} // namespace gangflur
