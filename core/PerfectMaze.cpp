@@ -3,10 +3,12 @@
 #include "core/PerfectMaze.h"
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <vector>
 
 #include "core/MazeRandom.h"
+#include "core/State.h"
 
 namespace gangflur {
 
@@ -685,6 +687,27 @@ TTrace GenerateMazeTrace(TMazeGenerator generator, std::int32_t maxRow, std::int
 TBoard GeneratePerfectMaze(TMazeGenerator generator, std::int32_t maxRow, std::int32_t maxCol,
                            std::uint32_t seed) {
     return Generate(generator, maxRow, maxCol, seed, nullptr);
+}
+
+std::string PerfectMazeCaption(TMazeGenerator generator, std::uint32_t seed) {
+    return "Irrgarten " + std::string(GeneratorName(generator)) + ", Startwert " +
+           std::to_string(seed);
+}
+
+std::uint32_t PerfectMazeSeedFromClock() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const auto micros = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(since).count());
+    return static_cast<std::uint32_t>(micros ^ (micros >> 32));
+}
+
+void PerfectMazeCommand(THost& host, TMazeGenerator generator, std::uint32_t seed,
+                        std::optional<std::pair<std::int32_t, std::int32_t>> size) {
+    const auto [maxRow, maxCol] = size.value_or(std::pair{MaxRow, MaxCol});
+    GeneratePerfectMaze(generator, maxRow, maxCol, seed).ApplyToGrid();
+    StepCount = 0;
+    host.LayoutAndDraw();
+    host.SetCaption(PerfectMazeCaption(generator, seed));
 }
 
 } // namespace gangflur

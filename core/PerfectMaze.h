@@ -11,9 +11,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Board.h"
+#include "core/Host.h"
 #include "core/Trace.h"
 
 namespace gangflur {
@@ -69,5 +72,18 @@ TTrace GenerateMazeTrace(TMazeGenerator generator, std::int32_t maxRow, std::int
 // The maze alone.
 TBoard GeneratePerfectMaze(TMazeGenerator generator, std::int32_t maxRow, std::int32_t maxCol,
                            std::uint32_t seed);
+
+// "Irrgarten Prim, Startwert 1234567": the caption of a generated maze, with what makes it again.
+std::string PerfectMazeCaption(TMazeGenerator generator, std::uint32_t seed);
+
+// A seed from the clock, a new one every microsecond.
+std::uint32_t PerfectMazeSeedFromClock();
+
+// "Irrgarten": a perfect maze of this generator and seed replaces the board, in the given size
+// (highest row and column) or the board's own; it is a generation, so the step count starts
+// again at 0. The board is laid out and drawn, the ball stands on the start, and the caption
+// names generator and seed. The program's own random source is not touched.
+void PerfectMazeCommand(THost& host, TMazeGenerator generator, std::uint32_t seed,
+                        std::optional<std::pair<std::int32_t, std::int32_t>> size = {});
 
 } // namespace gangflur

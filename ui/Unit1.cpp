@@ -26,6 +26,7 @@
 #include "core/Generation.h"
 #include "core/Layout.h"
 #include "core/ManualPlay.h"
+#include "core/PerfectMaze.h"
 #include "core/Search.h"
 #include "files/MazeText.h"
 #include "platform/FileDialogs.h"
@@ -35,6 +36,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Pump.h"
 #include "platform/Screen.h"
+#include "ui/MazeSeedDialog.h"
 
 namespace gangflur {
 
@@ -186,6 +188,24 @@ void TForm1::CreateMenus() {
         AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel &80*120"), &TForm1::Beispiel31Click);
     Beispiel41 =
         AddItem(ErzeugeLabyrinth1, QStringLiteral("Beispiel &120*180"), &TForm1::Beispiel41Click);
+    ErzeugeLabyrinth1->addSeparator();
+    Irrgarten1 = ErzeugeLabyrinth1->addMenu(QStringLiteral("&Irrgarten"));
+    // The underlined letter of each generator's item, none twice in the submenu.
+    static constexpr char16_t Letters[] = {u'T', u'P', u'K', u'W', u'A', u'E',
+                                           u'J', u'S', u'B', u'G', u'R'};
+    for (std::size_t i = 0; i < AllGenerators.size(); ++i) {
+        const TMazeGenerator generator = AllGenerators[i];
+        const std::string_view name = GeneratorName(generator);
+        QString text = QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+        text.insert(text.indexOf(QChar(Letters[i])), QLatin1Char('&'));
+        QAction* item = Irrgarten1->addAction(text);
+        connect(item, &QAction::triggered, this, Guarded([this, generator] {
+                    PerfectMazeCommand(*this, generator, PerfectMazeSeedFromClock());
+                }));
+    }
+    Irrgarten1->addSeparator();
+    IrrgartenMitStartwert1 = AddItem(Irrgarten1, QStringLiteral("&Irrgarten mit Startwert ..."),
+                                     &TForm1::IrrgartenMitStartwert1Click);
 
     Start1 = MainMenu1->addMenu(QStringLiteral("&Start"));
     connect(Start1, &QMenu::aboutToShow, this, Guarded([this] { Start1Click(); }));
@@ -568,6 +588,21 @@ void TForm1::FarbenFuerBeamer1Click(bool on) {
     }
     if (Form4 != nullptr) {
         Form4->SetPalette(palette);
+    }
+}
+
+void TForm1::IrrgartenMitStartwert1Click() {
+    TMazeChoice start;
+    start.seed = PerfectMazeSeedFromClock();
+    start.maxRow = std::clamp(MaxRow, 1, 500);
+    start.maxCol = std::clamp(MaxCol, 1, 500);
+    TMazeSeedDialog dialog(start, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (const std::optional<TMazeChoice> choice = dialog.Choice()) {
+        PerfectMazeCommand(*this, choice->generator, choice->seed,
+                           std::pair{choice->maxRow, choice->maxCol});
     }
 }
 

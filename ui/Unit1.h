@@ -84,6 +84,8 @@ public:
     QAction* Beispiel21 = nullptr;
     QAction* Beispiel31 = nullptr;
     QAction* Beispiel41 = nullptr;
+    QMenu* Irrgarten1 = nullptr; // the perfect mazes, one item per generator
+    QAction* IrrgartenMitStartwert1 = nullptr;
     QMenu* Start1 = nullptr;
     QAction* VonHand1 = nullptr;
     std::array<QAction*, 8> Suche{};
@@ -158,6 +160,8 @@ private:
     void KeineVerzgerung1Click();
     void VielZuSchnell1Click();
     void WeitereEinstellungen1Click();
+    // "Irrgarten mit Startwert ...": generator, seed and size asked, then the maze made.
+    void IrrgartenMitStartwert1Click();
     // "Suchlabor ...": the lab window, with the board as it stands when it opens.
     void Suchlabor1Click();
     // "Farben für Beamer": the board and the ball in the projector palette, or in their own.

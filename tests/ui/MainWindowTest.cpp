@@ -84,6 +84,8 @@ private slots:
             "- Beispiel &40*60",
             "- Beispiel &80*120",
             "- Beispiel &120*180",
+            "- --",
+            "- &Irrgarten",
             "&Start",
             "- &Von Hand",
             "- Suche &1",

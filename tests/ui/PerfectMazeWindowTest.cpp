@@ -1,0 +1,135 @@
+// "Erzeuge Labyrinth" > "Irrgarten" on the real main window: each generator's item makes its
+// maze on the board's size with a seed the caption names, the step count starts again, the ball
+// stands on the start; "Irrgarten mit Startwert ..." makes the same maze again.
+#include <memory>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/PerfectMaze.h"
+#include "core/State.h"
+#include "platform/Guard.h"
+#include "platform/MessageBox.h"
+#include "ui/MazeSeedDialog.h"
+#include "ui/Unit1.h"
+
+using namespace gangflur;
+
+namespace {
+
+// The seed the caption names: "Irrgarten NAME, Startwert SEED".
+std::uint32_t SeedOfCaption(const QString& caption) {
+    return caption.section(QStringLiteral("Startwert "), 1).toUInt();
+}
+
+} // namespace
+
+class PerfectMazeWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        ResetState();
+        ResetTermination();
+        SetMessageBoxResponder([](const TMessageBoxRequest&) {});
+        fForm = std::make_unique<TForm1>();
+        fForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+    }
+    void cleanup() {
+        fForm.reset();
+        SetMessageBoxResponder({});
+    }
+
+    void theSubmenuNamesEveryGenerator() {
+        QStringList items;
+        for (const QAction* item : fForm->Irrgarten1->actions()) {
+            items << (item->isSeparator() ? QStringLiteral("--") : item->text());
+        }
+        QCOMPARE(items,
+                 QStringList({"&Tiefensuche mit Rücksprung (Backtracker)", "&Prim", "&Kruskal",
+                              "&Wilson", "&Aldous-Broder", "&Eller",
+                              "&Jagen und Töten (Hunt-and-Kill)", "&Seitenwinder (Sidewinder)",
+                              "&Binärbaum", "Wachsender Baum (&Growing Tree)", "&Rekursive Teilung",
+                              "--", "&Irrgarten mit Startwert ..."}));
+    }
+
+    // Every generator's item, on the board as it is sized: the maze of the seed in the caption.
+    void anItemMakesTheMazeOfItsCaptionsSeed() {
+        FieldSize = 8;
+        MaxRow = 30;
+        MaxCol = 45;
+        const QList<QAction*> items = fForm->Irrgarten1->actions();
+        for (std::size_t i = 0; i < AllGenerators.size(); ++i) {
+            StepCount = 1234;
+            items[static_cast<int>(i)]->trigger();
+            const QString caption = fForm->windowTitle();
+            const std::string_view name = GeneratorName(AllGenerators[i]);
+            QVERIFY2(
+                caption.startsWith(QStringLiteral("Irrgarten ") +
+                                   QString::fromUtf8(name.data(), static_cast<int>(name.size())) +
+                                   QStringLiteral(", Startwert ")),
+                qPrintable(caption));
+            QCOMPARE(StepCount, 0);
+            QCOMPARE(MaxRow, 30);
+            QCOMPARE(MaxCol, 45);
+            QCOMPARE(FieldSize, 8);
+            QVERIFY(TBoard::FromGrid() ==
+                    GeneratePerfectMaze(AllGenerators[i], 30, 45, SeedOfCaption(caption)));
+            // The ball on the start cell, the board drawn.
+            QCOMPARE(Ball->geometry().topLeft(), QPoint(BallLeftOffset, BallTopOffset));
+            QCOMPARE(fForm->Image1->PaintedState(1, 1), cellWall);
+        }
+    }
+
+    // The same generator, seed and size give the same maze again.
+    void theDialogMakesTheSameMazeAgain() {
+        fForm->Irrgarten1->actions()[1]->trigger();
+        const QString caption = fForm->windowTitle();
+        const TBoard maze = TBoard::FromGrid();
+        fForm->Beispiel21->trigger();
+        QTimer::singleShot(0, [caption] {
+            auto* dialog = qobject_cast<TMazeSeedDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->Generator->setCurrentIndex(1);
+            dialog->Seed->setText(QStringLiteral("abc"));
+            QVERIFY(!dialog->OkButton->isEnabled());
+            dialog->Seed->setText(QStringLiteral("4294967296"));
+            QVERIFY(!dialog->OkButton->isEnabled());
+            dialog->Seed->setText(QString::number(SeedOfCaption(caption)));
+            QVERIFY(dialog->OkButton->isEnabled());
+            dialog->OkButton->click();
+        });
+        fForm->IrrgartenMitStartwert1->trigger();
+        QCOMPARE(fForm->windowTitle(), caption);
+        QVERIFY(TBoard::FromGrid() == maze);
+        // Another size from the dialog.
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<TMazeSeedDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->Generator->setCurrentIndex(8);
+            dialog->Seed->setText(QStringLiteral("4294967295"));
+            dialog->Rows->setValue(7);
+            dialog->Cols->setValue(500);
+            dialog->OkButton->click();
+        });
+        fForm->IrrgartenMitStartwert1->trigger();
+        QCOMPARE(fForm->windowTitle(), QStringLiteral("Irrgarten Binärbaum, Startwert 4294967295"));
+        QCOMPARE(MaxRow, 7);
+        QCOMPARE(MaxCol, 500);
+        QVERIFY(TBoard::FromGrid() ==
+                GeneratePerfectMaze(TMazeGenerator::BinaryTree, 7, 500, 4294967295U));
+    }
+
+private:
+    std::unique_ptr<TForm1> fForm;
+};
+
+QTEST_MAIN(PerfectMazeWindowTest)
+#include "PerfectMazeWindowTest.moc"
