@@ -77,15 +77,44 @@ std::string Quoted(std::string_view text) {
 }
 
 TCommandLine Failed(std::string error,
-                    TCommandLine::TAction action = TCommandLine::TAction::UsageError) {
+                    TCommandLine::TAction action = TCommandLine::TAction::UsageError,
+                    int exitCode = FailureExitCode) {
     TCommandLine failed;
     failed.action = action;
     failed.error = std::move(error);
+    failed.exitCode = action == TCommandLine::TAction::BadValue ? exitCode : UsageExitCode;
     return failed;
 }
 
 // The program's own options that take a value, as "--order 3" or "--order=3".
-constexpr std::string_view ValueOptions[] = {"--search", "--order", "--step", "--output"};
+constexpr std::string_view ValueOptions[] = {"--search", "--order",    "--step",
+                                             "--output", "--generate", "--seed",
+                                             "--size",   "--count",    "--cell-size"};
+
+// The program's own options as they were given, before they are checked together.
+struct TRawOptions {
+    bool compare = false;
+    std::optional<std::string> search;
+    std::optional<std::string> order;
+    std::optional<std::string> step;
+    std::optional<std::string> generate;
+    std::optional<std::string> seed;
+    std::optional<std::string> size;
+    std::optional<std::string> count;
+    std::optional<std::string> cellSize;
+
+    std::optional<std::string>* Value(std::string_view name) {
+        return name == "--search"      ? &search
+               : name == "--order"     ? &order
+               : name == "--step"      ? &step
+               : name == "--generate"  ? &generate
+               : name == "--seed"      ? &seed
+               : name == "--size"      ? &size
+               : name == "--count"     ? &count
+               : name == "--cell-size" ? &cellSize
+                                       : nullptr;
+    }
+};
 
 // The option of ValueOptions the argument names, or "".
 std::string_view ValueOption(std::string_view argument, bool& withEquals) {
@@ -100,7 +129,7 @@ std::string_view ValueOption(std::string_view argument, bool& withEquals) {
 }
 
 // A whole number of decimal digits, saturated at limit; nothing for anything else.
-std::optional<std::int32_t> Digits(std::string_view text, std::int32_t limit) {
+std::optional<std::int64_t> Digits(std::string_view text, std::int64_t limit) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
@@ -108,27 +137,120 @@ std::optional<std::int32_t> Digits(std::string_view text, std::int32_t limit) {
     for (const char ch : text) {
         value = std::min<std::int64_t>(value * 10 + (ch - '0'), limit);
     }
-    return static_cast<std::int32_t>(value);
+    return value;
+}
+
+// A number of decimal digits from least to greatest; nothing for anything else.
+std::optional<std::int64_t> InRange(std::string_view text, std::int64_t least,
+                                    std::int64_t greatest) {
+    const std::optional<std::int64_t> value = Digits(text, greatest + 1);
+    if (!value || *value < least || *value > greatest) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// --generate and its values; bad values end with exit code 2.
+TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
+    using TAction = TCommandLine::TAction;
+    const auto bad = [](std::string error) {
+        return Failed(std::move(error), TAction::BadValue, UsageExitCode);
+    };
+    if (line.mazeFile) {
+        return Failed("Die Option „--generate“ braucht keine Labyrinth-Datei, nicht " +
+                      Quoted(*line.mazeFile) + ".");
+    }
+    if (raw.count && !line.output) {
+        return Failed("Die Option „--count“ braucht „--output DATEI“.");
+    }
+    line.action = TAction::Generate;
+    const std::optional<TMazeGenerator> generator = GeneratorFromId(*raw.generate);
+    if (!generator) {
+        std::string known;
+        for (const TMazeGenerator each : AllGenerators) {
+            known += (known.empty()                  ? ""
+                      : each == AllGenerators.back() ? " und "
+                                                     : ", ") +
+                     std::string(GeneratorId(each));
+        }
+        return bad("Unbekanntes Verfahren " + Quoted(*raw.generate) + ": bekannt sind " + known +
+                   ".");
+    }
+    line.generator = *generator;
+    if (raw.seed) {
+        const std::optional<std::int64_t> seed = InRange(*raw.seed, 0, 4294967295LL);
+        if (!seed) {
+            return bad("Der Startwert muss eine Zahl von 0 bis 4294967295 sein, nicht " +
+                       Quoted(*raw.seed) + ".");
+        }
+        line.seed = static_cast<std::uint32_t>(*seed);
+    }
+    if (raw.size) {
+        const std::size_t by = raw.size->find_first_of("xX");
+        const std::optional<std::int64_t> rows =
+            by == std::string::npos ? std::nullopt : InRange(raw.size->substr(0, by), 1, 500);
+        const std::optional<std::int64_t> cols =
+            by == std::string::npos ? std::nullopt : InRange(raw.size->substr(by + 1), 1, 500);
+        if (!rows || !cols) {
+            return bad("Die Größe muss REIHExSPALTE mit Zahlen von 1 bis 500 sein, etwa 40x60, "
+                       "nicht " +
+                       Quoted(*raw.size) + ".");
+        }
+        line.maxRow = static_cast<std::int32_t>(*rows);
+        line.maxCol = static_cast<std::int32_t>(*cols);
+    }
+    if (raw.count) {
+        const std::optional<std::int64_t> count = InRange(*raw.count, 1, 1000);
+        if (!count) {
+            return bad("Die Anzahl muss eine Zahl von 1 bis 1000 sein, nicht " +
+                       Quoted(*raw.count) + ".");
+        }
+        line.count = static_cast<std::int32_t>(*count);
+    }
+    if (raw.cellSize) {
+        const std::optional<std::int64_t> size = InRange(*raw.cellSize, 1, 30);
+        if (!size) {
+            return bad("Die Feldgröße muss eine Zahl von 1 bis 30 sein, nicht " +
+                       Quoted(*raw.cellSize) + ".");
+        }
+        line.cellSize = static_cast<std::int32_t>(*size);
+    }
+    return line;
 }
 
 // Checks the program's own options once all are read: what belongs together, then the values.
-TCommandLine Completed(TCommandLine line, bool compare, const std::optional<std::string>& search,
-                       const std::optional<std::string>& order,
-                       const std::optional<std::string>& step) {
+TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
     using TAction = TCommandLine::TAction;
+    const bool compare = raw.compare;
+    const std::optional<std::string>& search = raw.search;
+    const std::optional<std::string>& order = raw.order;
+    const std::optional<std::string>& step = raw.step;
     if (line.action == TAction::ShowHelp || line.action == TAction::ShowVersion) {
         return line;
     }
-    if (compare && search) {
-        return Failed("Die Optionen „--compare“ und „--search“ schließen einander aus.");
+    if ((compare ? 1 : 0) + (search ? 1 : 0) + (raw.generate ? 1 : 0) > 1) {
+        return Failed("Die Optionen „--compare“, „--search“ und „--generate“ schließen einander "
+                      "aus.");
     }
     if (!search && (order || step)) {
         return Failed("Die Option " + Quoted(order ? "--order" : "--step") +
                       " gilt nur mit „--search“.");
     }
+    for (const auto& [name, value] : {std::pair{"--seed", &raw.seed},
+                                      {"--size", &raw.size},
+                                      {"--count", &raw.count},
+                                      {"--cell-size", &raw.cellSize}}) {
+        if (!raw.generate && *value) {
+            return Failed("Die Option " + Quoted(name) + " gilt nur mit „--generate“.");
+        }
+    }
+    if (raw.generate) {
+        return CompletedGenerate(std::move(line), raw);
+    }
     if (!compare && !search) {
         if (line.output) {
-            return Failed("Die Option „--output“ gilt nur mit „--compare“ oder „--search“.");
+            return Failed("Die Option „--output“ gilt nur mit „--compare“, „--search“ oder "
+                          "„--generate“.");
         }
         return line;
     }
@@ -150,20 +272,22 @@ TCommandLine Completed(TCommandLine line, bool compare, const std::optional<std:
         line.algorithm = *algorithm;
     }
     if (order) {
-        const std::optional<std::int32_t> value = Digits(*order, 9);
-        if (!value || *value < 1 || *value > 8) {
+        const std::optional<std::int64_t> value = InRange(*order, 1, 8);
+        if (!value) {
             return Failed("Die Reihenfolge muss eine Zahl von 1 bis 8 sein, nicht " +
                               Quoted(*order) + ".",
                           TAction::BadValue);
         }
-        line.order = *value;
+        line.order = static_cast<std::int32_t>(*value);
     }
     if (step) {
-        line.step = Digits(*step, std::numeric_limits<std::int32_t>::max());
-        if (!line.step) {
+        const std::optional<std::int64_t> value =
+            Digits(*step, std::numeric_limits<std::int32_t>::max());
+        if (!value) {
             return Failed("Der Schritt muss eine Zahl ab 0 sein, nicht " + Quoted(*step) + ".",
                           TAction::BadValue);
         }
+        line.step = static_cast<std::int32_t>(*value);
     }
     return line;
 }
@@ -173,10 +297,7 @@ TCommandLine Completed(TCommandLine line, bool compare, const std::optional<std:
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     TCommandLine line;
     bool optionsEnded = false;
-    bool compare = false;
-    std::optional<std::string> search;
-    std::optional<std::string> order;
-    std::optional<std::string> step;
+    TRawOptions raw;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         // A lone "-" is a file name, as "" is.
@@ -204,7 +325,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         if (argument == "--compare") {
-            compare = true;
+            raw.compare = true;
             continue;
         }
         bool withEquals = false;
@@ -213,10 +334,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return Failed("Die Option " + Quoted(argument) + " braucht einen Wert.");
             }
             std::string value = withEquals ? argument.substr(name.size() + 1) : arguments[++i];
-            (name == "--search"  ? search
-             : name == "--order" ? order
-             : name == "--step"  ? step
-                                 : line.output) = std::move(value);
+            std::optional<std::string>* option = raw.Value(name);
+            (option != nullptr ? *option : line.output) = std::move(value);
             continue;
         }
         const TToolkitOption* option = ToolkitOption(WithoutDashes(argument), withEquals);
@@ -236,7 +355,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             }
         }
     }
-    return Completed(std::move(line), compare, search, order, step);
+    return Completed(std::move(line), raw);
 }
 
 std::string UsageText() {
@@ -262,6 +381,18 @@ std::string UsageText() {
            "                 1 Wand, 2 auf dem Weg, 3 erledigt, 4 wartet in der Liste;\n"
            "                 ALGORITHMUS ist dfs, bfs, astar, right-hand oder left-hand,\n"
            "                 N die Reihenfolge 1 bis 8 (ohne --order: 1)\n"
+           "  --generate ALGORITHMUS [--seed WERT] [--size ZxS] [--count N] [--cell-size N]\n"
+           "             [--output DATEI.txt]\n"
+           "                 ein perfekter Irrgarten: ALGORITHMUS ist backtracker, prim, kruskal,\n"
+           "                 wilson, aldous-broder, eller, hunt-and-kill, sidewinder, "
+           "binary-tree,\n"
+           "                 growing-tree oder recursive-division; WERT der Startwert 0 bis\n"
+           "                 4294967295 (ohne --seed: von der Uhr, auf der Konsole genannt); ZxS\n"
+           "                 die Nummern der letzten Reihe und Spalte, je 1 bis 500 (ohne --size:\n"
+           "                 40x60); mit --output die Labyrinth-Datei (Feldgröße 16 oder\n"
+           "                 --cell-size 1 bis 30), mit --count N die N Irrgärten der Startwerte\n"
+           "                 WERT, WERT+1, ... in DATEI-1.txt, DATEI-2.txt, ...; ohne --output\n"
+           "                 öffnet sich das Fenster mit dem Irrgarten\n"
            "\n"
            "Dazu die Optionen, die jedes Qt-Programm kennt (mit einem oder zwei \"-\"):\n"
            "  -platform NAME            die Anzeige-Plattform, etwa xcb, wayland, offscreen\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/LabSearch.h"
+#include "core/PerfectMaze.h"
 
 namespace gangflur {
 
@@ -19,6 +20,7 @@ struct TCommandLine {
         BadValue,   // an option's value is out of its range
         Compare,    // --compare: the lab's runs on the maze file, without a window
         Search,     // --search: the board after a step of one run, without a window
+        Generate,   // --generate: perfect mazes into files, or the window opened with one
     };
     TAction action = TAction::OpenWindow;
     // The maze to load once the window is up, or to search, as the system gave its name (not
@@ -30,6 +32,17 @@ struct TCommandLine {
     std::optional<std::int32_t> step;
     // --output DATEI, as the system gave its name.
     std::optional<std::string> output;
+    // --generate ALGORITHMUS, --seed N (none: from the clock), --size ZxS as the highest row and
+    // column (40x60 unless given), --count N (none: one maze, into the output as named),
+    // --cell-size N (none: 16).
+    TMazeGenerator generator = TMazeGenerator::Backtracker;
+    std::optional<std::uint32_t> seed;
+    std::int32_t maxRow = 40;
+    std::int32_t maxCol = 60;
+    std::optional<std::int32_t> count;
+    std::optional<std::int32_t> cellSize;
+    // The exit code of a bad value: 1 for the lab's runs, 2 for the generator's.
+    int exitCode = 0;
     // The toolkit's own options (-platform NAME, -display ANZEIGE, ...), passed on to it with
     // their values; everything else is the program's.
     std::vector<std::string> toolkitArguments;

@@ -5,6 +5,7 @@
 
 #include "core/Comparison.h"
 #include "core/LabSearch.h"
+#include "core/PerfectMaze.h"
 #include "platform/MazeFile.h"
 
 namespace gangflur {
@@ -15,11 +16,53 @@ TFileName NativeName(const std::string& name) {
     return TFileName::FromNative(QByteArray::fromStdString(name));
 }
 
+// --generate with --output: the maze, or with --count the mazes of the seeds one after another.
+void WriteMazes(const TCommandLine& line, std::uint32_t seed) {
+    const std::int32_t fieldSize = line.cellSize.value_or(16);
+    if (!line.count) {
+        const TBoard maze = GeneratePerfectMaze(line.generator, line.maxRow, line.maxCol, seed);
+        WriteMazeFile(NativeName(line.output.value()), StateText(maze, fieldSize));
+        return;
+    }
+    for (std::int32_t k = 1; k <= *line.count; ++k) {
+        // Seeds after 4294967295 go on from 0.
+        const std::uint32_t seedOfMaze = seed + static_cast<std::uint32_t>(k - 1);
+        const TBoard maze =
+            GeneratePerfectMaze(line.generator, line.maxRow, line.maxCol, seedOfMaze);
+        WriteMazeFile(NativeName(NumberedName(line.output.value(), k)), StateText(maze, fieldSize));
+    }
+}
+
 } // namespace
+
+std::string NumberedName(const std::string& name, std::int32_t number) {
+    // The extension is what follows the last dot of the name's last part, if the part does not
+    // begin with that dot.
+    const std::size_t part = name.find_last_of("/\\");
+    const std::size_t base = part == std::string::npos ? 0 : part + 1;
+    const std::size_t dot = name.rfind('.');
+    const std::string suffix = "-" + std::to_string(number);
+    if (dot == std::string::npos || dot <= base) {
+        return name + suffix;
+    }
+    return name.substr(0, dot) + suffix + name.substr(dot);
+}
+
+std::string SeedNotice(std::uint32_t seed) {
+    return "Startwert " + std::to_string(seed) + "\n";
+}
 
 THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& program) {
     THeadlessResult result;
     try {
+        if (line.action == TCommandLine::TAction::Generate) {
+            const std::uint32_t seed = line.seed.value_or(PerfectMazeSeedFromClock());
+            if (!line.seed) {
+                result.err = SeedNotice(seed);
+            }
+            WriteMazes(line, seed);
+            return result;
+        }
         const TStagedMaze maze = ReadMazeFile(NativeName(line.mazeFile.value()));
         const TBoard board = BoardOfMaze(maze);
         if (line.action == TCommandLine::TAction::Compare) {
@@ -37,7 +80,7 @@ THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& pr
         }
     } catch (const EGangflurError& error) {
         result.exitCode = FailureExitCode;
-        result.err = program + ": " + ErrorReportText(error.what()) + "\n";
+        result.err += program + ": " + ErrorReportText(error.what()) + "\n";
     }
     return result;
 }

@@ -1,6 +1,7 @@
 // The command line's runs without a window: the lab's comparison and one search's board.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -14,9 +15,17 @@ struct THeadlessResult {
     std::string err; // one German line when it failed, naming the program as it was started
 };
 
-// Runs a command line whose action is Compare or Search: reads the maze file, runs the lab's
-// searches on it and writes the output through the safe writer, which leaves no file behind
-// when it fails.
+// Runs a command line whose action is Compare, Search or Generate with an output: reads the
+// maze file, runs the lab's searches on it, or makes the perfect mazes, and writes the output
+// through the safe writer, which leaves no file behind when it fails. A seed taken from the
+// clock is told on standard error.
 THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& program);
+
+// "irrgarten.txt" as the k-th of a set: "irrgarten-3.txt"; a name without an extension gets
+// "-3" at its end.
+std::string NumberedName(const std::string& name, std::int32_t number);
+
+// "Startwert 1234567" and a line end: what is told of a seed taken from the clock.
+std::string SeedNotice(std::uint32_t seed);
 
 } // namespace gangflur

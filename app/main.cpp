@@ -9,6 +9,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Headless.h"
+#include "core/PerfectMaze.h"
+#include "core/State.h"
 #include "platform/Display.h"
 #include "platform/GermanTexts.h"
 #include "platform/Guard.h"
@@ -34,7 +36,12 @@ int main(int argc, char* argv[]) {
         return 0;
     case gangflur::TCommandLine::TAction::BadValue:
         std::fputs((program + ": " + line.error + "\n").c_str(), stderr);
-        return gangflur::FailureExitCode;
+        return line.exitCode;
+    case gangflur::TCommandLine::TAction::Generate:
+        if (!line.output) {
+            break; // the window opens with the maze
+        }
+        [[fallthrough]];
     case gangflur::TCommandLine::TAction::Compare:
     case gangflur::TCommandLine::TAction::Search: {
         const gangflur::THeadlessResult result = gangflur::RunWithoutWindow(line, program);
@@ -79,6 +86,17 @@ int main(int argc, char* argv[]) {
     // "gangflur FILE", as a file manager's "Open with" starts it: the maze is loaded once the
     // window is up, so that a bad file's message stands over the default board. The name as the
     // system has it: it need not be valid UTF-8.
+    if (line.action == gangflur::TCommandLine::TAction::Generate) {
+        const std::uint32_t seed = line.seed.value_or(gangflur::PerfectMazeSeedFromClock());
+        if (!line.seed) {
+            std::fputs(gangflur::SeedNotice(seed).c_str(), stderr);
+        }
+        QTimer::singleShot(0, &form1, gangflur::Guarded([&form1, &line, seed] {
+                               gangflur::FieldSize = line.cellSize.value_or(gangflur::FieldSize);
+                               gangflur::PerfectMazeCommand(form1, line.generator, seed,
+                                                            std::pair{line.maxRow, line.maxCol});
+                           }));
+    }
     if (line.mazeFile) {
         const gangflur::TFileName name =
             gangflur::TFileName::FromNative(QByteArray::fromStdString(*line.mazeFile));

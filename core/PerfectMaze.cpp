@@ -707,6 +707,7 @@ void PerfectMazeCommand(THost& host, TMazeGenerator generator, std::uint32_t see
     GeneratePerfectMaze(generator, maxRow, maxCol, seed).ApplyToGrid();
     StepCount = 0;
     host.LayoutAndDraw();
+    host.ShowBall();
     host.SetCaption(PerfectMazeCaption(generator, seed));
 }
 

@@ -81,7 +81,8 @@ std::uint32_t PerfectMazeSeedFromClock();
 
 // "Irrgarten": a perfect maze of this generator and seed replaces the board, in the given size
 // (highest row and column) or the board's own; it is a generation, so the step count starts
-// again at 0. The board is laid out and drawn, the ball stands on the start, and the caption
+// again at 0. The board is laid out and drawn, the ball stands on the start (shown again after a
+// search hid it), and the caption
 // names generator and seed. The program's own random source is not touched.
 void PerfectMazeCommand(THost& host, TMazeGenerator generator, std::uint32_t seed,
                         std::optional<std::pair<std::int32_t, std::int32_t>> size = {});

@@ -187,7 +187,7 @@ const THeadlessCase HeadlessCases[] = {
     {.name = "compare and search at once",
      .arguments = {"--compare", "--search", "dfs", "--output", "o", "m"},
      .action = TAction::UsageError,
-     .error = "Die Optionen „--compare“ und „--search“ schließen einander aus."},
+     .error = "Die Optionen „--compare“, „--search“ und „--generate“ schließen einander aus."},
     {.name = "an order without a search",
      .arguments = {"--compare", "--order", "2", "m"},
      .action = TAction::UsageError,
@@ -199,7 +199,7 @@ const THeadlessCase HeadlessCases[] = {
     {.name = "an output with a window",
      .arguments = {"--output", "o", "m"},
      .action = TAction::UsageError,
-     .error = "Die Option „--output“ gilt nur mit „--compare“ oder „--search“."},
+     .error = "Die Option „--output“ gilt nur mit „--compare“, „--search“ oder „--generate“."},
     {.name = "a search without an output",
      .arguments = {"--search", "dfs", "m"},
      .action = TAction::UsageError,
@@ -278,4 +278,139 @@ TEST(CommandLine, HelpListsTheRunsWithoutAWindow) {
           "left-hand", "astar"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
+}
+
+namespace {
+
+// --generate and its values: bad ones end with exit code 2.
+struct TGenerateCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    TAction action;
+    std::string error = {};
+    TMazeGenerator generator = TMazeGenerator::Backtracker;
+    std::optional<std::uint32_t> seed = {};
+    std::int32_t maxRow = 40;
+    std::int32_t maxCol = 60;
+    std::optional<std::int32_t> count = {};
+    std::optional<std::int32_t> cellSize = {};
+    std::optional<std::string> output = {};
+};
+
+const TGenerateCase GenerateCases[] = {
+    {.name = "the defaults, into the window",
+     .arguments = {"--generate", "prim"},
+     .action = TAction::Generate,
+     .generator = TMazeGenerator::Prim},
+    {.name = "every value",
+     .arguments = {"--generate=wilson", "--seed=4294967295", "--size", "1x500", "--count", "1000",
+                   "--cell-size", "30", "--output", "k.txt"},
+     .action = TAction::Generate,
+     .generator = TMazeGenerator::Wilson,
+     .seed = 4294967295U,
+     .maxRow = 1,
+     .maxCol = 500,
+     .count = 1000,
+     .cellSize = 30,
+     .output = "k.txt"},
+    {.name = "seed 0 and a capital X",
+     .arguments = {"--generate", "recursive-division", "--seed", "0", "--size", "7X9"},
+     .action = TAction::Generate,
+     .generator = TMazeGenerator::RecursiveDivision,
+     .seed = 0U,
+     .maxRow = 7,
+     .maxCol = 9},
+    {.name = "an unknown generator",
+     .arguments = {"--generate", "dfs"},
+     .action = TAction::BadValue,
+     .error = "Unbekanntes Verfahren „dfs“: bekannt sind backtracker, prim, kruskal, wilson, "
+              "aldous-broder, eller, hunt-and-kill, sidewinder, binary-tree, growing-tree und "
+              "recursive-division."},
+    {.name = "a seed past 32 bits",
+     .arguments = {"--generate", "prim", "--seed", "4294967296"},
+     .action = TAction::BadValue,
+     .error = "Der Startwert muss eine Zahl von 0 bis 4294967295 sein, nicht „4294967296“."},
+    {.name = "a negative seed",
+     .arguments = {"--generate", "prim", "--seed", "-1"},
+     .action = TAction::BadValue,
+     .error = "Der Startwert muss eine Zahl von 0 bis 4294967295 sein, nicht „-1“."},
+    {.name = "a size of 0",
+     .arguments = {"--generate", "prim", "--size", "0x60"},
+     .action = TAction::BadValue,
+     .error = "Die Größe muss REIHExSPALTE mit Zahlen von 1 bis 500 sein, etwa 40x60, nicht "
+              "„0x60“."},
+    {.name = "a size past the store",
+     .arguments = {"--generate", "prim", "--size", "40x501"},
+     .action = TAction::BadValue,
+     .error = "Die Größe muss REIHExSPALTE mit Zahlen von 1 bis 500 sein, etwa 40x60, nicht "
+              "„40x501“."},
+    {.name = "a size with a star",
+     .arguments = {"--generate", "prim", "--size", "40*60"},
+     .action = TAction::BadValue,
+     .error = "Die Größe muss REIHExSPALTE mit Zahlen von 1 bis 500 sein, etwa 40x60, nicht "
+              "„40*60“."},
+    {.name = "a count of 0",
+     .arguments = {"--generate", "prim", "--count", "0", "--output", "k.txt"},
+     .action = TAction::BadValue,
+     .error = "Die Anzahl muss eine Zahl von 1 bis 1000 sein, nicht „0“."},
+    {.name = "a cell size of 31",
+     .arguments = {"--generate", "prim", "--cell-size", "31", "--output", "k.txt"},
+     .action = TAction::BadValue,
+     .error = "Die Feldgröße muss eine Zahl von 1 bis 30 sein, nicht „31“."},
+    {.name = "a count without an output",
+     .arguments = {"--generate", "prim", "--count", "3"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--count“ braucht „--output DATEI“."},
+    {.name = "a maze file beside",
+     .arguments = {"--generate", "prim", "m.txt"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--generate“ braucht keine Labyrinth-Datei, nicht „m.txt“."},
+    {.name = "a seed without generating",
+     .arguments = {"--seed", "5"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--seed“ gilt nur mit „--generate“."},
+    {.name = "generate and compare",
+     .arguments = {"--generate", "prim", "--compare", "m.txt"},
+     .action = TAction::UsageError,
+     .error = "Die Optionen „--compare“, „--search“ und „--generate“ schließen einander aus."},
+};
+
+void PrintTo(const TGenerateCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class GenerateOptionsTest : public testing::TestWithParam<TGenerateCase> {};
+
+} // namespace
+
+TEST_P(GenerateOptionsTest, ReadAsExpected) {
+    const TGenerateCase& expected = GetParam();
+    const TCommandLine line = ParseCommandLine(expected.arguments);
+    EXPECT_EQ(line.action, expected.action);
+    EXPECT_EQ(line.error, expected.error);
+    if (expected.action == TAction::BadValue || expected.action == TAction::UsageError) {
+        EXPECT_EQ(line.exitCode, 2);
+    }
+    if (expected.action == TAction::Generate) {
+        EXPECT_EQ(line.generator, expected.generator);
+        EXPECT_EQ(line.seed, expected.seed);
+        EXPECT_EQ(line.maxRow, expected.maxRow);
+        EXPECT_EQ(line.maxCol, expected.maxCol);
+        EXPECT_EQ(line.count, expected.count);
+        EXPECT_EQ(line.cellSize, expected.cellSize);
+        EXPECT_EQ(line.output, expected.output);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GenerateOptionsTest, testing::ValuesIn(GenerateCases),
+                         [](const testing::TestParamInfo<TGenerateCase>& row) {
+                             std::string name;
+                             for (const char ch : std::string(row.param.name)) {
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             }
+                             return name;
+                         });
+
+TEST(CommandLine, TheLabsBadValuesEndWithOne) {
+    EXPECT_EQ(ParseCommandLine({"--search", "x", "--output", "o", "m"}).exitCode, 1);
 }

@@ -6,6 +6,7 @@
 
 #include "app/Headless.h"
 #include "core/LabSearch.h"
+#include "core/PerfectMaze.h"
 #include "platform/MazeFile.h"
 #include <fstream>
 #include <iterator>
@@ -43,7 +44,8 @@ protected:
     THeadlessResult Run(const std::vector<std::string>& arguments) const {
         const TCommandLine line = ParseCommandLine(arguments);
         EXPECT_TRUE(line.action == TCommandLine::TAction::Compare ||
-                    line.action == TCommandLine::TAction::Search)
+                    line.action == TCommandLine::TAction::Search ||
+                    line.action == TCommandLine::TAction::Generate)
             << line.error;
         return RunWithoutWindow(line, "gangflur");
     }
@@ -132,6 +134,51 @@ TEST_F(HeadlessTest, whatFailsIsToldInOneLineAndLeavesNoFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fFolder),
                             std::filesystem::directory_iterator()),
               2);
+}
+
+TEST_F(HeadlessTest, generatedMazesIntoFilesNumberedForASet) {
+    const THeadlessResult one = Run({"--generate", "kruskal", "--seed", "77", "--size", "9x14",
+                                     "--cell-size", "5", "--output", Path("irrgarten.txt")});
+    EXPECT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_EQ(one.err, "");
+    EXPECT_EQ(ReadAll(Path("irrgarten.txt")),
+              StateText(GeneratePerfectMaze(TMazeGenerator::Kruskal, 9, 14, 77), 5));
+    // A set: the seeds one after another, numbered before the extension; from 4294967295 on to 0.
+    const THeadlessResult set = Run({"--generate", "eller", "--seed", "4294967294", "--count", "3",
+                                     "--output", Path("klasse.txt")});
+    EXPECT_EQ(set.exitCode, 0) << set.err;
+    const std::uint32_t seeds[] = {4294967294U, 4294967295U, 0U};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(ReadAll(Path("klasse-" + std::to_string(k) + ".txt")),
+                  StateText(GeneratePerfectMaze(TMazeGenerator::Eller, 40, 60, seeds[k - 1]), 16));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("klasse.txt")));
+    // A seed from the clock is told, and it makes the same maze again.
+    const THeadlessResult clock = Run({"--generate", "prim", "--output", Path("uhr.txt")});
+    ASSERT_TRUE(clock.err.starts_with("Startwert ")) << clock.err;
+    const auto seed = static_cast<std::uint32_t>(std::stoul(clock.err.substr(10)));
+    EXPECT_EQ(ReadAll(Path("uhr.txt")),
+              StateText(GeneratePerfectMaze(TMazeGenerator::Prim, 40, 60, seed), 16));
+    // An unwritable folder: one German line after the notice, exit code 1.
+    const THeadlessResult failed =
+        Run({"--generate", "prim", "--seed", "1", "--output", Path("fehlt/x.txt")});
+    EXPECT_EQ(failed.exitCode, FailureExitCode);
+    EXPECT_EQ(failed.err,
+              "gangflur: Datei " + Path("fehlt/x.txt") + " kann nicht erstellt werden.\n");
+}
+
+TEST(NumberedName, beforeTheExtensionOfTheNamesLastPart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"irrgarten.txt", "irrgarten-2.txt"},
+        {"ordner.d/irrgarten", "ordner.d/irrgarten-2"},
+        {".versteckt", ".versteckt-2"},
+        {"a/b.c.txt", "a/b.c-2.txt"},
+        {"ohne", "ohne-2"},
+        {"C:\\x.y\\z", "C:\\x.y\\z-2"},
+    };
+    for (const auto& [name, numbered] : cases) {
+        EXPECT_EQ(NumberedName(name, 2), numbered) << name;
+    }
 }
 
 } // namespace

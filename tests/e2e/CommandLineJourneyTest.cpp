@@ -169,5 +169,31 @@ TEST(CommandLineJourney, TheLabRunsWithoutADisplay) {
                                                 "sein, nicht „9“.\n"));
 }
 
+// Perfect mazes into files without a display; a bad value is one line and exit code 2.
+TEST(CommandLineJourney, PerfectMazesIntoFilesWithoutADisplay) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString output = folder.filePath(QStringLiteral("klasse.txt"));
+    const TRun run = RunProgram(
+        {QStringLiteral("--generate"), QStringLiteral("wilson"), QStringLiteral("--seed"),
+         QStringLiteral("12"), QStringLiteral("--size"), QStringLiteral("10x20"),
+         QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--output"), output},
+        {});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const char* name : {"klasse-1.txt", "klasse-2.txt"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(file.readAll().startsWith("16\r\n10\r\n20\r\n")) << name;
+    }
+    const TRun bad = RunProgram({QStringLiteral("--generate"), QStringLiteral("labyrinth"),
+                                 QStringLiteral("--output"), output},
+                                {});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.startsWith(Program + QStringLiteral(": Unbekanntes Verfahren „labyrinth“")))
+        << bad.err.toStdString();
+    EXPECT_EQ(bad.err.count('\n'), 1);
+    EXPECT_FALSE(QFile::exists(output));
+}
+
 } // namespace
 } // namespace gangflur::e2e

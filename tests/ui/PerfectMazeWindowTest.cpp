@@ -68,6 +68,7 @@ private slots:
         const QList<QAction*> items = fForm->Irrgarten1->actions();
         for (std::size_t i = 0; i < AllGenerators.size(); ++i) {
             StepCount = 1234;
+            fForm->HideBall();
             items[static_cast<int>(i)]->trigger();
             const QString caption = fForm->windowTitle();
             const std::string_view name = GeneratorName(AllGenerators[i]);
@@ -84,6 +85,7 @@ private slots:
                     GeneratePerfectMaze(AllGenerators[i], 30, 45, SeedOfCaption(caption)));
             // The ball on the start cell, the board drawn.
             QCOMPARE(Ball->geometry().topLeft(), QPoint(BallLeftOffset, BallTopOffset));
+            QVERIFY(Ball->isVisible());
             QCOMPARE(fForm->Image1->PaintedState(1, 1), cellWall);
         }
     }
