@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "core/PerfectMaze.h"
 #include "core/Search.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
@@ -32,6 +33,9 @@ namespace {
 constexpr TLabAlgorithm Algorithms[] = {TLabAlgorithm::Dfs, TLabAlgorithm::Bfs,
                                         TLabAlgorithm::AStar, TLabAlgorithm::RightHand,
                                         TLabAlgorithm::LeftHand};
+
+// Generators' items in the algorithm box carry this code and more, the searches their index.
+constexpr int GeneratorCode = 100;
 
 // How many cells of the list stand beside the board.
 constexpr std::size_t ListShown = 12;
@@ -98,12 +102,23 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
 
     auto* choice = new QHBoxLayout();
     AlgorithmBox = new QComboBox(fFrame);
-    for (const TLabAlgorithm algorithm : Algorithms) {
-        AlgorithmBox->addItem(QStringLiteral("%1 (%2)").arg(
-            QString::fromUtf8(AlgorithmName(algorithm).data(),
-                              static_cast<int>(AlgorithmName(algorithm).size())),
-            QString::fromLatin1(AlgorithmId(algorithm).data(),
-                                static_cast<int>(AlgorithmId(algorithm).size()))));
+    for (std::size_t i = 0; i < std::size(Algorithms); ++i) {
+        const TLabAlgorithm algorithm = Algorithms[i];
+        AlgorithmBox->addItem(
+            QStringLiteral("%1 (%2)").arg(
+                QString::fromUtf8(AlgorithmName(algorithm).data(),
+                                  static_cast<int>(AlgorithmName(algorithm).size())),
+                QString::fromLatin1(AlgorithmId(algorithm).data(),
+                                    static_cast<int>(AlgorithmId(algorithm).size()))),
+            static_cast<int>(i));
+    }
+    // After the searches, how each generator grows its maze on the board's size.
+    AlgorithmBox->insertSeparator(AlgorithmBox->count());
+    for (std::size_t i = 0; i < AllGenerators.size(); ++i) {
+        const std::string_view name = GeneratorName(AllGenerators[i]);
+        AlgorithmBox->addItem(QStringLiteral("Irrgarten wächst: ") +
+                                  QString::fromUtf8(name.data(), static_cast<int>(name.size())),
+                              static_cast<int>(GeneratorCode + i));
     }
     OrderBox = new QComboBox(fFrame);
     for (std::int32_t order = 1; order <= 8; ++order) {
@@ -148,14 +163,32 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
 
     fPlayer.SetCanvas(fView);
     connect(AlgorithmBox, &QComboBox::activated, this, Guarded([this] {
-                OrderBox->setEnabled(HasOrder(Algorithm()));
+                // A maze chosen anew grows from a new seed.
+                fSeed = PerfectMazeSeedFromClock();
+                OrderBox->setEnabled(!Generator() && HasOrder(Algorithm()));
                 emit SearchChosen();
             }));
     connect(OrderBox, &QComboBox::activated, this, Guarded([this] { emit SearchChosen(); }));
 }
 
 TLabAlgorithm TLabLane::Algorithm() const {
-    return Algorithms[static_cast<std::size_t>(std::max(AlgorithmBox->currentIndex(), 0))];
+    const int code = AlgorithmBox->currentData().toInt();
+    return code < GeneratorCode ? Algorithms[static_cast<std::size_t>(code)] : TLabAlgorithm::Dfs;
+}
+
+std::optional<TMazeGenerator> TLabLane::Generator() const {
+    const int code = AlgorithmBox->currentData().toInt();
+    if (code < GeneratorCode) {
+        return std::nullopt;
+    }
+    return AllGenerators[static_cast<std::size_t>(code - GeneratorCode)];
+}
+
+void TLabLane::ChooseGenerator(TMazeGenerator generator, std::uint32_t seed) {
+    AlgorithmBox->setCurrentIndex(
+        AlgorithmBox->findData(GeneratorCode + static_cast<int>(generator)));
+    fSeed = seed;
+    OrderBox->setEnabled(false);
 }
 
 std::int32_t TLabLane::Order() const {
@@ -163,9 +196,9 @@ std::int32_t TLabLane::Order() const {
 }
 
 void TLabLane::Choose(TLabAlgorithm algorithm, std::int32_t order) {
-    AlgorithmBox->setCurrentIndex(
+    AlgorithmBox->setCurrentIndex(AlgorithmBox->findData(
         static_cast<int>(std::find(std::begin(Algorithms), std::end(Algorithms), algorithm) -
-                         std::begin(Algorithms)));
+                         std::begin(Algorithms))));
     OrderBox->setCurrentIndex(std::clamp(order, 1, 8) - 1);
     OrderBox->setEnabled(HasOrder(algorithm));
 }
@@ -173,11 +206,20 @@ void TLabLane::Choose(TLabAlgorithm algorithm, std::int32_t order) {
 void TLabLane::Run(const TBoard& board, std::int32_t cellSize) {
     fView->SetCellSize(cellSize);
     fView->SetBoard(&fPlayer.Board());
-    fPlayer.SetTrace(std::make_shared<const TTrace>(RunLabSearch(board, Algorithm(), Order())));
-    fFrame->setTitle(
-        QString::fromUtf8(AlgorithmName(Algorithm()).data(),
-                          static_cast<int>(AlgorithmName(Algorithm()).size())) +
-        (HasOrder(Algorithm()) ? QStringLiteral(", Reihenfolge %1").arg(Order()) : QString()));
+    if (const std::optional<TMazeGenerator> generator = Generator()) {
+        fPlayer.SetTrace(std::make_shared<const TTrace>(
+            GenerateMazeTrace(*generator, board.MaxRow(), board.MaxCol(), fSeed)));
+        fFrame->setTitle(QString::fromStdString(PerfectMazeCaption(*generator, fSeed)));
+    } else {
+        fPlayer.SetTrace(std::make_shared<const TTrace>(RunLabSearch(board, Algorithm(), Order())));
+        fFrame->setTitle(
+            QString::fromUtf8(AlgorithmName(Algorithm()).data(),
+                              static_cast<int>(AlgorithmName(Algorithm()).size())) +
+            (HasOrder(Algorithm()) ? QStringLiteral(", Reihenfolge %1").arg(Order()) : QString()));
+    }
+    // A growing maze has no list.
+    ListTitle->setVisible(!Generator());
+    ListCells->setVisible(!Generator());
     // The cell size leaves the board room on the screen: the whole board shows.
     fScroll->setMinimumSize(fView->width() + 2, fView->height() + 2);
     ShowStep();
@@ -204,6 +246,12 @@ void TLabLane::ShowStep() {
     if (static_cast<std::size_t>(fPlayer.ListLength()) > top.size()) {
         ListCells->addItem(QStringLiteral("   …"));
     }
+    StepLine->setText(QString::fromStdString(DescribeStep(trace, fPlayer.Step())));
+    if (Generator()) {
+        Statistics->setText(
+            QStringLiteral("Schritte: %1 von %2").arg(fPlayer.Step()).arg(fPlayer.StepCount()));
+        return;
+    }
     const TSearchStats stats = fPlayer.StatsAfter(fPlayer.Step());
     const QString reached = stats.reached     ? QStringLiteral("ja")
                             : fPlayer.AtEnd() ? QStringLiteral("nein")
@@ -215,7 +263,6 @@ void TLabLane::ShowStep() {
                             .arg(stats.wayLength)
                             .arg(stats.steps)
                             .arg(stats.largestList));
-    StepLine->setText(QString::fromStdString(DescribeStep(trace, fPlayer.Step())));
 }
 
 void TLabLane::SetPalette(const TBoardPalette& palette) {

@@ -9,6 +9,7 @@
 
 #include "core/Board.h"
 #include "core/LabSearch.h"
+#include "core/PerfectMaze.h"
 #include "platform/BoardCanvas.h"
 #include "platform/BoardPalette.h"
 #include "ui/Player.h"
@@ -40,6 +41,10 @@ public:
     TLabAlgorithm Algorithm() const;
     std::int32_t Order() const;
     void Choose(TLabAlgorithm algorithm, std::int32_t order);
+    // A generator instead of a search: the lane plays how its maze grows on the board's size.
+    std::optional<TMazeGenerator> Generator() const;
+    void ChooseGenerator(TMazeGenerator generator, std::uint32_t seed);
+    std::uint32_t Seed() const { return fSeed; }
 
     TPlayer& Player() { return fPlayer; }
     TBoardView* View() const { return fView; }
@@ -60,6 +65,7 @@ private:
     QScrollArea* fScroll = nullptr;
     TBoardView* fView = nullptr;
     TPlayer fPlayer;
+    std::uint32_t fSeed = PerfectMazeSeedFromClock();
 };
 
 class TForm4 : public QWidget {

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "core/Comparison.h"
+#include "core/PerfectMaze.h"
 #include "core/State.h"
 #include "platform/FileDialogs.h"
 #include "platform/Guard.h"
@@ -243,6 +244,35 @@ private slots:
         QCOMPARE(csv.count('\n'), 27);
         // In the table's order: the first run after the header has the shortest way.
         QVERIFY(csv.split('\n').at(1).contains(";103;"));
+    }
+
+    // A generator instead of a search: the lane plays how its maze grows, forward and back.
+    void aMazeGrowsStepByStep() {
+        TForm4* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        TLabLane* lane = lab->Lane(0);
+        lane->ChooseGenerator(TMazeGenerator::Kruskal, 31);
+        emit lane->SearchChosen();
+        QVERIFY(lane->Generator() == TMazeGenerator::Kruskal);
+        QVERIFY(!lane->OrderBox->isEnabled());
+        QVERIFY(lane->ListCells->isHidden());
+        TPlayer& player = lane->Player();
+        QVERIFY(player.StepCount() > 100);
+        QTest::keyClick(lab, Qt::Key_End);
+        QVERIFY(player.Board() == GeneratePerfectMaze(TMazeGenerator::Kruskal, 40, 60, 31));
+        QVERIFY(ViewShowsBoard(lane));
+        QCOMPARE(lane->Statistics->text(),
+                 QStringLiteral("Schritte: %1 von %1").arg(player.StepCount()));
+        QTest::keyClick(lab, Qt::Key_Left);
+        QVERIFY(lane->StepLine->text().endsWith(QStringLiteral("an den Irrgarten angeschlossen.")));
+        QTest::keyClick(lab, Qt::Key_Home);
+        QVERIFY(player.Board() == player.Trace().initial);
+        QVERIFY(ViewShowsBoard(lane));
+        // Back to a search: the lab's own board again.
+        lane->Choose(TLabAlgorithm::Dfs, 1);
+        emit lane->SearchChosen();
+        QVERIFY(!lane->ListCells->isHidden());
+        QVERIFY(player.Trace().initial == lab->Board());
     }
 
     void theProjectorColoursReachTheLab() {
