@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include <QFile>
+
 #include "core/Comparison.h"
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
@@ -24,12 +26,24 @@ void WriteMazes(const TCommandLine& line, std::uint32_t seed) {
         WriteMazeFile(NativeName(line.output.value()), StateText(maze, fieldSize));
         return;
     }
-    for (std::int32_t k = 1; k <= *line.count; ++k) {
-        // Seeds after 4294967295 go on from 0.
-        const std::uint32_t seedOfMaze = seed + static_cast<std::uint32_t>(k - 1);
-        const TBoard maze =
-            GeneratePerfectMaze(line.generator, line.maxRow, line.maxCol, seedOfMaze);
-        WriteMazeFile(NativeName(NumberedName(line.output.value(), k)), StateText(maze, fieldSize));
+    std::int32_t written = 0;
+    try {
+        for (std::int32_t k = 1; k <= *line.count; ++k) {
+            // Seeds after 4294967295 go on from 0.
+            const std::uint32_t seedOfMaze = seed + static_cast<std::uint32_t>(k - 1);
+            const TBoard maze =
+                GeneratePerfectMaze(line.generator, line.maxRow, line.maxCol, seedOfMaze);
+            WriteMazeFile(NativeName(NumberedName(line.output.value(), k)),
+                          StateText(maze, fieldSize));
+            written = k;
+        }
+    } catch (const EGangflurError&) {
+        // A set is written whole or not at all.
+        for (std::int32_t k = 1; k <= written; ++k) {
+            QFile::remove(
+                QFile::decodeName(QByteArray::fromStdString(NumberedName(line.output.value(), k))));
+        }
+        throw;
     }
 }
 

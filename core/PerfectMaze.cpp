@@ -566,7 +566,8 @@ void RecursiveDivision(TCarver& maze, TMazeRandom& random) {
                 static_cast<std::int32_t>(random.Below(static_cast<std::uint32_t>(c.rows - 1)));
             const std::int32_t gap =
                 c.col + static_cast<std::int32_t>(random.Below(static_cast<std::uint32_t>(c.cols)));
-            maze.BeginWall(2 * at + 1, 2 * c.col);
+            // The step names the wall's first closed cell.
+            maze.BeginWall(2 * at + 1, 2 * (gap == c.col ? c.col + 1 : c.col));
             for (std::int32_t col = c.col; col < c.col + c.cols; ++col) {
                 if (col != gap) {
                     maze.CloseCell(2 * at + 1, 2 * col);
@@ -580,7 +581,7 @@ void RecursiveDivision(TCarver& maze, TMazeRandom& random) {
                 static_cast<std::int32_t>(random.Below(static_cast<std::uint32_t>(c.cols - 1)));
             const std::int32_t gap =
                 c.row + static_cast<std::int32_t>(random.Below(static_cast<std::uint32_t>(c.rows)));
-            maze.BeginWall(2 * c.row, 2 * at + 1);
+            maze.BeginWall(2 * (gap == c.row ? c.row + 1 : c.row), 2 * at + 1);
             for (std::int32_t row = c.row; row < c.row + c.rows; ++row) {
                 if (row != gap) {
                     maze.CloseCell(2 * row, 2 * at + 1);

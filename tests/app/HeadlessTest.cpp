@@ -159,6 +159,13 @@ TEST_F(HeadlessTest, generatedMazesIntoFilesNumberedForASet) {
     const auto seed = static_cast<std::uint32_t>(std::stoul(clock.err.substr(10)));
     EXPECT_EQ(ReadAll(Path("uhr.txt")),
               StateText(GeneratePerfectMaze(TMazeGenerator::Prim, 40, 60, seed), 16));
+    // A set that cannot be written whole leaves none of its files.
+    std::filesystem::create_directories(Path("satz-2.txt"));
+    const THeadlessResult cut =
+        Run({"--generate", "prim", "--seed", "1", "--count", "3", "--output", Path("satz.txt")});
+    EXPECT_EQ(cut.exitCode, FailureExitCode);
+    EXPECT_FALSE(std::filesystem::exists(Path("satz-1.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Path("satz-3.txt")));
     // An unwritable folder: one German line after the notice, exit code 1.
     const THeadlessResult failed =
         Run({"--generate", "prim", "--seed", "1", "--output", Path("fehlt/x.txt")});

@@ -37,6 +37,16 @@ std::string Flaw(const TBoard& board) {
             if (row % 2 == 1 && col % 2 == 1 && open(row, col) && !spur) {
                 return "a pillar open";
             }
+            // A last row or column without rooms is wall but for the target and its spur.
+            const bool beyondRooms =
+                (maxRow % 2 == 1 && row == maxRow) || (maxCol % 2 == 1 && col == maxCol);
+            const bool allowed =
+                (row == maxRow && col == maxCol) ||
+                (maxRow % 2 == 1 && maxCol % 2 == 1 && row == maxRow - 1 && col == maxCol);
+            if (beyondRooms && open(row, col) && !allowed) {
+                return "open beyond the rooms at (" + std::to_string(row) + ", " +
+                       std::to_string(col) + ")";
+            }
             if (open(row, col)) {
                 ++cells;
                 edges += (open(row + 1, col) ? 1 : 0) + (open(row, col + 1) ? 1 : 0);

@@ -96,25 +96,36 @@ private slots:
         const QString caption = fForm->windowTitle();
         const TBoard maze = TBoard::FromGrid();
         fForm->Beispiel21->trigger();
-        QTimer::singleShot(0, [caption] {
+        // Seeds the dialog took though it should not, told after it closed: a failed check
+        // inside it would leave it open.
+        QStringList wronglyTaken;
+        QTimer::singleShot(0, [caption, &wronglyTaken] {
             auto* dialog = qobject_cast<TMazeSeedDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog != nullptr);
+            if (dialog == nullptr) {
+                wronglyTaken << QStringLiteral("no dialog");
+                return;
+            }
             dialog->Generator->setCurrentIndex(1);
-            dialog->Seed->setText(QStringLiteral("abc"));
-            QVERIFY(!dialog->OkButton->isEnabled());
-            dialog->Seed->setText(QStringLiteral("4294967296"));
-            QVERIFY(!dialog->OkButton->isEnabled());
+            for (const QString& seed : {QStringLiteral("abc"), QStringLiteral("4294967296"),
+                                        QStringLiteral("-1"), QString()}) {
+                dialog->Seed->setText(seed);
+                if (dialog->OkButton->isEnabled()) {
+                    wronglyTaken << seed;
+                }
+            }
             dialog->Seed->setText(QString::number(SeedOfCaption(caption)));
-            QVERIFY(dialog->OkButton->isEnabled());
             dialog->OkButton->click();
         });
         fForm->IrrgartenMitStartwert1->trigger();
+        QCOMPARE(wronglyTaken, QStringList());
         QCOMPARE(fForm->windowTitle(), caption);
         QVERIFY(TBoard::FromGrid() == maze);
         // Another size from the dialog.
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<TMazeSeedDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog != nullptr);
+            if (dialog == nullptr) {
+                return; // the caption below tells
+            }
             dialog->Generator->setCurrentIndex(8);
             dialog->Seed->setText(QStringLiteral("4294967295"));
             dialog->Rows->setValue(7);
