@@ -417,49 +417,42 @@ std::string Cells(std::int32_t count, std::string_view one, std::string_view man
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
+struct TAlgorithmText {
+    TLabAlgorithm algorithm;
+    std::string_view id;
+    std::string_view name;
+};
+
+// In the order of TLabAlgorithm.
+constexpr TAlgorithmText Texts[] = {
+    {TLabAlgorithm::Dfs, "dfs", "Tiefensuche"},
+    {TLabAlgorithm::Bfs, "bfs", "Breitensuche"},
+    {TLabAlgorithm::AStar, "astar", "A*"},
+    {TLabAlgorithm::RightHand, "right-hand", "Rechte Hand"},
+    {TLabAlgorithm::LeftHand, "left-hand", "Linke Hand"},
+};
+
+const TAlgorithmText& TextOf(TLabAlgorithm algorithm) {
+    return Texts[static_cast<std::size_t>(algorithm)];
+}
+
 } // namespace
 
 std::string_view AlgorithmId(TLabAlgorithm algorithm) {
-    switch (algorithm) {
-    case TLabAlgorithm::Dfs:
-        return "dfs";
-    case TLabAlgorithm::Bfs:
-        return "bfs";
-    case TLabAlgorithm::AStar:
-        return "astar";
-    case TLabAlgorithm::RightHand:
-        return "right-hand";
-    case TLabAlgorithm::LeftHand:
-        return "left-hand";
-    }
-    return "";
+    return TextOf(algorithm).id;
 }
 
 std::optional<TLabAlgorithm> AlgorithmFromId(std::string_view id) {
-    for (const TLabAlgorithm algorithm :
-         {TLabAlgorithm::Dfs, TLabAlgorithm::Bfs, TLabAlgorithm::AStar, TLabAlgorithm::RightHand,
-          TLabAlgorithm::LeftHand}) {
-        if (AlgorithmId(algorithm) == id) {
-            return algorithm;
+    for (const TAlgorithmText& text : Texts) {
+        if (text.id == id) {
+            return text.algorithm;
         }
     }
     return std::nullopt;
 }
 
 std::string_view AlgorithmName(TLabAlgorithm algorithm) {
-    switch (algorithm) {
-    case TLabAlgorithm::Dfs:
-        return "Tiefensuche";
-    case TLabAlgorithm::Bfs:
-        return "Breitensuche";
-    case TLabAlgorithm::AStar:
-        return "A*";
-    case TLabAlgorithm::RightHand:
-        return "Rechte Hand";
-    case TLabAlgorithm::LeftHand:
-        return "Linke Hand";
-    }
-    return "";
+    return TextOf(algorithm).name;
 }
 
 bool HasOrder(TLabAlgorithm algorithm) {
@@ -504,16 +497,16 @@ std::vector<TComparisonRow> CompareSearches(const TBoard& board) {
     std::vector<TComparisonRow> rows;
     // One trace for all runs, so that each reuses the room the one before it took.
     TTrace trace;
-    for (const TLabAlgorithm algorithm :
-         {TLabAlgorithm::Dfs, TLabAlgorithm::Bfs, TLabAlgorithm::AStar}) {
+    for (const TLabAlgorithm algorithm : AllLabAlgorithms) {
+        if (!HasOrder(algorithm)) {
+            RunLabSearch(board, algorithm, 1, trace);
+            rows.push_back({algorithm, 0, trace.stats});
+            continue;
+        }
         for (std::int32_t order = 1; order <= 8; ++order) {
             RunLabSearch(board, algorithm, order, trace);
             rows.push_back({algorithm, order, trace.stats});
         }
-    }
-    for (const TLabAlgorithm algorithm : {TLabAlgorithm::RightHand, TLabAlgorithm::LeftHand}) {
-        RunLabSearch(board, algorithm, 1, trace);
-        rows.push_back({algorithm, 0, trace.stats});
     }
     return rows;
 }

@@ -2,6 +2,7 @@
 // pure function from a board to the trace of what it did.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,11 @@
 namespace gangflur {
 
 enum class TLabAlgorithm : std::uint8_t { Dfs, Bfs, AStar, RightHand, LeftHand };
+
+// Every algorithm, in the order the lab and its comparison list them.
+inline constexpr std::array<TLabAlgorithm, 5> AllLabAlgorithms{
+    TLabAlgorithm::Dfs, TLabAlgorithm::Bfs, TLabAlgorithm::AStar, TLabAlgorithm::RightHand,
+    TLabAlgorithm::LeftHand};
 
 // "dfs", "bfs", "astar", "right-hand", "left-hand", as the command line names them.
 std::string_view AlgorithmId(TLabAlgorithm algorithm);

@@ -30,10 +30,6 @@ namespace gangflur {
 
 namespace {
 
-constexpr TLabAlgorithm Algorithms[] = {TLabAlgorithm::Dfs, TLabAlgorithm::Bfs,
-                                        TLabAlgorithm::AStar, TLabAlgorithm::RightHand,
-                                        TLabAlgorithm::LeftHand};
-
 // Generators' items in the algorithm box carry this code and more, the searches their index.
 constexpr int GeneratorCode = 100;
 
@@ -102,8 +98,8 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
 
     auto* choice = new QHBoxLayout();
     AlgorithmBox = new QComboBox(fFrame);
-    for (std::size_t i = 0; i < std::size(Algorithms); ++i) {
-        const TLabAlgorithm algorithm = Algorithms[i];
+    for (std::size_t i = 0; i < AllLabAlgorithms.size(); ++i) {
+        const TLabAlgorithm algorithm = AllLabAlgorithms[i];
         AlgorithmBox->addItem(
             QStringLiteral("%1 (%2)").arg(
                 QString::fromUtf8(AlgorithmName(algorithm).data(),
@@ -173,7 +169,8 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
 
 TLabAlgorithm TLabLane::Algorithm() const {
     const int code = AlgorithmBox->currentData().toInt();
-    return code < GeneratorCode ? Algorithms[static_cast<std::size_t>(code)] : TLabAlgorithm::Dfs;
+    return code < GeneratorCode ? AllLabAlgorithms[static_cast<std::size_t>(code)]
+                                : TLabAlgorithm::Dfs;
 }
 
 std::optional<TMazeGenerator> TLabLane::Generator() const {
@@ -197,8 +194,8 @@ std::int32_t TLabLane::Order() const {
 
 void TLabLane::Choose(TLabAlgorithm algorithm, std::int32_t order) {
     AlgorithmBox->setCurrentIndex(AlgorithmBox->findData(
-        static_cast<int>(std::find(std::begin(Algorithms), std::end(Algorithms), algorithm) -
-                         std::begin(Algorithms))));
+        static_cast<int>(std::find(AllLabAlgorithms.begin(), AllLabAlgorithms.end(), algorithm) -
+                         AllLabAlgorithms.begin())));
     OrderBox->setCurrentIndex(std::clamp(order, 1, 8) - 1);
     OrderBox->setEnabled(HasOrder(algorithm));
 }

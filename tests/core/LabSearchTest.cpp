@@ -254,10 +254,6 @@ TBoard RandomBoard(std::mt19937& random, int maxRow, int maxCol, int wallPercent
     return board;
 }
 
-constexpr TLabAlgorithm AllAlgorithms[] = {TLabAlgorithm::Dfs, TLabAlgorithm::Bfs,
-                                           TLabAlgorithm::AStar, TLabAlgorithm::RightHand,
-                                           TLabAlgorithm::LeftHand};
-
 TEST(LabSearch, everyAlgorithmInEveryOrderMatchesItsReferenceStepByStep) {
     std::mt19937 random(20261217);
     int boards = 0;
@@ -267,7 +263,7 @@ TEST(LabSearch, everyAlgorithmInEveryOrderMatchesItsReferenceStepByStep) {
                 for (int copy = 0; copy < 3; ++copy) {
                     const TBoard board = RandomBoard(random, maxRow, maxCol, percent);
                     ++boards;
-                    for (const TLabAlgorithm algorithm : AllAlgorithms) {
+                    for (const TLabAlgorithm algorithm : AllLabAlgorithms) {
                         for (int order = 1; order <= (HasOrder(algorithm) ? 8 : 1); ++order) {
                             const TTrace trace = RunLabSearch(board, algorithm, order);
                             const TReference expected = Reference(board, algorithm, order);
@@ -350,7 +346,7 @@ TEST(LabSearch, marksOfEarlierSearchesAreClearedFirst) {
     board(2, 0) = cellWall;
     TBoard clean(2, 2);
     clean(2, 0) = cellWall;
-    for (const TLabAlgorithm algorithm : AllAlgorithms) {
+    for (const TLabAlgorithm algorithm : AllLabAlgorithms) {
         const TTrace trace = RunLabSearch(board, algorithm, 1);
         EXPECT_EQ(trace.initial, clean) << AlgorithmId(algorithm);
         EXPECT_EQ(trace.stats, RunLabSearch(clean, algorithm, 1).stats) << AlgorithmId(algorithm);
@@ -395,12 +391,12 @@ TEST(LabSearch, wallsOnTheStartAndTheTarget) {
         if (c.targetWall) {
             board(c.maxRow, c.maxCol) = cellWall;
         }
-        for (std::size_t i = 0; i < std::size(AllAlgorithms); ++i) {
-            const TTrace trace = RunLabSearch(board, AllAlgorithms[i], 1);
+        for (std::size_t i = 0; i < std::size(AllLabAlgorithms); ++i) {
+            const TTrace trace = RunLabSearch(board, AllLabAlgorithms[i], 1);
             EXPECT_EQ(trace.stats.reached, c.reached)
-                << c.name << " " << AlgorithmId(AllAlgorithms[i]);
+                << c.name << " " << AlgorithmId(AllLabAlgorithms[i]);
             EXPECT_EQ(trace.stats.steps, c.steps[i])
-                << c.name << " " << AlgorithmId(AllAlgorithms[i]);
+                << c.name << " " << AlgorithmId(AllLabAlgorithms[i]);
             EXPECT_EQ(trace.stats.wayLength, c.reached ? c.maxCol + 1 : 0) << c.name;
         }
     }
@@ -444,7 +440,7 @@ TEST(LabSearch, aWalledInStartReturnsWithoutTheTarget) {
     board(1, 0) = cellWall;
     board(1, 1) = cellWall;
     board(1, 2) = cellWall;
-    for (const TLabAlgorithm algorithm : AllAlgorithms) {
+    for (const TLabAlgorithm algorithm : AllLabAlgorithms) {
         const TTrace trace = RunLabSearch(board, algorithm, 1);
         EXPECT_FALSE(trace.stats.reached) << AlgorithmId(algorithm);
         EXPECT_EQ(trace.stats.cellsEntered, 2) << AlgorithmId(algorithm);
@@ -516,7 +512,7 @@ TEST(LabSearch, theComparisonHasTheTwentySixRunsInTheirOrder) {
 }
 
 TEST(LabSearch, algorithmIdsReadBack) {
-    for (const TLabAlgorithm algorithm : AllAlgorithms) {
+    for (const TLabAlgorithm algorithm : AllLabAlgorithms) {
         EXPECT_EQ(AlgorithmFromId(AlgorithmId(algorithm)), algorithm);
     }
     EXPECT_EQ(AlgorithmFromId("DFS"), std::nullopt);

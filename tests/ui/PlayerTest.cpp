@@ -89,9 +89,7 @@ private slots:
         // each taken while the one before stands wherever it was left.
         TPlayer player;
         for (const TBoard& board : boards) {
-            for (const TLabAlgorithm algorithm :
-                 {TLabAlgorithm::Dfs, TLabAlgorithm::Bfs, TLabAlgorithm::AStar,
-                  TLabAlgorithm::RightHand, TLabAlgorithm::LeftHand}) {
+            for (const TLabAlgorithm algorithm : AllLabAlgorithms) {
                 const auto trace = TraceOf(board, algorithm, 3);
                 player.SetTrace(trace);
                 const auto check = [&](std::int32_t step) {
