@@ -10,6 +10,15 @@ using TAction = TCommandLine::TAction;
 
 namespace {
 
+// A row's name as GoogleTest allows it: letters and digits, the rest "_".
+template <class Case> std::string CaseName(const testing::TestParamInfo<Case>& row) {
+    std::string name;
+    for (const char ch : std::string(row.param.name)) {
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+}
+
 struct TCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -100,14 +109,7 @@ TEST_P(CommandLineTest, ReadsAsExpected) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<TCase>& row) {
-                             std::string name;
-                             for (const char ch : std::string(row.param.name)) {
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, testing::ValuesIn(Cases), CaseName<TCase>);
 
 TEST(CommandLine, TellsThePlatformAndTheDisplayGiven) {
     EXPECT_EQ(ParseCommandLine({"--platform", "offscreen"}).platform, "offscreen");
@@ -262,13 +264,7 @@ TEST_P(HeadlessOptionsTest, ReadAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeadlessOptionsTest, testing::ValuesIn(HeadlessCases),
-                         [](const testing::TestParamInfo<THeadlessCase>& row) {
-                             std::string name;
-                             for (const char ch : std::string(row.param.name)) {
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+                         CaseName<THeadlessCase>);
 
 TEST(CommandLine, HelpListsTheRunsWithoutAWindow) {
     const std::string usage = UsageText();
@@ -403,13 +399,7 @@ TEST_P(GenerateOptionsTest, ReadAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GenerateOptionsTest, testing::ValuesIn(GenerateCases),
-                         [](const testing::TestParamInfo<TGenerateCase>& row) {
-                             std::string name;
-                             for (const char ch : std::string(row.param.name)) {
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+                         CaseName<TGenerateCase>);
 
 TEST(CommandLine, TheLabsBadValuesEndWithOne) {
     EXPECT_EQ(ParseCommandLine({"--search", "x", "--output", "o", "m"}).exitCode, 1);
