@@ -178,12 +178,11 @@ TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
     }
     line.generator = *generator;
     if (raw.seed) {
-        const std::optional<std::int64_t> seed = InRange(*raw.seed, 0, 4294967295LL);
-        if (!seed) {
+        line.seed = SeedFromText(*raw.seed);
+        if (!line.seed) {
             return bad("Der Startwert muss eine Zahl von 0 bis 4294967295 sein, nicht " +
                        Quoted(*raw.seed) + ".");
         }
-        line.seed = static_cast<std::uint32_t>(*seed);
     }
     if (raw.size) {
         const std::size_t by = raw.size->find_first_of("xX");

@@ -62,19 +62,21 @@ std::string NumberedName(const std::string& name, std::int32_t number) {
     return name.substr(0, dot) + suffix + name.substr(dot);
 }
 
-std::string SeedNotice(std::uint32_t seed) {
-    return "Startwert " + std::to_string(seed) + "\n";
+TChosenSeed ChosenSeed(const TCommandLine& line) {
+    if (line.seed) {
+        return {*line.seed, ""};
+    }
+    const std::uint32_t seed = PerfectMazeSeedFromClock();
+    return {seed, "Startwert " + std::to_string(seed) + "\n"};
 }
 
 THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& program) {
     THeadlessResult result;
     try {
         if (line.action == TCommandLine::TAction::Generate) {
-            const std::uint32_t seed = line.seed.value_or(PerfectMazeSeedFromClock());
-            if (!line.seed) {
-                result.err = SeedNotice(seed);
-            }
-            WriteMazes(line, seed);
+            const TChosenSeed chosen = ChosenSeed(line);
+            result.err = chosen.notice;
+            WriteMazes(line, chosen.seed);
             return result;
         }
         const TStagedMaze maze = ReadMazeFile(NativeName(line.mazeFile.value()));

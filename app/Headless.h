@@ -25,7 +25,12 @@ THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& pr
 // "-3" at its end.
 std::string NumberedName(const std::string& name, std::int32_t number);
 
-// "Startwert 1234567" and a line end: what is told of a seed taken from the clock.
-std::string SeedNotice(std::uint32_t seed);
+// The seed of --generate: the one given, or one from the clock, which is then told on standard
+// error as "Startwert 1234567" and a line end.
+struct TChosenSeed {
+    std::uint32_t seed;
+    std::string notice; // "" for a seed given
+};
+TChosenSeed ChosenSeed(const TCommandLine& line);
 
 } // namespace gangflur

@@ -87,10 +87,9 @@ int main(int argc, char* argv[]) {
     // window is up, so that a bad file's message stands over the default board. The name as the
     // system has it: it need not be valid UTF-8.
     if (line.action == gangflur::TCommandLine::TAction::Generate) {
-        const std::uint32_t seed = line.seed.value_or(gangflur::PerfectMazeSeedFromClock());
-        if (!line.seed) {
-            std::fputs(gangflur::SeedNotice(seed).c_str(), stderr);
-        }
+        const gangflur::TChosenSeed chosen = gangflur::ChosenSeed(line);
+        std::fputs(chosen.notice.c_str(), stderr);
+        const std::uint32_t seed = chosen.seed;
         QTimer::singleShot(0, &form1, gangflur::Guarded([&form1, &line, seed] {
                                gangflur::FieldSize = line.cellSize.value_or(gangflur::FieldSize);
                                gangflur::PerfectMazeCommand(form1, line.generator, seed,

@@ -695,6 +695,20 @@ std::string PerfectMazeCaption(TMazeGenerator generator, std::uint32_t seed) {
            std::to_string(seed);
 }
 
+std::optional<std::uint32_t> SeedFromText(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (const char ch : text) {
+        value = value * 10 + static_cast<std::uint64_t>(ch - '0');
+        if (value > 4294967295ULL) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
 std::uint32_t PerfectMazeSeedFromClock() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const auto micros = static_cast<std::uint64_t>(

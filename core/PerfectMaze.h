@@ -76,6 +76,9 @@ TBoard GeneratePerfectMaze(TMazeGenerator generator, std::int32_t maxRow, std::i
 // "Irrgarten Prim, Startwert 1234567": the caption of a generated maze, with what makes it again.
 std::string PerfectMazeCaption(TMazeGenerator generator, std::uint32_t seed);
 
+// A seed as it is written: decimal digits only, 0 to 4294967295; nothing for anything else.
+std::optional<std::uint32_t> SeedFromText(std::string_view text);
+
 // A seed from the clock, a new one every microsecond.
 std::uint32_t PerfectMazeSeedFromClock();
 

@@ -64,14 +64,12 @@ TMazeSeedDialog::TMazeSeedDialog(const TMazeChoice& start, QWidget* parent) : QD
 }
 
 std::optional<TMazeChoice> TMazeSeedDialog::Choice() const {
-    const QString text = Seed->text().trimmed();
-    bool ok = false;
-    const qulonglong seed = text.toULongLong(&ok);
-    if (!ok || text.isEmpty() || !text.front().isDigit() || seed > 4294967295ULL) {
+    const std::optional<std::uint32_t> seed = SeedFromText(Seed->text().trimmed().toStdString());
+    if (!seed) {
         return std::nullopt;
     }
-    return TMazeChoice{AllGenerators[static_cast<std::size_t>(Generator->currentIndex())],
-                       static_cast<std::uint32_t>(seed), Rows->value(), Cols->value()};
+    return TMazeChoice{AllGenerators[static_cast<std::size_t>(Generator->currentIndex())], *seed,
+                       Rows->value(), Cols->value()};
 }
 
 void TMazeSeedDialog::ShowProblem() {

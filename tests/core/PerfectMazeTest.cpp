@@ -190,6 +190,24 @@ TEST(PerfectMaze, idsAndNames) {
     EXPECT_EQ(GeneratorFromId("Prim"), std::nullopt);
 }
 
+TEST(PerfectMaze, seedsAsTheyAreWritten) {
+    const std::pair<const char*, std::optional<std::uint32_t>> cases[] = {
+        {"0", 0U},
+        {"4294967295", 4294967295U},
+        {"007", 7U},
+        {"4294967296", {}},
+        {"99999999999999999999", {}},
+        {"-1", {}},
+        {"+1", {}},
+        {" 1", {}},
+        {"", {}},
+        {"1e3", {}},
+    };
+    for (const auto& [text, seed] : cases) {
+        EXPECT_EQ(SeedFromText(text), seed) << text;
+    }
+}
+
 TEST(MazeRandom, theSameDrawsEverywhereAndBoundsKept) {
     // The first draws of two seeds, fixed for good: every maze depends on them.
     TMazeRandom zero(0);
