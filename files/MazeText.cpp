@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/IntText.h"
 #include "core/Text1252.h"
+#include "core/Trace.h"
 
 namespace gangflur {
 
@@ -165,13 +166,7 @@ TStagedMaze ReadMazeText(std::string_view text) {
 void ApplyMaze(THost& host, const TStagedMaze& maze) {
     host.SetCaption("Gangflur");
     FieldSize = maze.fieldSize;
-    MaxRow = maze.maxRow;
-    MaxCol = maze.maxCol;
-    for (std::int32_t row = 0; row <= MaxRow; ++row) {
-        for (std::int32_t col = 0; col <= MaxCol; ++col) {
-            Grid(row, col) = maze.IsWall(row, col) ? cellWall : cellOpen;
-        }
-    }
+    BoardOfMaze(maze).ApplyToGrid();
 }
 
 TBoard BoardOfMaze(const TStagedMaze& maze) {
@@ -189,15 +184,10 @@ void ParseMazeText(THost& host, std::string_view text) {
 }
 
 std::string MazeText() {
-    std::string text = std::to_string(FieldSize) + "\r\n" + std::to_string(MaxRow) + "\r\n" +
-                       std::to_string(MaxCol) + "\r\n";
-    for (std::int32_t row = 0; row <= MaxRow; ++row) {
-        for (std::int32_t col = 0; col <= MaxCol; ++col) {
-            text += Grid(row, col) == cellWall ? '1' : '0';
-        }
-        text += "\r\n";
-    }
-    return text;
+    // Only walls are written: what a search or the ball marked is open in the file.
+    TBoard board = TBoard::FromGrid();
+    board.ClearMarks();
+    return StateText(board, FieldSize);
 }
 
 const std::string_view StoredExampleText = "26\r\n20\r\n30\r\n"
