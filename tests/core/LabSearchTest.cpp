@@ -16,6 +16,7 @@
 #include "core/State.h"
 #include "support/Example20x30.h"
 #include "support/NullHost.h"
+#include "support/RandomBoard.h"
 
 namespace gangflur {
 namespace {
@@ -246,14 +247,6 @@ TReference Reference(const TBoard& board, TLabAlgorithm algorithm, int order) {
     return {};
 }
 
-TBoard RandomBoard(std::mt19937& random, int maxRow, int maxCol, int wallPercent) {
-    TBoard board(maxRow, maxCol);
-    for (TCellState& cell : board.Cells()) {
-        cell = static_cast<int>(random() % 100) < wallPercent ? cellWall : cellOpen;
-    }
-    return board;
-}
-
 TEST(LabSearch, everyAlgorithmInEveryOrderMatchesItsReferenceStepByStep) {
     std::mt19937 random(20261217);
     int boards = 0;
@@ -261,7 +254,7 @@ TEST(LabSearch, everyAlgorithmInEveryOrderMatchesItsReferenceStepByStep) {
         for (int maxCol = 0; maxCol <= 7; ++maxCol) {
             for (const int percent : {0, 20, 35, 50}) {
                 for (int copy = 0; copy < 3; ++copy) {
-                    const TBoard board = RandomBoard(random, maxRow, maxCol, percent);
+                    const TBoard board = testing::RandomBoard(random, maxRow, maxCol, percent);
                     ++boards;
                     for (const TLabAlgorithm algorithm : AllLabAlgorithms) {
                         for (int order = 1; order <= (HasOrder(algorithm) ? 8 : 1); ++order) {

@@ -9,6 +9,7 @@
 #include "core/LabSearch.h"
 #include "core/State.h"
 #include "support/NullHost.h"
+#include "support/RandomBoard.h"
 #include "ui/Player.h"
 
 using namespace gangflur;
@@ -62,11 +63,9 @@ std::vector<TCell> ListFromTheStart(const TTrace& trace, std::int32_t step) {
     return cells;
 }
 
-TBoard RandomBoard(std::mt19937& random, int maxRow, int maxCol, int wallPercent) {
-    TBoard board(maxRow, maxCol);
-    for (TCellState& cell : board.Cells()) {
-        cell = static_cast<int>(random() % 100) < wallPercent ? cellWall : cellOpen;
-    }
+// Scattered walls with an open start.
+TBoard OpenStartBoard(std::mt19937& random, int maxRow, int maxCol, int wallPercent) {
+    TBoard board = testing::RandomBoard(random, maxRow, maxCol, wallPercent);
     board(0, 0) = cellOpen;
     return board;
 }
@@ -83,7 +82,7 @@ private slots:
         std::mt19937 random(17);
         std::vector<TBoard> boards{Example40x60()};
         for (int i = 0; i < 6; ++i) {
-            boards.push_back(RandomBoard(random, 12, 15, 25));
+            boards.push_back(OpenStartBoard(random, 12, 15, 25));
         }
         // One player for every trace, as a lane of the lab plays one search after another,
         // each taken while the one before stands wherever it was left.
