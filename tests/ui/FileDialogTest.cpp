@@ -21,6 +21,7 @@
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
 #include "support/FileBytes.h"
+#include "support/MainWindowSession.h"
 #include "ui/Unit1.h"
 
 using namespace gangflur;
@@ -62,18 +63,11 @@ private slots:
     // write German.
     void initTestCase() { QVERIFY(UseGermanQtTexts(*qApp)); }
     void init() {
-        ResetState();
-        ResetTermination();
-        SetMessageBoxResponder([](const TMessageBoxRequest&) {});
-        fForm = std::make_unique<TForm1>();
-        fForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        fForm = testing::OpenMainWindow();
+        QVERIFY(fForm != nullptr);
         QVERIFY(fFolder.isValid());
     }
-    void cleanup() {
-        fForm.reset();
-        SetMessageBoxResponder({});
-    }
+    void cleanup() { testing::CloseMainWindow(fForm); }
 
     void sizesAndDatesAreGermanAndNoColumnIsCut() {
         const QString path = fFolder.filePath(QStringLiteral("labyrinth.txt"));

@@ -22,6 +22,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
+#include "support/MainWindowSession.h"
 #include "ui/LabComparison.h"
 #include "ui/Unit1.h"
 #include "ui/Unit4.h"
@@ -57,20 +58,12 @@ class LabWindowTest : public QObject {
 
 private slots:
     void init() {
-        ResetState();
-        ResetTermination();
         fMessages.clear();
-        SetMessageBoxResponder(
+        fForm = testing::OpenMainWindow(
             [this](const TMessageBoxRequest& request) { fMessages << request.text; });
-        fForm = std::make_unique<TForm1>();
-        fForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        QVERIFY(fForm != nullptr);
     }
-    void cleanup() {
-        fForm.reset();
-        SetMessageBoxResponder({});
-        SetFileDialogResponder({});
-    }
+    void cleanup() { testing::CloseMainWindow(fForm); }
 
     // The lab searches a copy: the main board, its caption and its step count stay.
     void opensFromStartWithACopyOfTheMainBoard() {

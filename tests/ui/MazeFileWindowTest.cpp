@@ -18,6 +18,7 @@
 #include "platform/MessageBox.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/MainWindowSession.h"
 #include "ui/Unit1.h"
 
 using namespace gangflur;
@@ -48,22 +49,14 @@ class MazeFileWindowTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(UseGermanQtTexts(*qApp)); }
     void init() {
-        ResetState();
-        ResetTermination();
         fMessages.clear();
         fDialogs.clear();
-        SetMessageBoxResponder(
+        fForm = testing::OpenMainWindow(
             [this](const TMessageBoxRequest& request) { fMessages << request.text; });
-        fForm = std::make_unique<TForm1>();
-        fForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        QVERIFY(fForm != nullptr);
         QVERIFY(fFolder.isValid());
     }
-    void cleanup() {
-        fForm.reset();
-        SetMessageBoxResponder({});
-        SetFileDialogResponder({});
-    }
+    void cleanup() { testing::CloseMainWindow(fForm); }
 
     void aSavedMazeLoadsBackCellForCell() {
         fForm->Beispiel21->trigger();

@@ -17,6 +17,7 @@
 #include "core/IntText.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "support/MainWindowSession.h"
 #include "support/XServer.h"
 #include "ui/Unit1.h"
 
@@ -167,16 +168,11 @@ class PasteWindowTest : public QObject {
 
 private slots:
     void init() {
-        ResetState();
-        SetMessageBoxResponder([](const TMessageBoxRequest&) {});
-        fForm = std::make_unique<TForm1>();
-        fForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        fForm = testing::OpenMainWindow();
+        QVERIFY(fForm != nullptr);
     }
     void cleanup() {
-        fForm.reset();
-        SetMessageBoxResponder({});
-        SetFileDialogResponder({});
+        testing::CloseMainWindow(fForm);
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
     }

@@ -16,6 +16,7 @@
 #include "core/State.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
+#include "support/MainWindowSession.h"
 #include "ui/MazeSeedDialog.h"
 #include "ui/Unit1.h"
 
@@ -35,17 +36,10 @@ class PerfectMazeWindowTest : public QObject {
 
 private slots:
     void init() {
-        ResetState();
-        ResetTermination();
-        SetMessageBoxResponder([](const TMessageBoxRequest&) {});
-        fForm = std::make_unique<TForm1>();
-        fForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        fForm = testing::OpenMainWindow();
+        QVERIFY(fForm != nullptr);
     }
-    void cleanup() {
-        fForm.reset();
-        SetMessageBoxResponder({});
-    }
+    void cleanup() { testing::CloseMainWindow(fForm); }
 
     void theSubmenuNamesEveryGenerator() {
         QStringList items;

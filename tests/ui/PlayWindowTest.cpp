@@ -15,6 +15,7 @@
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
 #include "platform/Pump.h"
+#include "support/MainWindowSession.h"
 #include "ui/Unit1.h"
 
 using namespace gangflur;
@@ -42,21 +43,13 @@ class PlayWindowTest : public QObject {
 
 private slots:
     void init() {
-        ResetState();
-        ResetTermination();
         fMessages.clear();
-        SetMessageBoxResponder(
+        fForm = testing::OpenMainWindow(
             [this](const TMessageBoxRequest& request) { fMessages << request.text; });
-        fForm = std::make_unique<TForm1>();
-        fForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        QVERIFY(fForm != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(fForm.get()));
     }
-    void cleanup() {
-        fForm.reset();
-        SetMessageBoxResponder({});
-        SetSleepFunction({});
-    }
+    void cleanup() { testing::CloseMainWindow(fForm); }
 
     void clicksToggleCellsAndRepaint() {
         Click(CellCentre(5, 7));

@@ -9,6 +9,7 @@
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
 #include "platform/Pump.h"
+#include "support/MainWindowSession.h"
 #include "ui/Unit1.h"
 
 using namespace gangflur;
@@ -28,23 +29,15 @@ class SearchWindowTest : public QObject {
 
 private slots:
     void init() {
-        ResetState();
-        ResetTermination();
         fMessages.clear();
         fMenusEnabledAtMessage.clear();
-        SetMessageBoxResponder([this](const TMessageBoxRequest& request) {
+        fForm = testing::OpenMainWindow([this](const TMessageBoxRequest& request) {
             fMessages << request.text;
             fMenusEnabledAtMessage << fForm->Datei1->menuAction()->isEnabled();
         });
-        fForm = std::make_unique<TForm1>();
-        fForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        QVERIFY(fForm != nullptr);
     }
-    void cleanup() {
-        fForm.reset();
-        SetMessageBoxResponder({});
-        SetSleepFunction({});
-    }
+    void cleanup() { testing::CloseMainWindow(fForm); }
 
     void suche1OnTheExample40x60() {
         fForm->Beispiel21->trigger();

@@ -12,6 +12,7 @@
 
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
+#include "support/MainWindowSession.h"
 #include "ui/Unit1.h"
 
 using namespace gangflur;
@@ -42,17 +43,10 @@ class SettingsDialogTest : public QObject {
 
 private slots:
     void init() {
-        ResetState();
-        ResetTermination();
-        SetMessageBoxResponder([](const TMessageBoxRequest&) {});
-        fForm = std::make_unique<TForm1>();
-        fForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        fForm = testing::OpenMainWindow();
+        QVERIFY(fForm != nullptr);
     }
-    void cleanup() {
-        fForm.reset();
-        SetMessageBoxResponder({});
-    }
+    void cleanup() { testing::CloseMainWindow(fForm); }
 
     void layoutOfTheDialog() {
         TForm3* form3 = fForm->Form3;

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/RtfReader.h"
 #include "support/DocumentDescription.h"
+#include "support/MainWindowSession.h"
 #include "ui/Unit1.h"
 
 using namespace gangflur;
@@ -86,18 +87,12 @@ class TextWindowTest : public QObject {
 
 private slots:
     void init() {
-        ResetState();
         fMessages.clear();
-        SetMessageBoxResponder(
+        fForm = testing::OpenMainWindow(
             [this](const TMessageBoxRequest& request) { fMessages << request.text; });
-        fForm = std::make_unique<TForm1>();
-        fForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        QVERIFY(fForm != nullptr);
     }
-    void cleanup() {
-        fForm.reset();
-        SetMessageBoxResponder({});
-    }
+    void cleanup() { testing::CloseMainWindow(fForm); }
 
     void theHelpPageBeforeTheFirstRandomLabyrinth() {
         fForm->Hinweis->trigger();
