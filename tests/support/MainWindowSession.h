@@ -31,6 +31,13 @@ inline std::unique_ptr<TForm1> OpenMainWindow(
     return form;
 }
 
+// The same, every message box's text collected in `messages`, which starts empty.
+inline std::unique_ptr<TForm1> OpenMainWindow(QStringList& messages) {
+    messages.clear();
+    return OpenMainWindow(
+        [&messages](const TMessageBoxRequest& request) { messages << request.text; });
+}
+
 inline void CloseMainWindow(std::unique_ptr<TForm1>& form) {
     form.reset();
     SetMessageBoxResponder({});

@@ -58,9 +58,7 @@ class LabWindowTest : public QObject {
 
 private slots:
     void init() {
-        fMessages.clear();
-        fForm = testing::OpenMainWindow(
-            [this](const TMessageBoxRequest& request) { fMessages << request.text; });
+        fForm = testing::OpenMainWindow(fMessages);
         QVERIFY(fForm != nullptr);
     }
     void cleanup() { testing::CloseMainWindow(fForm); }

@@ -49,10 +49,8 @@ class MazeFileWindowTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(UseGermanQtTexts(*qApp)); }
     void init() {
-        fMessages.clear();
         fDialogs.clear();
-        fForm = testing::OpenMainWindow(
-            [this](const TMessageBoxRequest& request) { fMessages << request.text; });
+        fForm = testing::OpenMainWindow(fMessages);
         QVERIFY(fForm != nullptr);
         QVERIFY(fFolder.isValid());
     }

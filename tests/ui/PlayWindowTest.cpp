@@ -43,9 +43,7 @@ class PlayWindowTest : public QObject {
 
 private slots:
     void init() {
-        fMessages.clear();
-        fForm = testing::OpenMainWindow(
-            [this](const TMessageBoxRequest& request) { fMessages << request.text; });
+        fForm = testing::OpenMainWindow(fMessages);
         QVERIFY(fForm != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(fForm.get()));
     }

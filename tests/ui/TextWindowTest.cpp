@@ -87,9 +87,7 @@ class TextWindowTest : public QObject {
 
 private slots:
     void init() {
-        fMessages.clear();
-        fForm = testing::OpenMainWindow(
-            [this](const TMessageBoxRequest& request) { fMessages << request.text; });
+        fForm = testing::OpenMainWindow(fMessages);
         QVERIFY(fForm != nullptr);
     }
     void cleanup() { testing::CloseMainWindow(fForm); }
