@@ -87,9 +87,9 @@ TCommandLine Failed(std::string error,
 }
 
 // The program's own options that take a value, as "--order 3" or "--order=3".
-constexpr std::string_view ValueOptions[] = {"--search", "--order",    "--step",
-                                             "--output", "--generate", "--seed",
-                                             "--size",   "--count",    "--cell-size"};
+constexpr std::string_view ValueOptions[] = {
+    "--search", "--order", "--step",      "--output",   "--generate", "--seed",
+    "--size",   "--count", "--cell-size", "--per-page", "--paper",    "--title"};
 
 // The program's own options as they were given, before they are checked together.
 struct TRawOptions {
@@ -102,6 +102,10 @@ struct TRawOptions {
     std::optional<std::string> size;
     std::optional<std::string> count;
     std::optional<std::string> cellSize;
+    bool solution = false;
+    std::optional<std::string> perPage;
+    std::optional<std::string> paper;
+    std::optional<std::string> title;
 
     std::optional<std::string>* Value(std::string_view name) {
         return name == "--search"      ? &search
@@ -112,6 +116,9 @@ struct TRawOptions {
                : name == "--size"      ? &size
                : name == "--count"     ? &count
                : name == "--cell-size" ? &cellSize
+               : name == "--per-page"  ? &perPage
+               : name == "--paper"     ? &paper
+               : name == "--title"     ? &title
                                        : nullptr;
     }
 };
@@ -150,6 +157,71 @@ std::optional<std::int64_t> InRange(std::string_view text, std::int64_t least,
     return value;
 }
 
+// The extension of the output's name, in small letters: what follows its last part's last dot.
+std::string Extension(const std::string& name) {
+    const std::size_t part = name.find_last_of("/\\");
+    const std::size_t base = part == std::string::npos ? 0 : part + 1;
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot <= base) {
+        return "";
+    }
+    std::string extension = name.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; });
+    return extension;
+}
+
+TCommandLine::TOutputKind SheetKind(const std::string& name) {
+    using TKind = TCommandLine::TOutputKind;
+    const std::string extension = Extension(name);
+    return extension == "pdf"   ? TKind::Pdf
+           : extension == "svg" ? TKind::Svg
+           : extension == "png" ? TKind::Png
+                                : TKind::MazeText;
+}
+
+// The worksheet's options, once the output is known to be a worksheet or a picture (or not);
+// bad values end with the given exit code. Nothing when all is well.
+std::optional<TCommandLine> CheckSheetOptions(TCommandLine& line, const TRawOptions& raw,
+                                              int badValueExitCode) {
+    using TAction = TCommandLine::TAction;
+    using TKind = TCommandLine::TOutputKind;
+    const bool sheetOption = raw.solution || raw.perPage || raw.paper || raw.title;
+    if (line.outputKind == TKind::MazeText) {
+        if (sheetOption) {
+            return Failed("Die Optionen „--solution“, „--per-page“, „--paper“ und „--title“ "
+                          "gelten nur mit „--output DATEI.pdf“, „.svg“ oder „.png“.");
+        }
+        return std::nullopt;
+    }
+    if (line.outputKind == TKind::Png && (raw.perPage || raw.paper || raw.title)) {
+        return Failed("Ein PNG-Bild zeigt nur das Brett: „--per-page“, „--paper“ und „--title“ "
+                      "gelten nur für PDF und SVG.");
+    }
+    line.solution = raw.solution;
+    if (raw.perPage) {
+        if (*raw.perPage != "1" && *raw.perPage != "2" && *raw.perPage != "4") {
+            return Failed("Auf eine Seite passen 1, 2 oder 4 Labyrinthe, nicht " +
+                              Quoted(*raw.perPage) + ".",
+                          TAction::BadValue, badValueExitCode);
+        }
+        line.perPage = (*raw.perPage)[0] - '0';
+    }
+    if (raw.paper) {
+        const std::optional<TPaper> paper = PaperFromId(*raw.paper);
+        if (!paper) {
+            return Failed("Unbekanntes Papier " + Quoted(*raw.paper) +
+                              ": bekannt sind a4, a4-landscape und letter.",
+                          TAction::BadValue, badValueExitCode);
+        }
+        line.paper = *paper;
+    }
+    if (raw.title) {
+        line.title = *raw.title;
+    }
+    return std::nullopt;
+}
+
 // --generate and its values; bad values end with exit code 2.
 TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
     using TAction = TCommandLine::TAction;
@@ -164,6 +236,12 @@ TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
         return Failed("Die Option „--count“ braucht „--output DATEI“.");
     }
     line.action = TAction::Generate;
+    if (line.output) {
+        line.outputKind = SheetKind(*line.output);
+    }
+    if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw, UsageExitCode)) {
+        return *failed;
+    }
     const std::optional<TMazeGenerator> generator = GeneratorFromId(*raw.generate);
     if (!generator) {
         std::string known;
@@ -247,11 +325,33 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
         return CompletedGenerate(std::move(line), raw);
     }
     if (!compare && !search) {
-        if (line.output) {
-            return Failed("Die Option „--output“ gilt nur mit „--compare“, „--search“ oder "
+        if (!line.output) {
+            if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw, FailureExitCode)) {
+                return *failed;
+            }
+            return line;
+        }
+        // A worksheet of the maze file, or its board as a picture.
+        line.outputKind = SheetKind(*line.output);
+        if (line.outputKind == TCommandLine::TOutputKind::MazeText) {
+            return Failed("Unbekannte Endung von " + Quoted(*line.output) +
+                              ": ein Arbeitsblatt wird als .pdf oder .svg geschrieben, das Brett "
+                              "als Bild .png; Labyrinth-Dateien schreiben „--search“ und "
+                              "„--generate“.",
+                          TAction::BadValue);
+        }
+        if (!line.mazeFile) {
+            return Failed("Die Option „--output DATEI“ braucht eine Labyrinth-Datei oder "
                           "„--generate“.");
         }
+        if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw, FailureExitCode)) {
+            return *failed;
+        }
+        line.action = TAction::Worksheet;
         return line;
+    }
+    if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw, FailureExitCode)) {
+        return *failed;
     }
     const std::string mode = compare ? "--compare" : "--search";
     if (search && !line.output) {
@@ -327,6 +427,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             raw.compare = true;
             continue;
         }
+        if (argument == "--solution") {
+            raw.solution = true;
+            continue;
+        }
         bool withEquals = false;
         if (const std::string_view name = ValueOption(argument, withEquals); !name.empty()) {
             if (!withEquals && i + 1 >= arguments.size()) {
@@ -392,6 +496,16 @@ std::string UsageText() {
            "                 --cell-size 1 bis 30), mit --count N die N Irrgärten der Startwerte\n"
            "                 WERT, WERT+1, ... in DATEI-1.txt, DATEI-2.txt, ...; ohne --output\n"
            "                 öffnet sich das Fenster mit dem Irrgarten\n"
+           "  --output DATEI.pdf|DATEI.svg|DATEI.png [--solution] [--per-page N]\n"
+           "           [--paper PAPIER] [--title TITEL] DATEI\n"
+           "                 ein Arbeitsblatt des Labyrinths (mit --generate und --count ein\n"
+           "                 Klassensatz von Irrgärten statt DATEI): PDF mit allen Seiten, SVG\n"
+           "                 eine Datei je Seite (DATEI-1.svg, DATEI-2.svg, ...); --solution fügt\n"
+           "                 die Lösungen an, den kürzesten Weg; N ist 1, 2 oder 4 Labyrinthe je\n"
+           "                 Seite (ohne --per-page: so viele, wie mit Feldern ab 4 mm passen);\n"
+           "                 PAPIER ist a4 (so ohne --paper), a4-landscape oder letter; TITEL\n"
+           "                 steht über dem Labyrinth (ohne --title: Labyrinth); PNG ist das\n"
+           "                 Brett allein, wie das Fenster es zeigt, mit --solution samt Weg\n"
            "\n"
            "Dazu die Optionen, die jedes Qt-Programm kennt (mit einem oder zwei \"-\"):\n"
            "  -platform NAME            die Anzeige-Plattform, etwa xcb, wayland, offscreen\n"

@@ -8,6 +8,7 @@
 
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
+#include "core/WorksheetMazes.h"
 
 namespace gangflur {
 
@@ -21,7 +22,11 @@ struct TCommandLine {
         Compare,    // --compare: the lab's runs on the maze file, without a window
         Search,     // --search: the board after a step of one run, without a window
         Generate,   // --generate: perfect mazes into files, or the window opened with one
+        Worksheet,  // --output DATEI.pdf|.svg|.png: the maze file's worksheet, without a window
     };
+    // What --output writes, by its extension: maze texts (--generate, --search), or a worksheet
+    // (PDF, SVG) or the board as a picture (PNG).
+    enum class TOutputKind { MazeText, Pdf, Svg, Png };
     TAction action = TAction::OpenWindow;
     // The maze to load once the window is up, or to search, as the system gave its name (not
     // always UTF-8).
@@ -30,8 +35,15 @@ struct TCommandLine {
     TLabAlgorithm algorithm = TLabAlgorithm::Dfs;
     std::int32_t order = 1;
     std::optional<std::int32_t> step;
-    // --output DATEI, as the system gave its name.
+    // --output DATEI, as the system gave its name, and what it becomes.
     std::optional<std::string> output;
+    TOutputKind outputKind = TOutputKind::MazeText;
+    // For a worksheet or picture: --solution, --per-page 1|2|4 (0 unless given: as many as fit),
+    // --paper a4|a4-landscape|letter, --title TEXT.
+    bool solution = false;
+    std::int32_t perPage = 0;
+    TPaper paper = TPaper::A4;
+    std::string title = "Labyrinth";
     // --generate ALGORITHMUS, --seed N (none: from the clock), --size ZxS as the highest row and
     // column (40x60 unless given), --count N (none: one maze, into the output as named),
     // --cell-size N (none: 16).

@@ -3,12 +3,13 @@
 
 #include <limits>
 
-#include <QFile>
-
 #include "core/Comparison.h"
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
+#include "core/WorksheetMazes.h"
+#include "platform/Display.h"
 #include "platform/MazeFile.h"
+#include "platform/Worksheet.h"
 
 namespace gangflur {
 
@@ -18,49 +19,44 @@ TFileName NativeName(const std::string& name) {
     return TFileName::FromNative(QByteArray::fromStdString(name));
 }
 
-// --generate with --output: the maze, or with --count the mazes of the seeds one after another.
+// A worksheet or picture of the mazes into the output, with fonts from a toolkit that needs no
+// display.
+void WriteSheet(const TCommandLine& line, std::vector<TWorksheetMaze> mazes,
+                std::int32_t cellSize) {
+    const TPaintingWithoutDisplay painting;
+    using TKind = TCommandLine::TOutputKind;
+    const TSheetFormat format = line.outputKind == TKind::Pdf   ? TSheetFormat::Pdf
+                                : line.outputKind == TKind::Svg ? TSheetFormat::Svg
+                                                                : TSheetFormat::Png;
+    const TWorksheetOptions options{
+        .paper = line.paper, .perPage = line.perPage, .solutions = line.solution};
+    WriteWorksheet(NativeName(line.output.value()), format, std::move(mazes), options, cellSize,
+                   StandardPalette());
+}
+
+// --generate with --output: the maze, or with --count the mazes of the seeds one after another,
+// as maze files or as a worksheet.
 void WriteMazes(const TCommandLine& line, std::uint32_t seed) {
     const std::int32_t fieldSize = line.cellSize.value_or(16);
-    if (!line.count) {
-        const TBoard maze = GeneratePerfectMaze(line.generator, line.maxRow, line.maxCol, seed);
-        WriteMazeFile(NativeName(line.output.value()), StateText(maze, fieldSize));
+    const TFileName output = NativeName(line.output.value());
+    const std::int32_t count = line.count.value_or(1);
+    if (line.outputKind != TCommandLine::TOutputKind::MazeText) {
+        WriteSheet(line, ClassSetMazes(line.generator, seed, line.maxRow, line.maxCol, count,
+                                       line.title),
+                   fieldSize);
         return;
     }
-    std::int32_t written = 0;
-    try {
-        for (std::int32_t k = 1; k <= *line.count; ++k) {
-            // Seeds after 4294967295 go on from 0.
-            const std::uint32_t seedOfMaze = seed + static_cast<std::uint32_t>(k - 1);
-            const TBoard maze =
-                GeneratePerfectMaze(line.generator, line.maxRow, line.maxCol, seedOfMaze);
-            WriteMazeFile(NativeName(NumberedName(line.output.value(), k)),
-                          StateText(maze, fieldSize));
-            written = k;
-        }
-    } catch (const EGangflurError&) {
-        // A set is written whole or not at all.
-        for (std::int32_t k = 1; k <= written; ++k) {
-            QFile::remove(
-                QFile::decodeName(QByteArray::fromStdString(NumberedName(line.output.value(), k))));
-        }
-        throw;
-    }
+    WriteFileSet(static_cast<std::size_t>(count), [&](std::size_t index) {
+        // Seeds after 4294967295 go on from 0.
+        const std::uint32_t seedOfMaze = seed + static_cast<std::uint32_t>(index);
+        const TBoard maze =
+            GeneratePerfectMaze(line.generator, line.maxRow, line.maxCol, seedOfMaze);
+        return TSheetFile{line.count ? output.Numbered(static_cast<std::int32_t>(index + 1)) : output,
+                          QByteArray::fromStdString(StateText(maze, fieldSize))};
+    });
 }
 
 } // namespace
-
-std::string NumberedName(const std::string& name, std::int32_t number) {
-    // The extension is what follows the last dot of the name's last part, if the part does not
-    // begin with that dot.
-    const std::size_t part = name.find_last_of("/\\");
-    const std::size_t base = part == std::string::npos ? 0 : part + 1;
-    const std::size_t dot = name.rfind('.');
-    const std::string suffix = "-" + std::to_string(number);
-    if (dot == std::string::npos || dot <= base) {
-        return name + suffix;
-    }
-    return name.substr(0, dot) + suffix + name.substr(dot);
-}
 
 TChosenSeed ChosenSeed(const TCommandLine& line) {
     if (line.seed) {
@@ -81,6 +77,10 @@ THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& pr
         }
         const TStagedMaze maze = ReadMazeFile(NativeName(line.mazeFile.value()));
         const TBoard board = BoardOfMaze(maze);
+        if (line.action == TCommandLine::TAction::Worksheet) {
+            WriteSheet(line, {TWorksheetMaze{board, line.title, ""}}, maze.fieldSize);
+            return result;
+        }
         if (line.action == TCommandLine::TAction::Compare) {
             const std::vector<TComparisonRow> rows = CompareSearches(board);
             if (line.output) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "platform/FileName.h" // NumberedName
 
 namespace gangflur {
 
@@ -20,10 +21,6 @@ struct THeadlessResult {
 // through the safe writer, which leaves no file behind when it fails. A seed taken from the
 // clock is told on standard error.
 THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& program);
-
-// "irrgarten.txt" as the k-th of a set: "irrgarten-3.txt"; a name without an extension gets
-// "-3" at its end.
-std::string NumberedName(const std::string& name, std::int32_t number);
 
 // The seed of --generate: the one given, or one from the clock, which is then told on standard
 // error as "Startwert 1234567" and a line end.

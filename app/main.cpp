@@ -43,7 +43,8 @@ int main(int argc, char* argv[]) {
         }
         [[fallthrough]];
     case gangflur::TCommandLine::TAction::Compare:
-    case gangflur::TCommandLine::TAction::Search: {
+    case gangflur::TCommandLine::TAction::Search:
+    case gangflur::TCommandLine::TAction::Worksheet: {
         const gangflur::THeadlessResult result = gangflur::RunWithoutWindow(line, program);
         std::fputs(result.out.c_str(), stdout);
         std::fputs(result.err.c_str(), stderr);
@@ -92,8 +93,8 @@ int main(int argc, char* argv[]) {
         const std::uint32_t seed = chosen.seed;
         QTimer::singleShot(0, &form1, gangflur::Guarded([&form1, &line, seed] {
                                gangflur::FieldSize = line.cellSize.value_or(gangflur::FieldSize);
-                               gangflur::PerfectMazeCommand(form1, line.generator, seed,
-                                                            std::pair{line.maxRow, line.maxCol});
+                               form1.MakePerfectMaze(line.generator, seed,
+                                                     std::pair{line.maxRow, line.maxCol});
                            }));
     }
     if (line.mazeFile) {

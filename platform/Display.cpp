@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -176,6 +177,35 @@ TDisplayStartGuard::~TDisplayStartGuard() {
     std::fputs(said.c_str(), stderr);
     delete gGuard;
     gGuard = nullptr;
+}
+
+TPaintingWithoutDisplay::TPaintingWithoutDisplay() {
+    if (QCoreApplication::instance() != nullptr) {
+        return;
+    }
+    // Windows paints without showing a window on its own platform; elsewhere the offscreen
+    // platform has the fonts of the system, without a display.
+#ifdef Q_OS_WIN
+    std::snprintf(fPlatform, sizeof fPlatform, "%s", "windows");
+#else
+    std::snprintf(fPlatform, sizeof fPlatform, "%s", "offscreen");
+#endif
+    // What the toolkit says of its own set-up (no runtime folder, no session) is no news on
+    // the command line; its errors still go out.
+    fPreviousHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) {
+                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+            }
+        });
+    fApplication = std::make_unique<QGuiApplication>(fArgc, fArgv);
+}
+
+TPaintingWithoutDisplay::~TPaintingWithoutDisplay() {
+    if (fApplication) {
+        fApplication.reset();
+        qInstallMessageHandler(fPreviousHandler);
+    }
 }
 
 } // namespace gangflur

@@ -2,7 +2,12 @@
 // say when it has none or the one it was given does not answer.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include <QtGlobal>
+
+class QGuiApplication;
 
 namespace gangflur {
 
@@ -30,6 +35,26 @@ public:
     ~TDisplayStartGuard();
     TDisplayStartGuard(const TDisplayStartGuard&) = delete;
     TDisplayStartGuard& operator=(const TDisplayStartGuard&) = delete;
+};
+
+// Painting text (worksheets into files) needs the toolkit's fonts, which come with a GUI
+// application. While it lives, there is one that needs no display: the program's own if it has
+// one, else one on a platform that shows nothing.
+class TPaintingWithoutDisplay {
+public:
+    TPaintingWithoutDisplay();
+    ~TPaintingWithoutDisplay();
+    TPaintingWithoutDisplay(const TPaintingWithoutDisplay&) = delete;
+    TPaintingWithoutDisplay& operator=(const TPaintingWithoutDisplay&) = delete;
+
+private:
+    int fArgc = 3;
+    char fName[9] = "gangflur";
+    char fOption[10] = "-platform";
+    char fPlatform[10];
+    char* fArgv[4] = {fName, fOption, fPlatform, nullptr};
+    std::unique_ptr<QGuiApplication> fApplication;
+    QtMessageHandler fPreviousHandler = nullptr;
 };
 
 } // namespace gangflur

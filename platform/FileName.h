@@ -2,6 +2,9 @@
 // shown to the user.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,6 +20,8 @@ public:
 
     const QByteArray& Native() const { return fNative; }
     const QString& Shown() const { return fShown; }
+    // The k-th file of a set named after this one: "blatt.svg" becomes "blatt-3.svg".
+    TFileName Numbered(std::int32_t number) const;
 
 private:
     TFileName(QByteArray native, QString shown);
@@ -24,5 +29,9 @@ private:
     QByteArray fNative;
     QString fShown;
 };
+
+// "irrgarten.txt" as the k-th of a set: "irrgarten-3.txt"; a name without an extension gets
+// "-3" at its end.
+std::string NumberedName(const std::string& name, std::int32_t number);
 
 } // namespace gangflur

@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFileInfo>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
@@ -36,6 +38,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Pump.h"
 #include "platform/Screen.h"
+#include "platform/Worksheet.h"
 #include "ui/MazeSeedDialog.h"
 
 namespace gangflur {
@@ -174,6 +177,9 @@ void TForm1::CreateMenus() {
     LadeGangflur1 = AddItem(Datei1, QStringLiteral("&Lade Gangflur"), &TForm1::LadeGangflur1Click);
     SpeichereGangflur1 =
         AddItem(Datei1, QStringLiteral("&Speichere Gangflur"), &TForm1::SpeichereGangflur1Click);
+    Drucken1 = AddItem(Datei1, QStringLiteral("&Drucken ..."), &TForm1::Drucken1Click);
+    ArbeitsblattSpeichern1 = AddItem(Datei1, QStringLiteral("A&rbeitsblatt speichern ..."),
+                                     &TForm1::ArbeitsblattSpeichern1Click);
     Datei1->addSeparator();
     Beenden1 = AddItem(Datei1, QStringLiteral("&Beenden"), &TForm1::Beenden1Click);
 
@@ -200,7 +206,7 @@ void TForm1::CreateMenus() {
         text.insert(text.indexOf(QChar(Letters[i])), QLatin1Char('&'));
         QAction* item = Irrgarten1->addAction(text);
         connect(item, &QAction::triggered, this, Guarded([this, generator] {
-                    PerfectMazeCommand(*this, generator, PerfectMazeSeedFromClock());
+                    MakePerfectMaze(generator, PerfectMazeSeedFromClock());
                 }));
     }
     Irrgarten1->addSeparator();
@@ -264,6 +270,7 @@ void TForm1::CreateMenus() {
         {Neu1, QKeySequence(Qt::Key_F4)},
         {LadeGangflur1, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {SpeichereGangflur1, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {Drucken1, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {Beenden1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {Hinweis, QKeySequence(Qt::Key_F1)},
     };
@@ -601,8 +608,7 @@ void TForm1::IrrgartenMitStartwert1Click() {
         return;
     }
     if (const std::optional<TMazeChoice> choice = dialog.Choice()) {
-        PerfectMazeCommand(*this, choice->generator, choice->seed,
-                           std::pair{choice->maxRow, choice->maxCol});
+        MakePerfectMaze(choice->generator, choice->seed, std::pair{choice->maxRow, choice->maxCol});
     }
 }
 
@@ -646,6 +652,88 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     NoteMainWindowClosed();
+}
+
+} // namespace gangflur
+
+namespace gangflur {
+
+void TForm1::MakePerfectMaze(TMazeGenerator generator, std::uint32_t seed,
+                             std::optional<std::pair<std::int32_t, std::int32_t>> size) {
+    PerfectMazeCommand(*this, generator, seed, size);
+    fLastPerfectMaze = TMazeChoice{generator, seed, MaxRow, MaxCol};
+}
+
+std::string TForm1::BoardOrigin() const {
+    if (!fLastPerfectMaze) {
+        return "";
+    }
+    // Drawn over, loaded or made anew since, the board is another maze.
+    const TMazeChoice& last = *fLastPerfectMaze;
+    TBoard board = TBoard::FromGrid();
+    board.ClearMarks();
+    if (board != GeneratePerfectMaze(last.generator, last.maxRow, last.maxCol, last.seed)) {
+        return "";
+    }
+    return GeneratedOrigin(last.generator, last.seed, last.maxRow, last.maxCol);
+}
+
+std::optional<TWorksheetChoice> TForm1::AskForWorksheet(TWorksheetDialog::TPurpose purpose) {
+    TWorksheetChoice start;
+    if (fLastWorksheet) {
+        start = *fLastWorksheet;
+    } else {
+        start.firstSeed = PerfectMazeSeedFromClock();
+    }
+    TWorksheetDialog dialog(start, purpose, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    fLastWorksheet = dialog.Choice();
+    return fLastWorksheet;
+}
+
+void TForm1::Drucken1Click() {
+    const std::optional<TWorksheetChoice> choice = AskForWorksheet(TWorksheetDialog::TPurpose::Print);
+    if (!choice) {
+        return;
+    }
+    const TWorksheet sheet =
+        MakeWorksheet(choice->Mazes(TBoard::FromGrid(), BoardOrigin()), choice->options);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(choice->title));
+    printer.setFullPage(true);
+    if (!AskForPrinter(printer, this)) {
+        return;
+    }
+    PaintWorksheet(printer, sheet);
+    if (printer.printerState() == QPrinter::Error) {
+        throw EGangflurError("Das Arbeitsblatt ließ sich nicht drucken.");
+    }
+}
+
+void TForm1::ArbeitsblattSpeichern1Click() {
+    const std::optional<TWorksheetChoice> choice =
+        AskForWorksheet(TWorksheetDialog::TPurpose::Save);
+    if (!choice) {
+        return;
+    }
+    // The board as it stands now, before the file dialog's messages can change it.
+    const TBoard board = TBoard::FromGrid();
+    const std::string origin = BoardOrigin();
+    const std::optional<QString> path = AskFileName(this, TFileDialogKind::Save);
+    if (!path) {
+        return;
+    }
+    const std::optional<TSheetFormat> format = SheetFormatOf(*path);
+    if (!format) {
+        throw EGangflurError("Ein Arbeitsblatt wird als .pdf oder .svg gespeichert, das Brett als "
+                             "Bild .png; „" +
+                             QFileInfo(*path).fileName().toStdString() +
+                             "“ hat keine dieser Endungen");
+    }
+    WriteWorksheet(*path, *format, choice->Mazes(board, origin), choice->options, FieldSize,
+                   Image1->Palette());
 }
 
 } // namespace gangflur

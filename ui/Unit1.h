@@ -13,6 +13,8 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/MazeSeedDialog.h"
+#include "ui/WorksheetDialog.h"
 
 class QAction;
 class QKeyEvent;
@@ -65,6 +67,10 @@ public:
 
     // Reads a maze file and, when it is valid, shows it; a bad file changes nothing.
     void LoadMazeFile(const TFileName& name);
+    // "Irrgarten": the perfect maze, in the given size or the board's own, remembered with how
+    // to make it again.
+    void MakePerfectMaze(TMazeGenerator generator, std::uint32_t seed,
+                         std::optional<std::pair<std::int32_t, std::int32_t>> size = {});
 
     // The client area: the blue widget that holds board picture and ball.
     QWidget* ClientArea() const { return fClient; }
@@ -77,6 +83,8 @@ public:
     QAction* Neu1 = nullptr;
     QAction* LadeGangflur1 = nullptr;
     QAction* SpeichereGangflur1 = nullptr;
+    QAction* Drucken1 = nullptr;
+    QAction* ArbeitsblattSpeichern1 = nullptr;
     QAction* Beenden1 = nullptr;
     QMenu* ErzeugeLabyrinth1 = nullptr;
     QAction* ZuflligeVerteilung1 = nullptr;
@@ -166,6 +174,14 @@ private:
     void Suchlabor1Click();
     // "Farben für Beamer": the board and the ball in the projector palette, or in their own.
     void FarbenFuerBeamer1Click(bool on);
+    // "Drucken ..." and "Arbeitsblatt speichern ...": the worksheet's dialog, then the printer
+    // or the file (PDF, SVG or PNG by its extension).
+    void Drucken1Click();
+    void ArbeitsblattSpeichern1Click();
+    // The worksheet's dialog, filled with the last choice; none when it was cancelled.
+    std::optional<TWorksheetChoice> AskForWorksheet(TWorksheetDialog::TPurpose purpose);
+    // How to make the board again, when it is still the perfect maze made last; "" otherwise.
+    std::string BoardOrigin() const;
 
     QWidget* fClient = nullptr;
     // A command without pauses shows the board once a display frame and asks the window system
@@ -173,6 +189,8 @@ private:
     TPace fFrames{FrameInterval(0)};
     TPace fInputLooks{InputLookInterval};
     bool fPausedSincePump = false; // a pause of the running search since the last pump
+    std::optional<TMazeChoice> fLastPerfectMaze;
+    std::optional<TWorksheetChoice> fLastWorksheet;
 };
 
 } // namespace gangflur

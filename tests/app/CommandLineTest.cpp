@@ -198,10 +198,6 @@ const THeadlessCase HeadlessCases[] = {
      .arguments = {"--step", "2", "m"},
      .action = TAction::UsageError,
      .error = "Die Option „--step“ gilt nur mit „--search“."},
-    {.name = "an output with a window",
-     .arguments = {"--output", "o", "m"},
-     .action = TAction::UsageError,
-     .error = "Die Option „--output“ gilt nur mit „--compare“, „--search“ oder „--generate“."},
     {.name = "a search without an output",
      .arguments = {"--search", "dfs", "m"},
      .action = TAction::UsageError,
@@ -266,12 +262,139 @@ TEST_P(HeadlessOptionsTest, ReadAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Cases, HeadlessOptionsTest, testing::ValuesIn(HeadlessCases),
                          CaseName<THeadlessCase>);
 
+namespace {
+
+using TKind = TCommandLine::TOutputKind;
+
+// Worksheets and pictures: the output's extension decides, the options belong to them alone.
+struct TSheetCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    TAction action;
+    std::string error = {};
+    int exitCode = 0;
+    TKind kind = TKind::MazeText;
+    bool solution = false;
+    std::int32_t perPage = 0;
+    TPaper paper = TPaper::A4;
+    std::string title = "Labyrinth";
+};
+
+const TSheetCase SheetCases[] = {
+    {.name = "a worksheet of a maze file",
+     .arguments = {"--output", "blatt.pdf", "m.txt"},
+     .action = TAction::Worksheet,
+     .kind = TKind::Pdf},
+    {.name = "the extension in capitals",
+     .arguments = {"--output", "BLATT.SVG", "m.txt"},
+     .action = TAction::Worksheet,
+     .kind = TKind::Svg},
+    {.name = "the board as a picture with its way",
+     .arguments = {"--solution", "--output", "brett.png", "m.txt"},
+     .action = TAction::Worksheet,
+     .kind = TKind::Png,
+     .solution = true},
+    {.name = "every layout option",
+     .arguments = {"--output=b.pdf", "--per-page", "4", "--paper=a4-landscape", "--title",
+                   "Probe", "m.txt"},
+     .action = TAction::Worksheet,
+     .kind = TKind::Pdf,
+     .perPage = 4,
+     .paper = TPaper::A4Landscape,
+     .title = "Probe"},
+    {.name = "a class set with its solutions",
+     .arguments = {"--generate", "prim", "--count", "30", "--solution", "--paper", "letter",
+                   "--output", "satz.pdf"},
+     .action = TAction::Generate,
+     .kind = TKind::Pdf,
+     .solution = true,
+     .paper = TPaper::Letter},
+    {.name = "generated maze files stay maze files",
+     .arguments = {"--generate", "prim", "--output", "irrgarten.doc"},
+     .action = TAction::Generate},
+    {.name = "an unknown extension",
+     .arguments = {"--output", "blatt.doc", "m.txt"},
+     .action = TAction::BadValue,
+     .error = "Unbekannte Endung von „blatt.doc“: ein Arbeitsblatt wird als .pdf oder .svg "
+              "geschrieben, das Brett als Bild .png; Labyrinth-Dateien schreiben „--search“ "
+              "und „--generate“.",
+     .exitCode = 1},
+    {.name = "no extension at all",
+     .arguments = {"--output", "pdf", "m.txt"},
+     .action = TAction::BadValue,
+     .error = "Unbekannte Endung von „pdf“: ein Arbeitsblatt wird als .pdf oder .svg "
+              "geschrieben, das Brett als Bild .png; Labyrinth-Dateien schreiben „--search“ "
+              "und „--generate“.",
+     .exitCode = 1},
+    {.name = "a worksheet without a maze",
+     .arguments = {"--output", "blatt.pdf"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--output DATEI“ braucht eine Labyrinth-Datei oder „--generate“.",
+     .exitCode = 2},
+    {.name = "three to a page",
+     .arguments = {"--per-page", "3", "--output", "blatt.pdf", "m.txt"},
+     .action = TAction::BadValue,
+     .error = "Auf eine Seite passen 1, 2 oder 4 Labyrinthe, nicht „3“.",
+     .exitCode = 1},
+    {.name = "three to a page of a class set",
+     .arguments = {"--generate", "prim", "--per-page", "3", "--output", "satz.pdf"},
+     .action = TAction::BadValue,
+     .error = "Auf eine Seite passen 1, 2 oder 4 Labyrinthe, nicht „3“.",
+     .exitCode = 2},
+    {.name = "an unknown paper",
+     .arguments = {"--paper", "a3", "--output", "blatt.pdf", "m.txt"},
+     .action = TAction::BadValue,
+     .error = "Unbekanntes Papier „a3“: bekannt sind a4, a4-landscape und letter.",
+     .exitCode = 1},
+    {.name = "a solution without a worksheet",
+     .arguments = {"--solution", "m.txt"},
+     .action = TAction::UsageError,
+     .error = "Die Optionen „--solution“, „--per-page“, „--paper“ und „--title“ gelten nur mit "
+              "„--output DATEI.pdf“, „.svg“ oder „.png“.",
+     .exitCode = 2},
+    {.name = "a solution of a search",
+     .arguments = {"--search", "bfs", "--solution", "--output", "o.txt", "m.txt"},
+     .action = TAction::UsageError,
+     .error = "Die Optionen „--solution“, „--per-page“, „--paper“ und „--title“ gelten nur mit "
+              "„--output DATEI.pdf“, „.svg“ oder „.png“.",
+     .exitCode = 2},
+    {.name = "paper for a picture",
+     .arguments = {"--paper", "a4", "--output", "brett.png", "m.txt"},
+     .action = TAction::UsageError,
+     .error = "Ein PNG-Bild zeigt nur das Brett: „--per-page“, „--paper“ und „--title“ gelten "
+              "nur für PDF und SVG.",
+     .exitCode = 2},
+};
+
+class SheetOptionsTest : public testing::TestWithParam<TSheetCase> {};
+
+} // namespace
+
+TEST_P(SheetOptionsTest, ReadAsExpected) {
+    const TSheetCase& expected = GetParam();
+    const TCommandLine line = ParseCommandLine(expected.arguments);
+    EXPECT_EQ(line.action, expected.action);
+    EXPECT_EQ(line.error, expected.error);
+    EXPECT_EQ(line.exitCode, expected.exitCode);
+    if (expected.error.empty()) {
+        EXPECT_EQ(line.outputKind, expected.kind);
+        EXPECT_EQ(line.solution, expected.solution);
+        EXPECT_EQ(line.perPage, expected.perPage);
+        EXPECT_EQ(line.paper, expected.paper);
+        EXPECT_EQ(line.title, expected.title);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SheetOptionsTest, testing::ValuesIn(SheetCases),
+                         CaseName<TSheetCase>);
+
 TEST(CommandLine, HelpListsTheRunsWithoutAWindow) {
     const std::string usage = UsageText();
     for (const char* option :
          {"--compare [--output DATEI.csv] DATEI",
           "--search ALGORITHMUS [--order N] [--step K] --output DATEI.txt DATEI", "right-hand",
-          "left-hand", "astar"}) {
+          "left-hand", "astar", "--output DATEI.pdf|DATEI.svg|DATEI.png [--solution] [--per-page N]",
+          "a4-landscape"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -76,6 +76,8 @@ private slots:
             "- Neu &automatisch [F4]",
             "- &Lade Gangflur [Ctrl+O]",
             "- &Speichere Gangflur [Ctrl+S]",
+            "- &Drucken ... [Ctrl+P]",
+            "- A&rbeitsblatt speichern ...",
             "- --",
             "- &Beenden [Ctrl+Q]",
             "&Erzeuge Labyrinth",

@@ -3,21 +3,28 @@
 
 gangflur_windows_cache=${GANGFLUR_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gangflur-windows}
 gangflur_qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
-gangflur_windows_qt="$gangflur_windows_cache/qt6-win64-${gangflur_qt_version//[:+~]/_}"
+gangflur_svg_version=$(dpkg-query -W -f='${Version}' qt6-svg-dev 2>/dev/null || true)
 
-# What Gangflur uses of Qt: Core, Gui and Widgets with the windows platform plugin and styles.
+# What Gangflur uses of Qt: Core, Gui and Widgets with the windows platform plugin and styles,
+# PrintSupport and the PDF writer for the worksheets, and Qt Svg (its own source package).
 gangflur_qt_features=(
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
-    -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
+    -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_printsupport=ON -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF -DFEATURE_testlib=OFF -DFEATURE_direct2d=OFF -DFEATURE_accessibility=ON
     -DFEATURE_imageformat_bmp=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-    -DFEATURE_pdf=OFF
+    -DFEATURE_pdf=ON
     # Debian leaves out the tablet header the windows plugin needs (its licence bars changes).
     -DFEATURE_tabletevent=OFF
-    # Qt 6.4 built with MinGW leaves its DirectWrite 3 font database unexported; GDI and
-    # DirectWrite 1 draw the fonts.
-    -DFEATURE_directwrite3=OFF
+    # Qt 6.4 built with MinGW leaves its DirectWrite 3 font database unexported, and without
+    # Direct2D it builds no DirectWrite font engine at all, which the Windows print engine then
+    # fails to link against: GDI draws the fonts.
+    -DFEATURE_directwrite3=OFF -DFEATURE_directwrite=OFF
 )
+
+# A Qt built with other features, or from other versions, is kept apart and built anew.
+gangflur_qt_stamp=$(printf '%s\n' "$gangflur_qt_version" "$gangflur_svg_version" \
+    "${gangflur_qt_features[@]}" | md5sum | cut -c1-8)
+gangflur_windows_qt="$gangflur_windows_cache/qt6-win64-${gangflur_qt_version//[:+~]/_}-$gangflur_qt_stamp"
 
 # Adds deb-src entries for the Debian suites the machine already takes its packages from.
 gangflur_enable_source_packages() {
@@ -47,65 +54,100 @@ gangflur_enable_source_packages() {
     gangflur_as_root apt-get update -qq
 }
 
-gangflur_build_windows_qt() {
-    if [ -z "$gangflur_qt_version" ]; then
-        echo "qt6-base-dev ist nicht installiert." >&2
-        exit 1
-    fi
-    if [ -f "$gangflur_windows_qt/.complete" ]; then
-        echo "== Qt $gangflur_qt_version für Windows: schon gebaut ($gangflur_windows_qt)"
+# gangflur_qt_source PACKAGE VERSION: fetches a Debian source package once into the cache and
+# sets gangflur_qt_tree to its unpacked folder.
+gangflur_qt_source() {
+    local package=$1 version=$2
+    local src="$gangflur_windows_cache/src/$package"
+    gangflur_qt_tree=""
+    [ -d "$src" ] && gangflur_qt_tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n 1)
+    if [ -n "$gangflur_qt_tree" ] && [ -f "$src/.complete-$version" ]; then
         return 0
     fi
-    local src="$gangflur_windows_cache/src"
-    local build="$gangflur_windows_cache/qt-build-${gangflur_qt_version//[:+~]/_}"
-    mkdir -p "$src"
-    local tree
-    tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-    if [ -z "$tree" ] || [ ! -f "$src/.complete-$gangflur_qt_version" ]; then
-        gangflur_enable_source_packages
-        echo "== Qt-Quellen: apt-get source qt6-base=$gangflur_qt_version (nach $src)"
-        rm -rf "$src" && mkdir -p "$src"
-        (cd "$src" && apt-get source -qq "qt6-base=$gangflur_qt_version" >/dev/null)
-        touch "$src/.complete-$gangflur_qt_version"
-        tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-    fi
+    gangflur_enable_source_packages
+    echo "== Qt-Quellen: apt-get source $package=$version (nach $src)"
+    rm -rf "$src" && mkdir -p "$src"
+    (cd "$src" && apt-get source -qq "$package=$version" >/dev/null) || {
+        rm -rf "$src"
+        return 1
+    }
+    touch "$src/.complete-$version"
+    gangflur_qt_tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n 1)
+}
 
-    echo "== Qt für Windows konfigurieren ($build)"
+# gangflur_qt_cmake NAME SOURCE BUILD [CMAKE ARGUMENTS ...]: configures, builds and installs one
+# part of Qt for Windows into the cache, with a line every few percent of the build.
+gangflur_qt_cmake() {
+    local name=$1 tree=$2 build=$3
+    shift 3
+    local log="$gangflur_windows_cache/${name// /-}"
+    echo "== $name für Windows konfigurieren ($build)"
     cmake -S "$tree" -B "$build" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$gangflur_root/tools/windows/mingw64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gangflur_windows_qt" \
         -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-        -DQT_BUILD_BENCHMARKS=OFF "${gangflur_qt_features[@]}" \
-        >"$gangflur_windows_cache/qt-configure.log" 2>&1 || {
-        tail -n 40 "$gangflur_windows_cache/qt-configure.log" >&2
-        echo "Qt ließ sich nicht konfigurieren; das ganze Protokoll: $gangflur_windows_cache/qt-configure.log" >&2
+        -DQT_BUILD_BENCHMARKS=OFF "$@" >"$log-configure.log" 2>&1 || {
+        tail -n 40 "$log-configure.log" >&2
+        echo "$name ließ sich nicht konfigurieren; das ganze Protokoll: $log-configure.log" >&2
         exit 1
     }
 
     # The first build takes long on two cores: a line every few percent says how far it is.
-    echo "== Qt für Windows bauen (beim ersten Mal lange; Protokoll: $gangflur_windows_cache/qt-build.log)"
+    echo "== $name für Windows bauen (beim ersten Mal lange; Protokoll: $log-build.log)"
     local started=$SECONDS
     set +e
-    cmake --build "$build" -j "$(nproc)" 2>&1 | tee "$gangflur_windows_cache/qt-build.log" |
-        awk -v start="$started" '
+    cmake --build "$build" -j "$(nproc)" 2>&1 | tee "$log-build.log" |
+        awk -v name="$name" '
             match($0, /^\[([0-9]+)\/([0-9]+)\]/) {
                 split(substr($0, 2, RLENGTH - 2), n, "/")
                 percent = int(100 * n[1] / n[2])
                 if (percent >= shown + 5 || n[1] == n[2]) {
                     shown = percent
-                    printf "   Qt: Schritt %d von %d (%d %%)\n", n[1], n[2], percent
+                    printf "   %s: Schritt %d von %d (%d %%)\n", name, n[1], n[2], percent
                     fflush()
                 }
             }'
     local status=${PIPESTATUS[0]}
     set -e
     if [ "$status" -ne 0 ]; then
-        grep -E 'error|Error|FAILED' "$gangflur_windows_cache/qt-build.log" | head -n 20 >&2
-        echo "Der Bau von Qt schlug fehl; das ganze Protokoll: $gangflur_windows_cache/qt-build.log" >&2
+        grep -E 'error|Error|FAILED' "$log-build.log" | head -n 20 >&2
+        echo "Der Bau von $name schlug fehl; das ganze Protokoll: $log-build.log" >&2
         exit 1
     fi
-    echo "   Qt gebaut in $(((SECONDS - started) / 60)) Minuten"
+    echo "   $name gebaut in $(((SECONDS - started) / 60)) Minuten"
     cmake --install "$build" >/dev/null
-    touch "$gangflur_windows_qt/.complete"
+}
+
+gangflur_build_windows_qt() {
+    if [ -z "$gangflur_qt_version" ] || [ -z "$gangflur_svg_version" ]; then
+        echo "qt6-base-dev und qt6-svg-dev müssen installiert sein." >&2
+        exit 1
+    fi
+    # The build folders are kept by version only, so that a change of features builds again
+    # only what it touches.
+    local builds="$gangflur_windows_cache"
+    if [ -f "$gangflur_windows_qt/.complete" ]; then
+        echo "== Qt $gangflur_qt_version für Windows: schon gebaut ($gangflur_windows_qt)"
+    else
+        gangflur_qt_source qt6-base "$gangflur_qt_version"
+        gangflur_qt_cmake Qt "$gangflur_qt_tree" "$builds/qt-build-${gangflur_qt_version//[:+~]/_}" \
+            "${gangflur_qt_features[@]}"
+        touch "$gangflur_windows_qt/.complete"
+    fi
+    if [ -f "$gangflur_windows_qt/.complete-svg" ]; then
+        return 0
+    fi
+    # Qt Svg finds the Qt just installed through the toolchain file's search path. Where its
+    # source cannot be had, the program is built without it and writes no SVG on Windows.
+    if ! (gangflur_qt_source qt6-svg "$gangflur_svg_version"); then
+        echo "== Qt Svg: die Quellen von qt6-svg $gangflur_svg_version sind nicht zu bekommen;" \
+            "Gangflur für Windows schreibt Arbeitsblätter dann als PDF und PNG, nicht als SVG." >&2
+        return 0
+    fi
+    gangflur_qt_source qt6-svg "$gangflur_svg_version"
+    GANGFLUR_WINDOWS_QT="$gangflur_windows_qt" \
+        gangflur_qt_cmake "Qt Svg" "$gangflur_qt_tree" \
+        "$builds/qtsvg-build-${gangflur_svg_version//[:+~]/_}"
+    touch "$gangflur_windows_qt/.complete-svg"
 }

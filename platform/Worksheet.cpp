@@ -1,0 +1,537 @@
+// Worksheets: mazes laid out on paper and painted by one function on any painter (printer, PDF,
+// SVG), and the board alone as a picture of its cells, as the window draws it.
+#include "platform/Worksheet.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <span>
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#ifdef GANGFLUR_HAS_SVG
+#include <QSvgGenerator>
+#endif
+
+#include "core/Errors.h"
+#include "core/LabSearch.h"
+#include "core/Trace.h"
+#include "platform/MazeFile.h"
+
+namespace gangflur {
+
+namespace {
+
+// The parts of a slot, in millimetres at a text scale of 1.
+constexpr double TitleSize = 7;
+constexpr double NameSize = 4.5;
+constexpr double LabelSize = 4.2;
+constexpr double SmallSize = 2.8;
+constexpr double LineFactor = 1.3; // a line's height against its print size
+constexpr double HeaderHeight = TitleSize * LineFactor + NameSize * LineFactor + 4;
+constexpr double FooterHeight = 3 + SmallSize * LineFactor;
+constexpr double LabelRoom = 16; // beside the maze, for "Start" and "Ziel" with their arrows
+constexpr double SlotGap = 10;
+constexpr double OutlineWidth = 0.25;
+
+constexpr const char* NameLine = "Name: ____________________   Datum: ____________";
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The slots of a page with n mazes: one; two one above the other (side by side on paper that
+// lies on its side); four in two rows.
+std::vector<QRectF> SlotAreas(TPaper paper, std::int32_t perPage) {
+    const TPaperSize size = PaperSize(paper);
+    const QRectF content(WorksheetMargin, WorksheetMargin, size.width - 2 * WorksheetMargin,
+                         size.height - 2 * WorksheetMargin);
+    const bool wide = size.width > size.height;
+    const std::int32_t columns = perPage == 4 ? 2 : perPage == 2 && wide ? 2 : 1;
+    const std::int32_t rows = perPage / columns;
+    const double width = (content.width() - (columns - 1) * SlotGap) / columns;
+    const double height = (content.height() - (rows - 1) * SlotGap) / rows;
+    std::vector<QRectF> areas;
+    for (std::int32_t row = 0; row < rows; ++row) {
+        for (std::int32_t col = 0; col < columns; ++col) {
+            areas.emplace_back(content.left() + col * (width + SlotGap),
+                               content.top() + row * (height + SlotGap), width, height);
+        }
+    }
+    return areas;
+}
+
+double TextScaleOf(std::int32_t perPage) {
+    return perPage == 1 ? 1.0 : perPage == 2 ? 0.85 : 0.7;
+}
+
+// The maze's place in its slot: as large as it fits with square cells, centred across, below
+// the title and the name line.
+TWorksheetSlot PlaceInSlot(const QRectF& area, const TBoard& board, double textScale) {
+    TWorksheetSlot slot;
+    slot.area = area;
+    slot.textScale = textScale;
+    const double side = LabelRoom * textScale;
+    const QRectF room = area.adjusted(side, HeaderHeight * textScale, -side,
+                                      -FooterHeight * textScale);
+    const double cols = board.MaxCol() + 1;
+    const double rows = board.MaxRow() + 1;
+    slot.cell = std::max(0.0, std::min(room.width() / cols, room.height() / rows));
+    const double width = slot.cell * cols;
+    slot.board = QRectF(room.left() + (room.width() - width) / 2, room.top(), width,
+                        slot.cell * rows);
+    return slot;
+}
+
+std::int32_t ChosenPerPage(const std::vector<TWorksheetMaze>& mazes, const TWorksheetOptions& options) {
+    if (options.perPage > 0) {
+        return options.perPage;
+    }
+    // More mazes to a page than there are mazes would only make them smaller.
+    const std::size_t count = std::max<std::size_t>(mazes.size(), 1);
+    for (const std::int32_t perPage : {4, 2}) {
+        if (static_cast<std::size_t>(perPage / 2) >= count) {
+            continue;
+        }
+        const QRectF area = SlotAreas(options.paper, perPage).front();
+        const bool fits = std::all_of(mazes.begin(), mazes.end(), [&](const TWorksheetMaze& maze) {
+            return PlaceInSlot(area, maze.board, TextScaleOf(perPage)).cell >= SmallestAutoCell;
+        });
+        if (fits) {
+            return perPage;
+        }
+    }
+    return 1;
+}
+
+// The cells for which `wanted` holds, as few rectangles as runs along the rows merged down the
+// columns give: a maze of 501 x 501 cells stays a small drawing.
+QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell,
+                       const std::function<bool(TCellState)>& wanted) {
+    struct TRun {
+        std::int32_t first;
+        std::int32_t last;
+        std::int32_t top;
+    };
+    QPainterPath path;
+    const auto finish = [&](const TRun& run, std::int32_t bottom) {
+        path.addRect(at.left() + run.first * cell, at.top() + run.top * cell,
+                     (run.last - run.first + 1) * cell, (bottom - run.top) * cell);
+    };
+    std::vector<TRun> open; // runs of the row above, still growing downwards
+    std::vector<TRun> next;
+    const std::span<const TCellState> cells = board.Cells();
+    const std::int32_t width = board.Width();
+    for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
+        next.clear();
+        std::size_t above = 0;
+        const auto rowCells = cells.subspan(static_cast<std::size_t>(row) * width, width);
+        for (std::int32_t col = 0; col < width;) {
+            if (!wanted(rowCells[col])) {
+                ++col;
+                continue;
+            }
+            std::int32_t last = col;
+            while (last + 1 < width && wanted(rowCells[last + 1])) {
+                ++last;
+            }
+            // The runs above that end before this one are finished.
+            while (above < open.size() && open[above].last < col) {
+                finish(open[above], row);
+                ++above;
+            }
+            if (above < open.size() && open[above].first == col && open[above].last == last) {
+                next.push_back(open[above]);
+                ++above;
+            } else {
+                next.push_back({col, last, row});
+            }
+            col = last + 1;
+        }
+        for (; above < open.size(); ++above) {
+            finish(open[above], row);
+        }
+        std::swap(open, next);
+    }
+    for (const TRun& run : open) {
+        finish(run, board.MaxRow() + 1);
+    }
+    return path;
+}
+
+// Text of the given print size in millimetres inside a box, aligned as asked. The painter is
+// scaled to millimetres; fonts are set ten times larger on a tenth of the scale, so that their
+// sizes are not rounded to whole millimetres.
+void DrawText(QPainter& painter, const QRectF& box, double size, const QString& text,
+              Qt::Alignment alignment, bool bold = false) {
+    constexpr double Fine = 10;
+    painter.save();
+    painter.scale(1 / Fine, 1 / Fine);
+    QFont font(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                           QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setBold(bold);
+    // Any letter spacing keeps the letters apart: "gangflur" is typed as it stands, without the
+    // ligature that would make "fl" one sign.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.001);
+    // A point is 1/72 inch of the device: so many points make `size` units of the painter.
+    font.setPointSizeF(size * Fine * 72.0 / painter.device()->logicalDpiY());
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRectF fine(box.left() * Fine, box.top() * Fine, box.width() * Fine,
+                      box.height() * Fine);
+    painter.drawText(fine, static_cast<int>(alignment | Qt::TextDontClip), text);
+    painter.restore();
+}
+
+// A small filled triangle pointing right (or left) with its tip at (x, y).
+void DrawArrow(QPainter& painter, double x, double y, double size, bool pointsRight) {
+    const double back = pointsRight ? x - size : x + size;
+    QPainterPath arrow;
+    arrow.moveTo(x, y);
+    arrow.lineTo(back, y - size / 2);
+    arrow.lineTo(back, y + size / 2);
+    arrow.closeSubpath();
+    painter.fillPath(arrow, Qt::black);
+}
+
+void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot& slot) {
+    const TWorksheetMaze& maze = sheet.mazes.at(slot.maze);
+    const double scale = slot.textScale;
+    double y = slot.area.top();
+    const double titleHeight = TitleSize * LineFactor * scale;
+    const QString title =
+        slot.solution ? QStringLiteral("Lösung: ") + Text(maze.title) : Text(maze.title);
+    DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), titleHeight),
+             TitleSize * scale, title, Qt::AlignLeft | Qt::AlignTop, true);
+    y += titleHeight;
+    if (!slot.solution) {
+        DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), NameSize * LineFactor),
+                 NameSize * scale, QString::fromUtf8(NameLine), Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    const TBoard* shown = &maze.board;
+    if (slot.solution) {
+        const std::optional<TBoard>& way = sheet.ways.at(slot.maze);
+        if (way) {
+            shown = &*way;
+            painter.fillPath(CellsPath(*way, slot.board, slot.cell,
+                                       [](TCellState state) { return state == cellVisited; }),
+                             StandardPalette().visited);
+        } else {
+            DrawText(painter,
+                     QRectF(slot.area.left(), y, slot.area.width(), NameSize * LineFactor),
+                     NameSize * scale, QStringLiteral("Kein Weg führt vom Start zum Ziel."),
+                     Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+    painter.fillPath(CellsPath(*shown, slot.board, slot.cell,
+                               [](TCellState state) { return state == cellWall; }),
+                     Qt::black);
+    painter.save();
+    painter.setPen(QPen(Qt::black, OutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(slot.board);
+    painter.restore();
+
+    // Start beside the first cell, the target beside the last, outside the outline.
+    const double label = LabelSize * scale;
+    const double arrow = 2 * scale;
+    const double gap = 0.8;
+    const double startY = slot.board.top() + slot.cell / 2;
+    const double targetY = slot.board.bottom() - slot.cell / 2;
+    DrawArrow(painter, slot.board.left() - gap, startY, arrow, true);
+    DrawText(painter,
+             QRectF(slot.area.left(), startY - label, slot.board.left() - gap - arrow - 0.8 -
+                                                           slot.area.left(),
+                    2 * label),
+             label, QStringLiteral("Start"), Qt::AlignRight | Qt::AlignVCenter);
+    DrawArrow(painter, slot.board.right() + gap, targetY, arrow, false);
+    const double targetText = slot.board.right() + gap + arrow + 0.8;
+    DrawText(painter, QRectF(targetText, targetY - label, slot.area.right() - targetText, 2 * label),
+             label, QStringLiteral("Ziel"), Qt::AlignLeft | Qt::AlignVCenter);
+
+    // What the maze is, and how to make it again.
+    QString small = QStringLiteral("%1 × %2 Felder")
+                        .arg(maze.board.MaxRow() + 1)
+                        .arg(maze.board.MaxCol() + 1);
+    if (!maze.origin.empty()) {
+        small += QStringLiteral(" · ") + Text(maze.origin);
+    }
+    DrawText(painter,
+             QRectF(slot.area.left(), slot.board.bottom() + 2.5 * scale, slot.area.width(),
+                    SmallSize * LineFactor * scale),
+             SmallSize * scale, small, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+QPageLayout PageLayoutOf(TPaper paper) {
+    return QPageLayout(QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4),
+                       paper == TPaper::A4Landscape ? QPageLayout::Landscape
+                                                    : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+std::optional<TBoard> ShortestWayBoard(const TBoard& board) {
+    const TTrace trace = RunLabSearch(board, TLabAlgorithm::Bfs, 1);
+    if (!trace.stats.reached) {
+        return std::nullopt;
+    }
+    const TBoard end = BoardAfterStep(trace, trace.StepCount());
+    TBoard way = board;
+    way.ClearMarks();
+    const std::span<const TCellState> ended = end.Cells();
+    const std::span<TCellState> cells = way.Cells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (ended[i] == cellVisited) {
+            cells[i] = cellVisited;
+        }
+    }
+    return way;
+}
+
+TWorksheet MakeWorksheet(std::vector<TWorksheetMaze> mazes, const TWorksheetOptions& options) {
+    TWorksheet sheet;
+    sheet.options = options;
+    sheet.perPage = ChosenPerPage(mazes, options);
+    sheet.mazes = std::move(mazes);
+    const std::vector<QRectF> areas = SlotAreas(options.paper, sheet.perPage);
+    const double textScale = TextScaleOf(sheet.perPage);
+    for (const bool solution : {false, true}) {
+        if (solution && !options.solutions) {
+            break;
+        }
+        for (std::size_t maze = 0; maze < sheet.mazes.size(); ++maze) {
+            const std::size_t place = maze % areas.size();
+            if (place == 0) {
+                sheet.pages.emplace_back();
+            }
+            TWorksheetSlot slot = PlaceInSlot(areas[place], sheet.mazes[maze].board, textScale);
+            slot.maze = maze;
+            slot.solution = solution;
+            sheet.pages.back().push_back(slot);
+        }
+    }
+    if (options.solutions) {
+        for (const TWorksheetMaze& maze : sheet.mazes) {
+            sheet.ways.push_back(ShortestWayBoard(maze.board));
+        }
+    }
+    return sheet;
+}
+
+void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t page,
+                        const QRectF& pageRect) {
+    const TPaperSize paper = PaperSize(sheet.options.paper);
+    painter.save();
+    painter.translate(pageRect.topLeft());
+    painter.scale(pageRect.width() / paper.width, pageRect.height() / paper.height);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const TWorksheetSlot& slot : sheet.pages.at(page)) {
+        PaintSlot(painter, sheet, slot);
+    }
+    painter.restore();
+}
+
+void PaintWorksheet(QPagedPaintDevice& device, const TWorksheet& sheet) {
+    const QPageLayout layout = PageLayoutOf(sheet.options.paper);
+    device.setPageLayout(layout);
+    // The painter's origin is the corner of the part the device paints on; the paper's corner
+    // lies its margins before.
+    const QPageLayout used = device.pageLayout();
+    const int resolution = device.logicalDpiX();
+    const QRect full = used.fullRectPixels(resolution);
+    const QRect paint = used.paintRectPixels(resolution);
+    const QRectF pageRect = QRectF(full).translated(-paint.topLeft());
+    QPainter painter(&device);
+    for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
+        if (page > 0) {
+            device.newPage();
+        }
+        PaintWorksheetPage(painter, sheet, page, pageRect);
+    }
+}
+
+QByteArray WorksheetPdf(const TWorksheet& sheet) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setCreator(QStringLiteral("Gangflur"));
+        writer.setTitle(sheet.mazes.empty() ? QStringLiteral("Arbeitsblatt")
+                                            : Text(sheet.mazes.front().title));
+        PaintWorksheet(writer, sheet);
+    }
+    return bytes;
+}
+
+std::vector<QByteArray> WorksheetSvgPages(const TWorksheet& sheet) {
+#ifdef GANGFLUR_HAS_SVG
+    const TPaperSize paper = PaperSize(sheet.options.paper);
+    // Tenths of a millimetre: the document's size in millimetres, exactly.
+    const QRectF viewBox(0, 0, paper.width * 10, paper.height * 10);
+    std::vector<QByteArray> pages;
+    for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QSvgGenerator svg;
+            svg.setOutputDevice(&buffer);
+            svg.setResolution(254);
+            svg.setSize(viewBox.size().toSize());
+            svg.setViewBox(viewBox);
+            svg.setTitle(Text(sheet.mazes.at(sheet.pages[page].front().maze).title));
+            svg.setDescription(QStringLiteral("Gangflur"));
+            QPainter painter(&svg);
+            PaintWorksheetPage(painter, sheet, page, viewBox);
+        }
+        pages.push_back(std::move(bytes));
+    }
+    return pages;
+#else
+    (void)sheet;
+    throw EGangflurError("Diese Ausgabe von Gangflur schreibt Arbeitsblätter als PDF und PNG, "
+                         "nicht als SVG");
+#endif
+}
+
+QImage BoardImage(const TBoard& board, std::int32_t cellSize, const TBoardPalette& palette) {
+    if (cellSize < 1 || cellSize > 30) {
+        throw ERangeError();
+    }
+    const std::int32_t width = board.Width() * cellSize;
+    const std::int32_t height = (board.MaxRow() + 1) * cellSize;
+    // One byte a pixel: the largest board at the largest cell size is 226 MB, not 900.
+    QImage image(width, height, QImage::Format_Indexed8);
+    if (image.isNull()) {
+        throw EGangflurError("Für ein Bild von " + std::to_string(width) + " × " +
+                             std::to_string(height) + " Bildpunkten reicht der Speicher nicht.");
+    }
+    constexpr std::array<TCellState, 5> States{cellOpen, cellWall, cellVisited, cellDeadEnd,
+                                               cellWaiting};
+    constexpr uchar Outline = States.size();
+    QList<QRgb> colours;
+    for (const TCellState state : States) {
+        colours.push_back(palette.Of(state).rgb());
+    }
+    colours.push_back(qRgb(0, 0, 0));
+    image.setColorTable(colours);
+    std::vector<uchar> edge(static_cast<std::size_t>(width));
+    std::vector<uchar> inside(static_cast<std::size_t>(width));
+    const std::span<const TCellState> cells = board.Cells();
+    for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
+        for (std::int32_t col = 0; col < board.Width(); ++col) {
+            const auto colour = static_cast<uchar>(
+                cells[static_cast<std::size_t>(row * board.Width() + col)]);
+            uchar* const edgeCell = edge.data() + col * cellSize;
+            uchar* const insideCell = inside.data() + col * cellSize;
+            if (cellSize <= 2) {
+                std::fill_n(edgeCell, cellSize, colour);
+                std::fill_n(insideCell, cellSize, colour);
+                continue;
+            }
+            std::fill_n(edgeCell, cellSize, Outline);
+            insideCell[0] = Outline;
+            std::fill_n(insideCell + 1, cellSize - 2, colour);
+            insideCell[cellSize - 1] = Outline;
+        }
+        for (std::int32_t y = 0; y < cellSize; ++y) {
+            const bool onEdge = y == 0 || y == cellSize - 1;
+            std::copy(onEdge ? edge.begin() : inside.begin(), onEdge ? edge.end() : inside.end(),
+                      image.scanLine(row * cellSize + y));
+        }
+    }
+    return image;
+}
+
+QByteArray BoardPng(const TBoard& board, std::int32_t cellSize, const TBoardPalette& palette) {
+    const QImage image = BoardImage(board, cellSize, palette);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) {
+        throw EGangflurError("Das Bild ließ sich nicht als PNG schreiben: " +
+                             writer.errorString().toStdString());
+    }
+    return bytes;
+}
+
+std::optional<TSheetFormat> SheetFormatOf(const QString& name) {
+    const QString extension = QFileInfo(name).suffix().toLower();
+    if (extension == QLatin1String("pdf")) {
+        return TSheetFormat::Pdf;
+    }
+    if (extension == QLatin1String("svg")) {
+        return TSheetFormat::Svg;
+    }
+    if (extension == QLatin1String("png")) {
+        return TSheetFormat::Png;
+    }
+    return std::nullopt;
+}
+
+void WriteFileSet(std::size_t count, const std::function<TSheetFile(std::size_t)>& fileOf) {
+    std::vector<TFileName> written;
+    try {
+        for (std::size_t k = 0; k < count; ++k) {
+            const TSheetFile file = fileOf(k);
+            WriteMazeFile(file.name, file.bytes.toStdString());
+            written.push_back(file.name);
+        }
+    } catch (const EGangflurError&) {
+        for (const TFileName& name : written) {
+            QFile::remove(QFile::decodeName(name.Native()));
+        }
+        throw;
+    }
+}
+
+void WriteWorksheet(const TFileName& name, TSheetFormat format, std::vector<TWorksheetMaze> mazes,
+                    const TWorksheetOptions& options, std::int32_t cellSize,
+                    const TBoardPalette& palette) {
+    const auto nameOf = [&name](std::size_t index, std::size_t count) {
+        return count == 1 ? name : name.Numbered(static_cast<std::int32_t>(index + 1));
+    };
+    if (format == TSheetFormat::Png) {
+        WriteFileSet(mazes.size(), [&](std::size_t k) {
+            TBoard board = mazes[k].board;
+            if (options.solutions) {
+                std::optional<TBoard> way = ShortestWayBoard(board);
+                if (way) {
+                    board = std::move(*way);
+                } else {
+                    board.ClearMarks();
+                }
+            }
+            return TSheetFile{nameOf(k, mazes.size()), BoardPng(board, cellSize, palette)};
+        });
+        return;
+    }
+    const TWorksheet sheet = MakeWorksheet(std::move(mazes), options);
+    if (format == TSheetFormat::Pdf) {
+        const QByteArray pdf = WorksheetPdf(sheet);
+        WriteFileSet(1, [&](std::size_t) { return TSheetFile{name, pdf}; });
+        return;
+    }
+    const std::vector<QByteArray> pages = WorksheetSvgPages(sheet);
+    WriteFileSet(pages.size(),
+                 [&](std::size_t page) { return TSheetFile{nameOf(page, pages.size()), pages[page]}; });
+}
+
+} // namespace gangflur

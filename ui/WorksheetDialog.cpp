@@ -1,0 +1,170 @@
+// "Drucken ..." and "Arbeitsblatt speichern ...": what goes onto the worksheet (this maze or a
+// class set of new perfect mazes), how it is laid out, and the printer's choice, which tests can
+// answer.
+#include "ui/WorksheetDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "platform/Guard.h"
+#include "platform/Screen.h"
+
+namespace gangflur {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr std::int32_t PerPageChoices[] = {0, 1, 2, 4};
+
+std::function<bool(QPrinter&)>& PrintDialogResponder() {
+    static std::function<bool(QPrinter&)> responder;
+    return responder;
+}
+
+} // namespace
+
+std::vector<TWorksheetMaze> TWorksheetChoice::Mazes(const TBoard& thisMaze,
+                                                    const std::string& origin) const {
+    if (!classSet) {
+        return {TWorksheetMaze{thisMaze, title, origin}};
+    }
+    return ClassSetMazes(generator, firstSeed, maxRow, maxCol, count, title);
+}
+
+TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpose,
+                                   QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(purpose == TPurpose::Print ? QStringLiteral("Arbeitsblatt drucken")
+                                              : QStringLiteral("Arbeitsblatt speichern"));
+    auto* layout = new QVBoxLayout(this);
+
+    ThisMaze = new QRadioButton(QStringLiteral("Dieses La&byrinth"), this);
+    ClassSet = new QRadioButton(QStringLiteral("&Klassensatz neuer Irrgärten"), this);
+    (start.classSet ? ClassSet : ThisMaze)->setChecked(true);
+    layout->addWidget(ThisMaze);
+    layout->addWidget(ClassSet);
+
+    auto* set = new QGroupBox(this);
+    auto* setForm = new QFormLayout(set);
+    Count = new QSpinBox(set);
+    Count->setRange(1, 100);
+    Count->setValue(start.count);
+    Generator = new QComboBox(set);
+    for (const TMazeGenerator generator : AllGenerators) {
+        Generator->addItem(Text(GeneratorName(generator)));
+    }
+    Generator->setCurrentIndex(static_cast<int>(start.generator));
+    FirstSeed = new QLineEdit(QString::number(start.firstSeed), set);
+    FirstSeed->setMaxLength(10);
+    Rows = new QSpinBox(set);
+    Cols = new QSpinBox(set);
+    for (QSpinBox* box : {Rows, Cols}) {
+        box->setRange(1, 500);
+    }
+    Rows->setValue(start.maxRow);
+    Cols->setValue(start.maxCol);
+    setForm->addRow(QStringLiteral("&Anzahl (1 bis 100):"), Count);
+    setForm->addRow(QStringLiteral("&Verfahren:"), Generator);
+    setForm->addRow(QStringLiteral("&Erster Startwert:"), FirstSeed);
+    setForm->addRow(QStringLiteral("Letzte &Reihe (1 bis 500):"), Rows);
+    setForm->addRow(QStringLiteral("Letzte Spa&lte (1 bis 500):"), Cols);
+    layout->addWidget(set);
+
+    auto* form = new QFormLayout();
+    Title = new QLineEdit(Text(start.title), this);
+    PerPage = new QComboBox(this);
+    for (const std::int32_t perPage : PerPageChoices) {
+        PerPage->addItem(perPage == 0 ? QStringLiteral("so viele, wie passen")
+                                      : QString::number(perPage));
+        if (perPage == start.options.perPage) {
+            PerPage->setCurrentIndex(PerPage->count() - 1);
+        }
+    }
+    Paper = new QComboBox(this);
+    for (const TPaper paper : AllPapers) {
+        Paper->addItem(Text(PaperName(paper)));
+    }
+    Paper->setCurrentIndex(static_cast<int>(start.options.paper));
+    form->addRow(QStringLiteral("&Titel:"), Title);
+    form->addRow(QStringLiteral("Labyrinthe &je Seite:"), PerPage);
+    form->addRow(QStringLiteral("Pa&pier:"), Paper);
+    layout->addLayout(form);
+    Solutions = new QCheckBox(QStringLiteral("Mit Lösu&ngen auf eigenen Seiten"), this);
+    Solutions->setChecked(start.options.solutions);
+    layout->addWidget(Solutions);
+
+    Problem = new QLabel(this);
+    Problem->setStyleSheet(QStringLiteral("color: #b00000"));
+    layout->addWidget(Problem);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    OkButton = buttons->button(QDialogButtonBox::Ok);
+    OkButton->setText(purpose == TPurpose::Print ? QStringLiteral("&Drucken ...")
+                                                 : QStringLiteral("&Speichern ..."));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(FirstSeed, &QLineEdit::textChanged, this, Guarded([this] { Update(); }));
+    connect(ClassSet, &QRadioButton::toggled, this, Guarded([this] { Update(); }));
+    connect(ClassSet, &QRadioButton::toggled, set, &QWidget::setEnabled);
+    set->setEnabled(start.classSet);
+    Update();
+    PlaceWhenFirstShown(this);
+}
+
+std::optional<TWorksheetChoice> TWorksheetDialog::Choice() const {
+    TWorksheetChoice choice;
+    choice.classSet = ClassSet->isChecked();
+    choice.generator = AllGenerators[static_cast<std::size_t>(Generator->currentIndex())];
+    const std::optional<std::uint32_t> seed =
+        SeedFromText(FirstSeed->text().trimmed().toStdString());
+    if (!seed && choice.classSet) {
+        return std::nullopt;
+    }
+    choice.firstSeed = seed.value_or(0);
+    choice.maxRow = Rows->value();
+    choice.maxCol = Cols->value();
+    choice.count = Count->value();
+    choice.title = Title->text().trimmed().toStdString();
+    choice.options.perPage = PerPageChoices[static_cast<std::size_t>(PerPage->currentIndex())];
+    choice.options.paper = AllPapers[static_cast<std::size_t>(Paper->currentIndex())];
+    choice.options.solutions = Solutions->isChecked();
+    return choice;
+}
+
+void TWorksheetDialog::Update() {
+    const bool valid = Choice().has_value();
+    Problem->setText(valid ? QString()
+                           : QStringLiteral("Der erste Startwert ist eine ganze Zahl von 0 bis "
+                                            "4294967295."));
+    OkButton->setEnabled(valid);
+}
+
+bool AskForPrinter(QPrinter& printer, QWidget* parent) {
+    if (PrintDialogResponder()) {
+        return PrintDialogResponder()(printer);
+    }
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void SetPrintDialogResponder(std::function<bool(QPrinter&)> responder) {
+    PrintDialogResponder() = std::move(responder);
+}
+
+} // namespace gangflur

@@ -1,0 +1,78 @@
+// "Drucken ..." and "Arbeitsblatt speichern ...": what goes onto the worksheet (this maze or a
+// class set of new perfect mazes), how it is laid out, and the printer's choice, which tests can
+// answer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+#include "core/PerfectMaze.h"
+#include "core/WorksheetMazes.h"
+#include "platform/Worksheet.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace gangflur {
+
+struct TWorksheetChoice {
+    bool classSet = false;
+    TMazeGenerator generator = TMazeGenerator::Backtracker;
+    std::uint32_t firstSeed = 0;
+    std::int32_t maxRow = 20;
+    std::int32_t maxCol = 30;
+    std::int32_t count = 30;
+    std::string title = "Labyrinth";
+    TWorksheetOptions options;
+
+    // The mazes chosen: this maze (with how to make it again, where it is known), or the class
+    // set.
+    std::vector<TWorksheetMaze> Mazes(const TBoard& thisMaze, const std::string& origin) const;
+};
+
+class TWorksheetDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class TPurpose { Print, Save };
+    // Filled with this choice; its button says "Drucken ..." or "Speichern ...".
+    TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpose, QWidget* parent);
+
+    // The choice as the fields hold it; none while the first seed is not a number in its range.
+    std::optional<TWorksheetChoice> Choice() const;
+
+    QRadioButton* ThisMaze = nullptr;
+    QRadioButton* ClassSet = nullptr;
+    QSpinBox* Count = nullptr;
+    QComboBox* Generator = nullptr;
+    QLineEdit* FirstSeed = nullptr;
+    QSpinBox* Rows = nullptr;
+    QSpinBox* Cols = nullptr;
+    QLineEdit* Title = nullptr;
+    QComboBox* PerPage = nullptr; // "so viele, wie passen", 1, 2, 4
+    QComboBox* Paper = nullptr;
+    QCheckBox* Solutions = nullptr;
+    QLabel* Problem = nullptr;
+    QPushButton* OkButton = nullptr;
+
+private:
+    void Update();
+};
+
+// Shows the system's print dialog for the printer, modal; true when the user chose to print.
+bool AskForPrinter(QPrinter& printer, QWidget* parent);
+// Answers every print dialog with this function instead of showing it, for tests; an empty
+// function shows the real dialog again.
+void SetPrintDialogResponder(std::function<bool(QPrinter&)> responder);
+
+} // namespace gangflur
