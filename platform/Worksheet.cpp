@@ -184,7 +184,7 @@ void DrawText(QPainter& painter, const QRectF& box, double size, const QString& 
     font.setBold(bold);
     // Any letter spacing keeps the letters apart: "gangflur" is typed as it stands, without the
     // ligature that would make "fl" one sign.
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.001);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
     // A point is 1/72 inch of the device: so many points make `size` units of the painter.
     font.setPointSizeF(size * Fine * 72.0 / painter.device()->logicalDpiY());
     painter.setFont(font);

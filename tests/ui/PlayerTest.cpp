@@ -9,6 +9,7 @@
 #include "core/LabSearch.h"
 #include "core/State.h"
 #include "support/NullHost.h"
+#include "support/Examples.h"
 #include "support/RandomBoard.h"
 #include "ui/Player.h"
 
@@ -29,14 +30,7 @@ std::shared_ptr<const TTrace> TraceOf(const TBoard& board, TLabAlgorithm algorit
     return std::make_shared<const TTrace>(RunLabSearch(board, algorithm, order));
 }
 
-TBoard Example40x60() {
-    testing::TNullHost host;
-    ResetState();
-    SeededExampleCommand(host, TSeededExample::Example40x60);
-    TBoard board = TBoard::FromGrid();
-    ResetState();
-    return board;
-}
+using testing::Example40x60;
 
 // The list after the step, worked out from the changes since the start: cells in the order
 // they joined it (the newest of a stack or a way first), the open list by its keys.

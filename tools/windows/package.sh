@@ -37,12 +37,10 @@ gangflur_windows_dlls() {
 gangflur_windows_folder() {
     local build=$1 folder=$2 version=$3
     rm -rf "$folder"
-    mkdir -p "$folder/plugins/platforms" "$folder/plugins/styles" "$folder/plugins/printsupport" \
-        "$folder/translations"
+    mkdir -p "$folder/plugins/platforms" "$folder/plugins/styles" "$folder/translations"
     cp "$build/gangflur.exe" "$folder/"
     cp "$gangflur_windows_qt/plugins/platforms/qwindows.dll" "$folder/plugins/platforms/"
     cp "$gangflur_windows_qt/plugins/styles/qwindowsvistastyle.dll" "$folder/plugins/styles/"
-    cp "$gangflur_windows_qt/plugins/printsupport/windowsprintersupport.dll" "$folder/plugins/printsupport/"
     local dll
     while read -r dll; do
         cp "$dll" "$folder/"

@@ -1,0 +1,382 @@
+// Worksheets on paper and in files: the board's PNG cell for cell as the window draws it, the
+// layout, the PDF as poppler reads and renders it, the SVG, and the dialog from the main window.
+#include <cmath>
+
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSvgRenderer>
+
+#include "core/LabSearch.h"
+#include "core/PerfectMaze.h"
+#include "core/Trace.h"
+#include "core/WorksheetMazes.h"
+#include "platform/TBoardPicture.h"
+#include "platform/Worksheet.h"
+#include "support/Examples.h"
+#include "support/MainWindowSession.h"
+#include "ui/WorksheetDialog.h"
+
+using namespace gangflur;
+
+namespace {
+
+// What a poppler tool printed, and its exit code.
+struct TTool {
+    int exitCode = -1;
+    QString out;
+};
+
+TTool RunTool(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000)) {
+        return {};
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+// The page rendered by pdftoppm at this resolution.
+QImage RenderedPage(const QString& pdf, int page, int dpi, const QString& folder) {
+    const QString prefix = folder + QStringLiteral("/seite");
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+             QString::number(page), QStringLiteral("-l"), QString::number(page),
+             QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+enum class TInk { White, Black, Way };
+
+TInk InkOf(QColor colour) {
+    if (colour.lightness() < 60) {
+        return TInk::Black;
+    }
+    if (colour.red() < 100 && colour.green() > 180 && colour.blue() > 180) {
+        return TInk::Way;
+    }
+    return colour.lightness() > 200 ? TInk::White : TInk::Black;
+}
+
+// Every cell of the slot's maze, sampled at its centre in a picture of the page that is
+// pixelsPerMm fine: walls black, the way (if shown) in the way's colour, all else white.
+void ExpectCellsAsOnTheBoard(const QImage& page, double pixelsPerMm, const TWorksheetSlot& slot,
+                             const TBoard& shown) {
+    QVERIFY(!page.isNull());
+    int wrong = 0;
+    for (std::int32_t row = 0; row <= shown.MaxRow(); ++row) {
+        for (std::int32_t col = 0; col <= shown.MaxCol(); ++col) {
+            const double x = (slot.board.left() + (col + 0.5) * slot.cell) * pixelsPerMm;
+            const double y = (slot.board.top() + (row + 0.5) * slot.cell) * pixelsPerMm;
+            const TCellState state = shown(row, col);
+            const TInk expected = state == cellWall      ? TInk::Black
+                                  : state == cellVisited ? TInk::Way
+                                                         : TInk::White;
+            if (InkOf(page.pixelColor(static_cast<int>(x), static_cast<int>(y))) != expected) {
+                ++wrong;
+            }
+        }
+    }
+    QCOMPARE(wrong, 0);
+}
+
+// The same board with the marks a whole breadth-first search leaves: every state there is.
+TBoard MarkedExample() {
+    const TTrace trace = RunLabSearch(testing::Example40x60(), TLabAlgorithm::Bfs, 1);
+    return BoardAfterStep(trace, trace.StepCount() / 2);
+}
+
+std::int32_t CountCells(const TBoard& board, TCellState state) {
+    return static_cast<std::int32_t>(
+        std::count(board.Cells().begin(), board.Cells().end(), state));
+}
+
+} // namespace
+
+class WorksheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void thePngIsTheBoardAsTheWindowDrawsIt_data() {
+        QTest::addColumn<int>("cellSize");
+        for (const int size : {1, 2, 3, 5, 16}) {
+            QTest::addRow("%d", size) << size;
+        }
+    }
+    void thePngIsTheBoardAsTheWindowDrawsIt() {
+        QFETCH(int, cellSize);
+        const TBoard board = MarkedExample();
+        TBoardPicture picture;
+        picture.resize(board.Width() * cellSize, (board.MaxRow() + 1) * cellSize);
+        picture.PaintBoard(board, cellSize);
+        const QImage window = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage png = BoardImage(board, cellSize, StandardPalette());
+        QCOMPARE(png.size(), QSize(61 * cellSize, 41 * cellSize));
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), window);
+    }
+
+    void thePngWithTheWayShowsTheShortestWay() {
+        const QTemporaryDir folder;
+        const TBoard board = MarkedExample();
+        const QString name = folder.filePath(QStringLiteral("brett.png"));
+        WriteWorksheet(name, TSheetFormat::Png, {TWorksheetMaze{board, "Labyrinth", ""}},
+                       TWorksheetOptions{.solutions = true}, 16, StandardPalette());
+        const QImage png(name);
+        QCOMPARE(png.size(), QSize(61 * 16, 41 * 16));
+        // Breadth-first search finds a way of 103 cells on this maze; nothing else is marked.
+        const std::optional<TBoard> way = ShortestWayBoard(board);
+        QVERIFY(way.has_value());
+        QCOMPARE(CountCells(*way, cellVisited), 103);
+        QCOMPARE(CountCells(*way, cellDeadEnd) + CountCells(*way, cellWaiting), 0);
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
+                 BoardImage(*way, 16, StandardPalette()).convertToFormat(QImage::Format_RGB32));
+        // Without the way, the marks stay as the board has them.
+        WriteWorksheet(name, TSheetFormat::Png, {TWorksheetMaze{board, "Labyrinth", ""}}, {}, 16,
+                       StandardPalette());
+        QCOMPARE(QImage(name).convertToFormat(QImage::Format_RGB32),
+                 BoardImage(board, 16, StandardPalette()).convertToFormat(QImage::Format_RGB32));
+    }
+
+    void mazesPerPageAndTheirPlaces_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("maxRow");
+        QTest::addColumn<int>("maxCol");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("perPage");
+        QTest::addRow("one big maze") << 0 << 1 << 40 << 60 << 0 << 1;
+        QTest::addRow("a set of 20x30 two to a page") << 0 << 30 << 20 << 30 << 0 << 2;
+        QTest::addRow("a set of small ones four to a page") << 0 << 30 << 8 << 10 << 0 << 4;
+        QTest::addRow("two small ones need no four") << 0 << 2 << 8 << 10 << 0 << 2;
+        QTest::addRow("landscape side by side") << 1 << 5 << 20 << 14 << 0 << 2;
+        QTest::addRow("letter") << 2 << 3 << 20 << 30 << 0 << 2;
+        QTest::addRow("too big for 4 mm stays one") << 0 << 3 << 100 << 150 << 0 << 1;
+        QTest::addRow("four asked for") << 0 << 5 << 100 << 150 << 4 << 4;
+    }
+    void mazesPerPageAndTheirPlaces() {
+        QFETCH(int, paper);
+        QFETCH(int, count);
+        QFETCH(int, maxRow);
+        QFETCH(int, maxCol);
+        QFETCH(int, asked);
+        QFETCH(int, perPage);
+        const TWorksheetOptions options{
+            .paper = AllPapers[paper], .perPage = asked, .solutions = true};
+        const TWorksheet sheet = MakeWorksheet(
+            ClassSetMazes(TMazeGenerator::Kruskal, 1, maxRow, maxCol, count, "Labyrinth"),
+            options);
+        QCOMPARE(sheet.perPage, perPage);
+        const int pagesOfMazes = (count + perPage - 1) / perPage;
+        QCOMPARE(static_cast<int>(sheet.pages.size()), 2 * pagesOfMazes);
+        const TPaperSize size = PaperSize(AllPapers[paper]);
+        const QRectF inside(WorksheetMargin, WorksheetMargin, size.width - 2 * WorksheetMargin,
+                            size.height - 2 * WorksheetMargin);
+        for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
+            const bool solutions = page >= static_cast<std::size_t>(pagesOfMazes);
+            for (const TWorksheetSlot& slot : sheet.pages[page]) {
+                QCOMPARE(slot.solution, solutions);
+                QVERIFY(inside.contains(slot.area));
+                QVERIFY(slot.area.contains(slot.board));
+                // Square cells, and the maze as wide or as high as its slot lets it be.
+                QVERIFY(std::abs(slot.board.width() - slot.cell * (maxCol + 1)) < 1e-9);
+                QVERIFY(std::abs(slot.board.height() - slot.cell * (maxRow + 1)) < 1e-9);
+                if (asked == 0 && perPage > 1) {
+                    QVERIFY(slot.cell >= SmallestAutoCell);
+                }
+            }
+        }
+        QCOMPARE(sheet.pages.back().back().maze, static_cast<std::size_t>(count - 1));
+    }
+
+    void thePdfAsPopplerReadsAndRendersIt() {
+        const QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("satz.pdf"));
+        std::vector<TWorksheetMaze> mazes =
+            ClassSetMazes(TMazeGenerator::Wilson, 2026, 20, 30, 3, "Irrgarten");
+        mazes.insert(mazes.begin(), TWorksheetMaze{MarkedExample(), "Beispiel", ""});
+        const TWorksheet sheet = MakeWorksheet(mazes, TWorksheetOptions{.solutions = true});
+        QCOMPARE(sheet.perPage, 1);
+        WriteWorksheet(pdf, TSheetFormat::Pdf, mazes, TWorksheetOptions{.solutions = true}, 16,
+                       StandardPalette());
+
+        const TTool info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+        QCOMPARE(info.exitCode, 0);
+        QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+8\\n"))),
+                 qPrintable(info.out));
+        QVERIFY2(info.out.contains(
+                     QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)"))),
+                 qPrintable(info.out));
+        // Vectors and text only: not one picture in it.
+        const TTool images = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        QCOMPARE(images.exitCode, 0);
+        QCOMPARE(images.out.count(QLatin1Char('\n')), 2);
+        const TTool text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QCOMPARE(text.exitCode, 0);
+        for (const QString& expected :
+             {QStringLiteral("Beispiel\nName: ____________________ Datum: ____________"),
+              QStringLiteral("41 × 61 Felder"), QStringLiteral("Irrgarten 3"),
+              QStringLiteral("21 × 31 Felder · Irrgarten Wilson, Startwert 2028 · gangflur "
+                             "--generate wilson --seed 2028 --size 20x30"),
+              QStringLiteral("Lösung: Beispiel"), QStringLiteral("Start"),
+              QStringLiteral("Ziel")}) {
+            QVERIFY2(text.out.contains(expected), qPrintable(expected + "\n" + text.out));
+        }
+        QCOMPARE(text.out.count(QStringLiteral("Name: ")), 4);
+
+        // The first maze and its solution, cell for cell, at 150 dots an inch.
+        constexpr int Dpi = 150;
+        const double perMm = Dpi / 25.4;
+        ExpectCellsAsOnTheBoard(RenderedPage(pdf, 1, Dpi, folder.path()), perMm,
+                                sheet.pages[0][0], [&] {
+                                    TBoard plain = mazes[0].board;
+                                    plain.ClearMarks();
+                                    return plain;
+                                }());
+        ExpectCellsAsOnTheBoard(RenderedPage(pdf, 5, Dpi, folder.path()), perMm,
+                                sheet.pages[4][0], *sheet.ways[0]);
+        ExpectCellsAsOnTheBoard(RenderedPage(pdf, 8, Dpi, folder.path()), perMm,
+                                sheet.pages[7][0], *sheet.ways[3]);
+    }
+
+    void theSvgHoldsTheWalls() {
+        const std::vector<TWorksheetMaze> mazes =
+            ClassSetMazes(TMazeGenerator::Backtracker, 5, 20, 30, 4, "Labyrinth");
+        const TWorksheet sheet = MakeWorksheet(mazes, TWorksheetOptions{.perPage = 2});
+        const std::vector<QByteArray> pages = WorksheetSvgPages(sheet);
+        QCOMPARE(pages.size(), std::size_t{2});
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            QSvgRenderer svg(pages[page]);
+            QVERIFY(svg.isValid());
+            // The page is as large as the paper: 210 x 297 mm.
+            QVERIFY(pages[page].contains("width=\"210mm\" height=\"297mm\""));
+            constexpr double PerMm = 4;
+            QImage image(QSize(210, 297) * PerMm, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            svg.render(&painter);
+            painter.end();
+            for (const TWorksheetSlot& slot : sheet.pages[page]) {
+                ExpectCellsAsOnTheBoard(image, PerMm, slot, mazes[slot.maze].board);
+            }
+        }
+    }
+
+    void theDialogMakesAClassSetWithSolutions() {
+        QStringList messages;
+        auto form = gangflur::testing::OpenMainWindow(messages);
+        QVERIFY(form);
+        const QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("klassensatz.pdf"));
+        SetFileDialogResponder([&](TFileDialogKind kind) -> std::optional<QString> {
+            return kind == TFileDialogKind::Save ? std::optional(pdf) : std::nullopt;
+        });
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(!dialog->Count->isEnabled());
+            dialog->ClassSet->setChecked(true);
+            QVERIFY(dialog->Count->isEnabled());
+            dialog->Count->setValue(5);
+            dialog->Generator->setCurrentIndex(static_cast<int>(TMazeGenerator::Prim));
+            dialog->FirstSeed->setText(QStringLiteral("x"));
+            QVERIFY(!dialog->OkButton->isEnabled());
+            dialog->FirstSeed->setText(QStringLiteral("4294967294"));
+            dialog->Rows->setValue(10);
+            dialog->Cols->setValue(14);
+            dialog->PerPage->setCurrentIndex(2); // two to a page
+            dialog->Solutions->setChecked(true);
+            QVERIFY(dialog->OkButton->isEnabled());
+            dialog->OkButton->click();
+        });
+        form->ArbeitsblattSpeichern1->trigger();
+        QCOMPARE(messages, QStringList());
+        const TTool info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))),
+                 qPrintable(info.out));
+        const TTool text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        // The seeds go on from 4294967295 at 0.
+        for (const char* seed : {"4294967294", "4294967295", "Startwert 0 ", "Startwert 2 "}) {
+            QVERIFY2(text.out.contains(QLatin1String(seed)), seed);
+        }
+        QCOMPARE(text.out.count(QStringLiteral("Lösung: Labyrinth")), 5);
+
+        // The dialog keeps the choice; printing goes to the printer the print dialog chose.
+        const QString printed = folder.filePath(QStringLiteral("gedruckt.pdf"));
+        SetPrintDialogResponder([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(dialog->ClassSet->isChecked());
+            QCOMPARE(dialog->Count->value(), 5);
+            dialog->ThisMaze->setChecked(true);
+            dialog->Solutions->setChecked(false);
+            dialog->OkButton->click();
+        });
+        form->Drucken1->trigger();
+        SetPrintDialogResponder({});
+        QCOMPARE(messages, QStringList());
+        const TTool printedInfo = RunTool(QStringLiteral("pdfinfo"), {printed});
+        QVERIFY2(printedInfo.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 qPrintable(printedInfo.out));
+        QVERIFY2(printedInfo.out.contains(QStringLiteral("(A4)")), qPrintable(printedInfo.out));
+
+        // A name without a worksheet's extension is refused and nothing is written.
+        const QString wrong = folder.filePath(QStringLiteral("blatt.txt"));
+        SetFileDialogResponder([&](TFileDialogKind) { return std::optional(wrong); });
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->OkButton->click();
+        });
+        form->ArbeitsblattSpeichern1->trigger();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("„blatt.txt“ hat keine dieser Endungen.")),
+                 qPrintable(messages[0]));
+        QVERIFY(!QFile::exists(wrong));
+        gangflur::testing::CloseMainWindow(form);
+    }
+
+    void aGeneratedMazeTellsHowToMakeItAgainUntilItIsChanged() {
+        auto form = gangflur::testing::OpenMainWindow();
+        QVERIFY(form);
+        const QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("blatt.pdf"));
+        SetFileDialogResponder([&](TFileDialogKind) { return std::optional(pdf); });
+        const auto save = [&] {
+            QTimer::singleShot(0, [] {
+                auto* dialog =
+                    qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->OkButton->click();
+            });
+            form->ArbeitsblattSpeichern1->trigger();
+            return RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out;
+        };
+        form->MakePerfectMaze(TMazeGenerator::Eller, 77, std::pair{12, 16});
+        const QString generated = save();
+        QVERIFY2(generated.contains(QStringLiteral(
+                     "13 × 17 Felder · Irrgarten Eller, Startwert 77 · gangflur --generate eller "
+                     "--seed 77 --size 12x16")),
+                 qPrintable(generated));
+        // One wall drawn in: no longer that maze.
+        Grid(1, 1) = Grid(1, 1) == cellWall ? cellOpen : cellWall;
+        const QString changed = save();
+        QVERIFY2(changed.contains(QStringLiteral("13 × 17 Felder")), qPrintable(changed));
+        QVERIFY2(!changed.contains(QStringLiteral("Startwert")), qPrintable(changed));
+        gangflur::testing::CloseMainWindow(form);
+    }
+};
+
+QTEST_MAIN(WorksheetTest)
+#include "WorksheetTest.moc"
