@@ -10,6 +10,7 @@
 #include "platform/MazeFile.h"
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace gangflur;
@@ -45,7 +46,8 @@ protected:
         const TCommandLine line = ParseCommandLine(arguments);
         EXPECT_TRUE(line.action == TCommandLine::TAction::Compare ||
                     line.action == TCommandLine::TAction::Search ||
-                    line.action == TCommandLine::TAction::Generate)
+                    line.action == TCommandLine::TAction::Generate ||
+                    line.action == TCommandLine::TAction::Worksheet)
             << line.error;
         return RunWithoutWindow(line, "gangflur");
     }
@@ -172,6 +174,49 @@ TEST_F(HeadlessTest, generatedMazesIntoFilesNumberedForASet) {
     EXPECT_EQ(failed.exitCode, FailureExitCode);
     EXPECT_EQ(failed.err,
               "gangflur: Datei " + Path("fehlt/x.txt") + " kann nicht erstellt werden.\n");
+}
+
+TEST_F(HeadlessTest, worksheetsAndPicturesAreWrittenWholeOrNotAtAll) {
+    // A worksheet of the maze file, a class set's pages and pictures, each numbered.
+    const THeadlessResult sheet = Run({"--output", Path("blatt.pdf"), Path("maze.txt")});
+    EXPECT_EQ(sheet.exitCode, 0) << sheet.err;
+    EXPECT_EQ(sheet.err, "");
+    EXPECT_TRUE(ReadAll(Path("blatt.pdf")).starts_with("%PDF-")) << sheet.err;
+    const THeadlessResult pages = Run({"--generate", "kruskal", "--seed", "3", "--count", "6",
+                                       "--per-page", "4", "--output", Path("satz.svg")});
+    EXPECT_EQ(pages.exitCode, 0) << pages.err;
+    for (const char* name : {"satz-1.svg", "satz-2.svg"}) {
+        EXPECT_NE(ReadAll(Path(name)).find("<svg"), std::string::npos) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("satz-3.svg")));
+    EXPECT_FALSE(std::filesystem::exists(Path("satz.svg")));
+    const THeadlessResult pictures =
+        Run({"--generate", "kruskal", "--seed", "3", "--count", "2", "--size", "4x6",
+             "--cell-size", "5", "--solution", "--output", Path("bild.png")});
+    EXPECT_EQ(pictures.exitCode, 0) << pictures.err;
+    EXPECT_TRUE(ReadAll(Path("bild-2.png")).starts_with("\x89PNG\r\n\x1a\n"));
+
+    // A set whose second page cannot be written leaves none of its files.
+    std::filesystem::create_directories(Path("kaputt-2.svg"));
+    const THeadlessResult cut = Run({"--generate", "kruskal", "--seed", "3", "--count", "6",
+                                     "--per-page", "4", "--output", Path("kaputt.svg")});
+    EXPECT_EQ(cut.exitCode, FailureExitCode);
+    EXPECT_EQ(cut.err, "gangflur: Datei " + Path("kaputt-2.svg") + " kann nicht erstellt werden.\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("kaputt-1.svg")));
+
+    // A folder that is not there, and a pipe, which is never replaced by a file.
+    const THeadlessResult missing = Run({"--output", Path("fehlt/blatt.pdf"), Path("maze.txt")});
+    EXPECT_EQ(missing.exitCode, FailureExitCode);
+    EXPECT_EQ(missing.err,
+              "gangflur: Datei " + Path("fehlt/blatt.pdf") + " kann nicht erstellt werden.\n");
+    ASSERT_EQ(::mkfifo(Path("rohr.pdf").c_str(), 0600), 0);
+    const THeadlessResult pipe = Run({"--output", Path("rohr.pdf"), Path("maze.txt")});
+    EXPECT_EQ(pipe.exitCode, FailureExitCode);
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("rohr.pdf")));
+    // A maze file that cannot be read writes nothing.
+    const THeadlessResult broken = Run({"--output", Path("leer.pdf"), Path("gibtsnicht.txt")});
+    EXPECT_EQ(broken.exitCode, FailureExitCode);
+    EXPECT_FALSE(std::filesystem::exists(Path("leer.pdf")));
 }
 
 TEST(NumberedName, beforeTheExtensionOfTheNamesLastPart) {

@@ -2,6 +2,7 @@
 // not answer get the program's own German words and exit code 2, with or without a display.
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,28 @@ TEST(CommandLineJourney, NoDisplayAtAllNamesTheProgramAsItWasStarted) {
 
 // The lab's runs need no display: the comparison on the terminal, a search's board into a file,
 // and a bad value told in one line with exit code 1.
+TEST(CommandLineJourney, AClassSetOfWorksheetsIsPrintedWithoutADisplay) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("klassensatz.pdf"));
+    const TRun run = RunProgram({QStringLiteral("--generate"), QStringLiteral("wilson"),
+                                 QStringLiteral("--seed"), QStringLiteral("2026"),
+                                 QStringLiteral("--size"), QStringLiteral("20x30"),
+                                 QStringLiteral("--count"), QStringLiteral("30"),
+                                 QStringLiteral("--solution"), QStringLiteral("--output"), pdf},
+                                {});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // Nothing but the worksheet: no word of the toolkit's on the terminal.
+    EXPECT_EQ(run.err, QString());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    // 30 mazes two to a page, then their 30 solutions.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+30\\n"))))
+        << text.toStdString();
+}
+
 TEST(CommandLineJourney, TheLabRunsWithoutADisplay) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
