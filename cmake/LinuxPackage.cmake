@@ -24,7 +24,11 @@ add_custom_target(gangflur_manual_page ALL DEPENDS ${CMAKE_BINARY_DIR}/package/g
 
 install(TARGETS gangflur RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/${GANGFLUR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/${GANGFLUR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+include(${CMAKE_SOURCE_DIR}/cmake/Metainfo.cmake)
+gangflur_configure_metainfo(${CMAKE_BINARY_DIR}/package/${GANGFLUR_APP_ID}.metainfo.xml
+                            "${GANGFLUR_WEB_ADDRESS}")
+install(FILES ${CMAKE_BINARY_DIR}/package/${GANGFLUR_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/${GANGFLUR_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 22 24 32 48 64 128 256)

@@ -51,7 +51,7 @@ TPaperSize PaperSize(TPaper paper) {
 
 std::string GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::int32_t maxRow,
                             std::int32_t maxCol) {
-    return PerfectMazeCaption(generator, seed) + " · gangflur --generate " +
+    return PerfectMazeCaption(generator, seed) + "\ngangflur --generate " +
            std::string(GeneratorId(generator)) + " --seed " + std::to_string(seed) +
            " --size " + std::to_string(maxRow) + "x" + std::to_string(maxCol);
 }

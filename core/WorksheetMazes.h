@@ -35,7 +35,8 @@ struct TWorksheetMaze {
     std::string origin; // how to make it again, for a generated maze; "" for any other
 };
 
-// "Irrgarten Prim, Startwert 7 · gangflur --generate prim --seed 7 --size 20x30".
+// "Irrgarten Prim, Startwert 7" and, on a line of its own, "gangflur --generate prim --seed 7
+// --size 20x30".
 std::string GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::int32_t maxRow,
                             std::int32_t maxCol);
 

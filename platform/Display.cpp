@@ -179,6 +179,14 @@ TDisplayStartGuard::~TDisplayStartGuard() {
     gGuard = nullptr;
 }
 
+bool SystemPrintDialogNeedsAPrinter() {
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
 TPaintingWithoutDisplay::TPaintingWithoutDisplay() {
     if (QCoreApplication::instance() != nullptr) {
         return;

@@ -37,6 +37,10 @@ public:
     TDisplayStartGuard& operator=(const TDisplayStartGuard&) = delete;
 };
 
+// Whether the system's print dialog needs a printer to open at all (Windows' does; Qt's own
+// dialog elsewhere offers printing into a PDF file).
+bool SystemPrintDialogNeedsAPrinter();
+
 // Painting text (worksheets into files) needs the toolkit's fonts, which come with a GUI
 // application. While it lives, there is one that needs no display: the program's own if it has
 // one, else one on a platform that shows nothing.

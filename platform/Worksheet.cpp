@@ -39,7 +39,8 @@ constexpr double LabelSize = 4.2;
 constexpr double SmallSize = 2.8;
 constexpr double LineFactor = 1.3; // a line's height against its print size
 constexpr double HeaderHeight = TitleSize * LineFactor + NameSize * LineFactor + 4;
-constexpr double FooterHeight = 3 + SmallSize * LineFactor;
+// Room for two lines of small print: a long generator's name and the command that makes it.
+constexpr double FooterHeight = 3 + 2 * SmallSize * LineFactor;
 constexpr double LabelRoom = 16; // beside the maze, for "Start" and "Ziel" with their arrows
 constexpr double SlotGap = 10;
 constexpr double OutlineWidth = 0.25;
@@ -173,7 +174,7 @@ QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell,
 // scaled to millimetres; fonts are set ten times larger on a tenth of the scale, so that their
 // sizes are not rounded to whole millimetres.
 void DrawText(QPainter& painter, const QRectF& box, double size, const QString& text,
-              Qt::Alignment alignment, bool bold = false) {
+              int flags, bool bold = false) {
     constexpr double Fine = 10;
     painter.save();
     painter.scale(1 / Fine, 1 / Fine);
@@ -191,7 +192,7 @@ void DrawText(QPainter& painter, const QRectF& box, double size, const QString& 
     painter.setPen(Qt::black);
     const QRectF fine(box.left() * Fine, box.top() * Fine, box.width() * Fine,
                       box.height() * Fine);
-    painter.drawText(fine, static_cast<int>(alignment | Qt::TextDontClip), text);
+    painter.drawText(fine, flags | Qt::TextDontClip, text);
     painter.restore();
 }
 
@@ -271,7 +272,7 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
     }
     DrawText(painter,
              QRectF(slot.area.left(), slot.board.bottom() + 2.5 * scale, slot.area.width(),
-                    SmallSize * LineFactor * scale),
+                    2 * SmallSize * LineFactor * scale),
              SmallSize * scale, small, Qt::AlignHCenter | Qt::AlignTop);
 }
 

@@ -12,11 +12,14 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/Errors.h"
+#include "platform/Display.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
 
@@ -157,6 +160,12 @@ void TWorksheetDialog::Update() {
 bool AskForPrinter(QPrinter& printer, QWidget* parent) {
     if (PrintDialogResponder()) {
         return PrintDialogResponder()(printer);
+    }
+    // Windows' own dialog does not open without a printer, and says nothing of it.
+    if (SystemPrintDialogNeedsAPrinter() && QPrinterInfo::availablePrinters().isEmpty()) {
+        throw EGangflurError("Es ist kein Drucker eingerichtet. Das Arbeitsblatt lässt sich mit "
+                             "„Datei | Arbeitsblatt speichern ...“ als PDF speichern und später "
+                             "drucken");
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));

@@ -222,7 +222,7 @@ private slots:
         for (const QString& expected :
              {QStringLiteral("Beispiel\nName: ____________________ Datum: ____________"),
               QStringLiteral("41 × 61 Felder"), QStringLiteral("Irrgarten 3"),
-              QStringLiteral("21 × 31 Felder · Irrgarten Wilson, Startwert 2028 · gangflur "
+              QStringLiteral("21 × 31 Felder · Irrgarten Wilson, Startwert 2028\ngangflur "
                              "--generate wilson --seed 2028 --size 20x30"),
               QStringLiteral("Lösung: Beispiel"), QStringLiteral("Start"),
               QStringLiteral("Ziel")}) {
@@ -302,7 +302,8 @@ private slots:
                  qPrintable(info.out));
         const TTool text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         // The seeds go on from 4294967295 at 0.
-        for (const char* seed : {"4294967294", "4294967295", "Startwert 0 ", "Startwert 2 "}) {
+        for (const char* seed : {"Startwert 4294967294\n", "Startwert 4294967295\n", "Startwert 0\n",
+                                 "Startwert 2\n", "--seed 2 --size 10x14"}) {
             QVERIFY2(text.out.contains(QLatin1String(seed)), seed);
         }
         QCOMPARE(text.out.count(QStringLiteral("Lösung: Labyrinth")), 5);
@@ -366,7 +367,7 @@ private slots:
         form->MakePerfectMaze(TMazeGenerator::Eller, 77, std::pair{12, 16});
         const QString generated = save();
         QVERIFY2(generated.contains(QStringLiteral(
-                     "13 × 17 Felder · Irrgarten Eller, Startwert 77 · gangflur --generate eller "
+                     "13 × 17 Felder · Irrgarten Eller, Startwert 77\ngangflur --generate eller "
                      "--seed 77 --size 12x16")),
                  qPrintable(generated));
         // One wall drawn in: no longer that maze.
