@@ -25,28 +25,47 @@ QString Name(TMazeGenerator generator) {
 
 } // namespace
 
-TMazeSeedDialog::TMazeSeedDialog(const TMazeChoice& start, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Irrgarten mit Startwert"));
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout();
-    Generator = new QComboBox(this);
+TMazeChoiceFields::TMazeChoiceFields(const TMazeChoice& start, const QString& seedLabel,
+                                     QFormLayout* form, QWidget* parent) {
+    Generator = new QComboBox(parent);
     for (const TMazeGenerator generator : AllGenerators) {
         Generator->addItem(Name(generator));
     }
     Generator->setCurrentIndex(static_cast<int>(start.generator));
-    Seed = new QLineEdit(QString::number(start.seed), this);
+    Seed = new QLineEdit(QString::number(start.seed), parent);
     Seed->setMaxLength(10);
-    Rows = new QSpinBox(this);
-    Cols = new QSpinBox(this);
+    Rows = new QSpinBox(parent);
+    Cols = new QSpinBox(parent);
     for (QSpinBox* box : {Rows, Cols}) {
         box->setRange(1, 500);
     }
     Rows->setValue(start.maxRow);
     Cols->setValue(start.maxCol);
     form->addRow(QStringLiteral("&Verfahren:"), Generator);
-    form->addRow(QStringLiteral("&Startwert (0 bis 4294967295):"), Seed);
+    form->addRow(seedLabel, Seed);
     form->addRow(QStringLiteral("Letzte &Reihe (1 bis 500):"), Rows);
     form->addRow(QStringLiteral("Letzte S&palte (1 bis 500):"), Cols);
+}
+
+std::optional<TMazeChoice> TMazeChoiceFields::Choice() const {
+    const std::optional<std::uint32_t> seed = SeedFromText(Seed->text().trimmed().toStdString());
+    if (!seed) {
+        return std::nullopt;
+    }
+    return TMazeChoice{AllGenerators[static_cast<std::size_t>(Generator->currentIndex())], *seed,
+                       Rows->value(), Cols->value()};
+}
+
+TMazeSeedDialog::TMazeSeedDialog(const TMazeChoice& start, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Irrgarten mit Startwert"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout();
+    fFields = std::make_unique<TMazeChoiceFields>(
+        start, QStringLiteral("&Startwert (0 bis 4294967295):"), form, this);
+    Generator = fFields->Generator;
+    Seed = fFields->Seed;
+    Rows = fFields->Rows;
+    Cols = fFields->Cols;
     layout->addLayout(form);
     Problem = new QLabel(this);
     Problem->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -63,13 +82,10 @@ TMazeSeedDialog::TMazeSeedDialog(const TMazeChoice& start, QWidget* parent) : QD
     PlaceWhenFirstShown(this);
 }
 
+TMazeSeedDialog::~TMazeSeedDialog() = default;
+
 std::optional<TMazeChoice> TMazeSeedDialog::Choice() const {
-    const std::optional<std::uint32_t> seed = SeedFromText(Seed->text().trimmed().toStdString());
-    if (!seed) {
-        return std::nullopt;
-    }
-    return TMazeChoice{AllGenerators[static_cast<std::size_t>(Generator->currentIndex())], *seed,
-                       Rows->value(), Cols->value()};
+    return fFields->Choice();
 }
 
 void TMazeSeedDialog::ShowProblem() {

@@ -22,6 +22,7 @@
 #include "platform/Display.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
+#include "ui/MazeSeedDialog.h"
 
 namespace gangflur {
 
@@ -66,25 +67,14 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     Count = new QSpinBox(set);
     Count->setRange(1, 100);
     Count->setValue(start.count);
-    Generator = new QComboBox(set);
-    for (const TMazeGenerator generator : AllGenerators) {
-        Generator->addItem(Text(GeneratorName(generator)));
-    }
-    Generator->setCurrentIndex(static_cast<int>(start.generator));
-    FirstSeed = new QLineEdit(QString::number(start.firstSeed), set);
-    FirstSeed->setMaxLength(10);
-    Rows = new QSpinBox(set);
-    Cols = new QSpinBox(set);
-    for (QSpinBox* box : {Rows, Cols}) {
-        box->setRange(1, 500);
-    }
-    Rows->setValue(start.maxRow);
-    Cols->setValue(start.maxCol);
     setForm->addRow(QStringLiteral("&Anzahl (1 bis 100):"), Count);
-    setForm->addRow(QStringLiteral("&Verfahren:"), Generator);
-    setForm->addRow(QStringLiteral("&Erster Startwert:"), FirstSeed);
-    setForm->addRow(QStringLiteral("Letzte &Reihe (1 bis 500):"), Rows);
-    setForm->addRow(QStringLiteral("Letzte Spa&lte (1 bis 500):"), Cols);
+    fMazes = std::make_unique<TMazeChoiceFields>(
+        TMazeChoice{start.generator, start.firstSeed, start.maxRow, start.maxCol},
+        QStringLiteral("&Erster Startwert:"), setForm, set);
+    Generator = fMazes->Generator;
+    FirstSeed = fMazes->Seed;
+    Rows = fMazes->Rows;
+    Cols = fMazes->Cols;
     layout->addWidget(set);
 
     auto* form = new QFormLayout();
@@ -104,7 +94,7 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     Paper->setCurrentIndex(static_cast<int>(start.options.paper));
     form->addRow(QStringLiteral("&Titel:"), Title);
     form->addRow(QStringLiteral("Labyrinthe &je Seite:"), PerPage);
-    form->addRow(QStringLiteral("Pa&pier:"), Paper);
+    form->addRow(QStringLiteral("Pap&ier:"), Paper);
     layout->addLayout(form);
     Solutions = new QCheckBox(QStringLiteral("Mit Lösu&ngen auf eigenen Seiten"), this);
     Solutions->setChecked(start.options.solutions);
@@ -129,18 +119,23 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     PlaceWhenFirstShown(this);
 }
 
+TWorksheetDialog::~TWorksheetDialog() = default;
+
 std::optional<TWorksheetChoice> TWorksheetDialog::Choice() const {
     TWorksheetChoice choice;
     choice.classSet = ClassSet->isChecked();
-    choice.generator = AllGenerators[static_cast<std::size_t>(Generator->currentIndex())];
-    const std::optional<std::uint32_t> seed =
-        SeedFromText(FirstSeed->text().trimmed().toStdString());
-    if (!seed && choice.classSet) {
+    // The class set's fields count only for a class set.
+    const std::optional<TMazeChoice> mazes = fMazes->Choice();
+    if (!mazes && choice.classSet) {
         return std::nullopt;
     }
-    choice.firstSeed = seed.value_or(0);
-    choice.maxRow = Rows->value();
-    choice.maxCol = Cols->value();
+    const TMazeChoice fields =
+        mazes.value_or(TMazeChoice{AllGenerators[static_cast<std::size_t>(Generator->currentIndex())],
+                                   0, Rows->value(), Cols->value()});
+    choice.generator = fields.generator;
+    choice.firstSeed = fields.seed;
+    choice.maxRow = fields.maxRow;
+    choice.maxCol = fields.maxCol;
     choice.count = Count->value();
     choice.title = Title->text().trimmed().toStdString();
     choice.options.perPage = PerPageChoices[static_cast<std::size_t>(PerPage->currentIndex())];

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ class QRadioButton;
 class QSpinBox;
 
 namespace gangflur {
+
+class TMazeChoiceFields;
 
 struct TWorksheetChoice {
     bool classSet = false;
@@ -47,6 +50,7 @@ public:
     enum class TPurpose { Print, Save };
     // Filled with this choice; its button says "Drucken ..." or "Speichern ...".
     TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpose, QWidget* parent);
+    ~TWorksheetDialog() override;
 
     // The choice as the fields hold it; none while the first seed is not a number in its range.
     std::optional<TWorksheetChoice> Choice() const;
@@ -67,6 +71,7 @@ public:
 
 private:
     void Update();
+    std::unique_ptr<TMazeChoiceFields> fMazes;
 };
 
 // Shows the system's print dialog for the printer, modal; true when the user chose to print.
