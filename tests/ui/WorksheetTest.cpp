@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
@@ -280,6 +281,19 @@ private slots:
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
+            // Every field and button has an underlined letter of its own.
+            QStringList letters;
+            for (const QObject* child : dialog->findChildren<QObject*>()) {
+                const QVariant text = child->property("text");
+                const QString shown = text.toString();
+                const qsizetype amp = shown.indexOf(QLatin1Char('&'));
+                if ((qobject_cast<const QLabel*>(child) || qobject_cast<const QAbstractButton*>(child)) &&
+                    amp >= 0 && amp + 1 < shown.size()) {
+                    letters << shown.mid(amp + 1, 1).toLower();
+                }
+            }
+            QCOMPARE(letters.size(), 12);
+            QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
             QVERIFY(!dialog->Count->isEnabled());
             dialog->ClassSet->setChecked(true);
             QVERIFY(dialog->Count->isEnabled());
@@ -324,6 +338,7 @@ private slots:
             dialog->Solutions->setChecked(false);
             dialog->OkButton->click();
         });
+        form->MakePerfectMaze(TMazeGenerator::HuntAndKill, 8, std::pair{30, 44});
         form->Drucken1->trigger();
         SetPrintDialogResponder({});
         QCOMPARE(messages, QStringList());
@@ -331,6 +346,13 @@ private slots:
         QVERIFY2(printedInfo.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
                  qPrintable(printedInfo.out));
         QVERIFY2(printedInfo.out.contains(QStringLiteral("(A4)")), qPrintable(printedInfo.out));
+        // On the printer's page the maze stands where the layout puts it, cell for cell.
+        const TBoard printedMaze = GeneratePerfectMaze(TMazeGenerator::HuntAndKill, 30, 44, 8);
+        // The dialog kept two to a page from the class set.
+        const TWorksheet printedSheet = MakeWorksheet(
+            {TWorksheetMaze{printedMaze, "Labyrinth", ""}}, TWorksheetOptions{.perPage = 2});
+        ExpectCellsAsOnTheBoard(RenderedPage(printed, 1, 150, folder.path()), 150 / 25.4,
+                                printedSheet.pages[0][0], printedMaze);
 
         // A name without a worksheet's extension is refused and nothing is written.
         const QString wrong = folder.filePath(QStringLiteral("blatt.txt"));
