@@ -157,44 +157,20 @@ std::optional<std::int64_t> InRange(std::string_view text, std::int64_t least,
     return value;
 }
 
-// The extension of the output's name, in small letters: what follows its last part's last dot.
-std::string Extension(const std::string& name) {
-    const std::size_t part = name.find_last_of("/\\");
-    const std::size_t base = part == std::string::npos ? 0 : part + 1;
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot <= base) {
-        return "";
-    }
-    std::string extension = name.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; });
-    return extension;
-}
-
-TCommandLine::TOutputKind SheetKind(const std::string& name) {
-    using TKind = TCommandLine::TOutputKind;
-    const std::string extension = Extension(name);
-    return extension == "pdf"   ? TKind::Pdf
-           : extension == "svg" ? TKind::Svg
-           : extension == "png" ? TKind::Png
-                                : TKind::MazeText;
-}
-
 // The worksheet's options, once the output is known to be a worksheet or a picture (or not);
 // bad values end with the given exit code. Nothing when all is well.
 std::optional<TCommandLine> CheckSheetOptions(TCommandLine& line, const TRawOptions& raw,
                                               int badValueExitCode) {
     using TAction = TCommandLine::TAction;
-    using TKind = TCommandLine::TOutputKind;
     const bool sheetOption = raw.solution || raw.perPage || raw.paper || raw.title;
-    if (line.outputKind == TKind::MazeText) {
+    if (!line.sheet) {
         if (sheetOption) {
             return Failed("Die Optionen „--solution“, „--per-page“, „--paper“ und „--title“ "
                           "gelten nur mit „--output DATEI.pdf“, „.svg“ oder „.png“.");
         }
         return std::nullopt;
     }
-    if (line.outputKind == TKind::Png && (raw.perPage || raw.paper || raw.title)) {
+    if (line.sheet == TSheetFormat::Png && (raw.perPage || raw.paper || raw.title)) {
         return Failed("Ein PNG-Bild zeigt nur das Brett: „--per-page“, „--paper“ und „--title“ "
                       "gelten nur für PDF und SVG.");
     }
@@ -237,7 +213,7 @@ TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
     }
     line.action = TAction::Generate;
     if (line.output) {
-        line.outputKind = SheetKind(*line.output);
+        line.sheet = SheetFormatOfName(*line.output);
     }
     if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw, UsageExitCode)) {
         return *failed;
@@ -324,16 +300,11 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
     if (raw.generate) {
         return CompletedGenerate(std::move(line), raw);
     }
-    if (!compare && !search) {
-        if (!line.output) {
-            if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw, FailureExitCode)) {
-                return *failed;
-            }
-            return line;
-        }
+    const bool worksheet = !compare && !search && line.output;
+    if (worksheet) {
         // A worksheet of the maze file, or its board as a picture.
-        line.outputKind = SheetKind(*line.output);
-        if (line.outputKind == TCommandLine::TOutputKind::MazeText) {
+        line.sheet = SheetFormatOfName(*line.output);
+        if (!line.sheet) {
             return Failed("Unbekannte Endung von " + Quoted(*line.output) +
                               ": ein Arbeitsblatt wird als .pdf oder .svg geschrieben, das Brett "
                               "als Bild .png; Labyrinth-Dateien schreiben „--search“ und "
@@ -344,14 +315,15 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
             return Failed("Die Option „--output DATEI“ braucht eine Labyrinth-Datei oder "
                           "„--generate“.");
         }
-        if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw, FailureExitCode)) {
-            return *failed;
-        }
-        line.action = TAction::Worksheet;
-        return line;
     }
     if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw, FailureExitCode)) {
         return *failed;
+    }
+    if (!compare && !search) {
+        if (worksheet) {
+            line.action = TAction::Worksheet;
+        }
+        return line;
     }
     const std::string mode = compare ? "--compare" : "--search";
     if (search && !line.output) {

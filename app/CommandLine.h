@@ -24,9 +24,6 @@ struct TCommandLine {
         Generate,   // --generate: perfect mazes into files, or the window opened with one
         Worksheet,  // --output DATEI.pdf|.svg|.png: the maze file's worksheet, without a window
     };
-    // What --output writes, by its extension: maze texts (--generate, --search), or a worksheet
-    // (PDF, SVG) or the board as a picture (PNG).
-    enum class TOutputKind { MazeText, Pdf, Svg, Png };
     TAction action = TAction::OpenWindow;
     // The maze to load once the window is up, or to search, as the system gave its name (not
     // always UTF-8).
@@ -35,9 +32,11 @@ struct TCommandLine {
     TLabAlgorithm algorithm = TLabAlgorithm::Dfs;
     std::int32_t order = 1;
     std::optional<std::int32_t> step;
-    // --output DATEI, as the system gave its name, and what it becomes.
+    // --output DATEI, as the system gave its name, and what it becomes by its extension: a
+    // worksheet (PDF, SVG) or the board as a picture (PNG); none for maze texts (--generate,
+    // --search) and the comparison's CSV.
     std::optional<std::string> output;
-    TOutputKind outputKind = TOutputKind::MazeText;
+    std::optional<TSheetFormat> sheet;
     // For a worksheet or picture: --solution, --per-page 1|2|4 (0 unless given: as many as fit),
     // --paper a4|a4-landscape|letter, --title TEXT.
     bool solution = false;

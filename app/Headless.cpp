@@ -24,13 +24,10 @@ TFileName NativeName(const std::string& name) {
 void WriteSheet(const TCommandLine& line, std::vector<TWorksheetMaze> mazes,
                 std::int32_t cellSize) {
     const TPaintingWithoutDisplay painting;
-    using TKind = TCommandLine::TOutputKind;
-    const TSheetFormat format = line.outputKind == TKind::Pdf   ? TSheetFormat::Pdf
-                                : line.outputKind == TKind::Svg ? TSheetFormat::Svg
-                                                                : TSheetFormat::Png;
     const TWorksheetOptions options{
         .paper = line.paper, .perPage = line.perPage, .solutions = line.solution};
-    WriteWorksheet(NativeName(line.output.value()), format, std::move(mazes), options, cellSize,
+    WriteWorksheet(NativeName(line.output.value()), line.sheet.value(), std::move(mazes), options,
+                   cellSize,
                    StandardPalette());
 }
 
@@ -40,7 +37,7 @@ void WriteMazes(const TCommandLine& line, std::uint32_t seed) {
     const std::int32_t fieldSize = line.cellSize.value_or(16);
     const TFileName output = NativeName(line.output.value());
     const std::int32_t count = line.count.value_or(1);
-    if (line.outputKind != TCommandLine::TOutputKind::MazeText) {
+    if (line.sheet) {
         WriteSheet(line, ClassSetMazes(line.generator, seed, line.maxRow, line.maxCol, count,
                                        line.title),
                    fieldSize);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "platform/FileName.h" // NumberedName
 
 namespace gangflur {
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/Directions.h"
+#include "core/NamedValues.h"
 
 namespace gangflur {
 
@@ -417,14 +418,8 @@ std::string Cells(std::int32_t count, std::string_view one, std::string_view man
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-struct TAlgorithmText {
-    TLabAlgorithm algorithm;
-    std::string_view id;
-    std::string_view name;
-};
-
 // In the order of TLabAlgorithm.
-constexpr TAlgorithmText Texts[] = {
+constexpr TNamedValue<TLabAlgorithm> Texts[] = {
     {TLabAlgorithm::Dfs, "dfs", "Tiefensuche"},
     {TLabAlgorithm::Bfs, "bfs", "Breitensuche"},
     {TLabAlgorithm::AStar, "astar", "A*"},
@@ -432,27 +427,18 @@ constexpr TAlgorithmText Texts[] = {
     {TLabAlgorithm::LeftHand, "left-hand", "Linke Hand"},
 };
 
-const TAlgorithmText& TextOf(TLabAlgorithm algorithm) {
-    return Texts[static_cast<std::size_t>(algorithm)];
-}
-
 } // namespace
 
 std::string_view AlgorithmId(TLabAlgorithm algorithm) {
-    return TextOf(algorithm).id;
+    return EntryOf(Texts, algorithm).id;
 }
 
 std::optional<TLabAlgorithm> AlgorithmFromId(std::string_view id) {
-    for (const TAlgorithmText& text : Texts) {
-        if (text.id == id) {
-            return text.algorithm;
-        }
-    }
-    return std::nullopt;
+    return ValueOfId(Texts, id);
 }
 
 std::string_view AlgorithmName(TLabAlgorithm algorithm) {
-    return TextOf(algorithm).name;
+    return EntryOf(Texts, algorithm).name;
 }
 
 bool HasOrder(TLabAlgorithm algorithm) {

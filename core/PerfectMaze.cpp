@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/MazeRandom.h"
+#include "core/NamedValues.h"
 #include "core/State.h"
 
 namespace gangflur {
@@ -635,13 +636,8 @@ TBoard Generate(TMazeGenerator generator, std::int32_t maxRow, std::int32_t maxC
     return maze.Finish();
 }
 
-struct TGeneratorText {
-    TMazeGenerator generator;
-    std::string_view id;
-    std::string_view name;
-};
-
-constexpr TGeneratorText Texts[] = {
+// In the order of TMazeGenerator.
+constexpr TNamedValue<TMazeGenerator> Texts[] = {
     {TMazeGenerator::Backtracker, "backtracker", "Tiefensuche mit Rücksprung (Backtracker)"},
     {TMazeGenerator::Prim, "prim", "Prim"},
     {TMazeGenerator::Kruskal, "kruskal", "Kruskal"},
@@ -655,27 +651,18 @@ constexpr TGeneratorText Texts[] = {
     {TMazeGenerator::RecursiveDivision, "recursive-division", "Rekursive Teilung"},
 };
 
-const TGeneratorText& TextOf(TMazeGenerator generator) {
-    return Texts[static_cast<std::size_t>(generator)];
-}
-
 } // namespace
 
 std::string_view GeneratorId(TMazeGenerator generator) {
-    return TextOf(generator).id;
+    return EntryOf(Texts, generator).id;
 }
 
 std::optional<TMazeGenerator> GeneratorFromId(std::string_view id) {
-    for (const TGeneratorText& text : Texts) {
-        if (text.id == id) {
-            return text.generator;
-        }
-    }
-    return std::nullopt;
+    return ValueOfId(Texts, id);
 }
 
 std::string_view GeneratorName(TMazeGenerator generator) {
-    return TextOf(generator).name;
+    return EntryOf(Texts, generator).name;
 }
 
 TTrace GenerateMazeTrace(TMazeGenerator generator, std::int32_t maxRow, std::int32_t maxCol,

@@ -2,39 +2,49 @@
 // generated one again.
 #include "core/WorksheetMazes.h"
 
+#include <utility>
+
+#include "core/FileNames.h"
+#include "core/NamedValues.h"
+
 namespace gangflur {
 
+namespace {
+
+// In the order of TPaper.
+constexpr TNamedValue<TPaper> Papers[] = {
+    {TPaper::A4, "a4", "A4 hoch"},
+    {TPaper::A4Landscape, "a4-landscape", "A4 quer"},
+    {TPaper::Letter, "letter", "US Letter"},
+};
+
+} // namespace
+
 std::string_view PaperId(TPaper paper) {
-    switch (paper) {
-    case TPaper::A4:
-        return "a4";
-    case TPaper::A4Landscape:
-        return "a4-landscape";
-    case TPaper::Letter:
-        return "letter";
-    }
-    return "a4";
+    return EntryOf(Papers, paper).id;
 }
 
 std::optional<TPaper> PaperFromId(std::string_view id) {
-    for (const TPaper paper : AllPapers) {
-        if (id == PaperId(paper)) {
-            return paper;
-        }
-    }
-    return std::nullopt;
+    return ValueOfId(Papers, id);
 }
 
 std::string_view PaperName(TPaper paper) {
-    switch (paper) {
-    case TPaper::A4:
-        return "A4 hoch";
-    case TPaper::A4Landscape:
-        return "A4 quer";
-    case TPaper::Letter:
-        return "US Letter";
+    return EntryOf(Papers, paper).name;
+}
+
+std::optional<TSheetFormat> SheetFormatOfName(std::string_view name) {
+    std::string extension(ExtensionOf(name));
+    for (char& ch : extension) {
+        ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
     }
-    return "A4 hoch";
+    constexpr std::pair<std::string_view, TSheetFormat> Formats[] = {
+        {"pdf", TSheetFormat::Pdf}, {"svg", TSheetFormat::Svg}, {"png", TSheetFormat::Png}};
+    for (const auto& [known, format] : Formats) {
+        if (extension == known) {
+            return format;
+        }
+    }
+    return std::nullopt;
 }
 
 TPaperSize PaperSize(TPaper paper) {
@@ -51,9 +61,13 @@ TPaperSize PaperSize(TPaper paper) {
 
 std::string GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::int32_t maxRow,
                             std::int32_t maxCol) {
-    return PerfectMazeCaption(generator, seed) + "\ngangflur --generate " +
-           std::string(GeneratorId(generator)) + " --seed " + std::to_string(seed) +
-           " --size " + std::to_string(maxRow) + "x" + std::to_string(maxCol);
+    // Appended piece by piece: GCC 12 warns falsely of overlapping copies in a chain of "+".
+    std::string origin = PerfectMazeCaption(generator, seed);
+    origin += "\ngangflur --generate ";
+    origin += GeneratorId(generator);
+    origin += " --seed " + std::to_string(seed);
+    origin += " --size " + std::to_string(maxRow) + "x" + std::to_string(maxCol);
+    return origin;
 }
 
 std::vector<TWorksheetMaze> ClassSetMazes(TMazeGenerator generator, std::uint32_t firstSeed,

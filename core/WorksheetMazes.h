@@ -22,6 +22,10 @@ std::optional<TPaper> PaperFromId(std::string_view id);
 // "A4 hoch", "A4 quer", "US Letter", for the dialog.
 std::string_view PaperName(TPaper paper);
 
+// What a worksheet is written as: by the file name's extension, in small or capital letters.
+enum class TSheetFormat : std::uint8_t { Pdf, Svg, Png };
+std::optional<TSheetFormat> SheetFormatOfName(std::string_view name);
+
 struct TPaperSize {
     double width;  // mm, as the sheet lies
     double height; // mm

@@ -2,6 +2,8 @@
 // shown to the user.
 #include "platform/FileName.h"
 
+#include "core/FileNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,19 +59,6 @@ TFileName::TFileName(const QString& name)
 
 TFileName TFileName::FromNative(const QByteArray& native) {
     return {native, QDir::toNativeSeparators(QFile::decodeName(native))};
-}
-
-std::string NumberedName(const std::string& name, std::int32_t number) {
-    // The extension is what follows the last dot of the name's last part, if the part does not
-    // begin with that dot.
-    const std::size_t part = name.find_last_of("/\\");
-    const std::size_t base = part == std::string::npos ? 0 : part + 1;
-    const std::size_t dot = name.rfind('.');
-    const std::string suffix = "-" + std::to_string(number);
-    if (dot == std::string::npos || dot <= base) {
-        return name + suffix;
-    }
-    return name.substr(0, dot) + suffix + name.substr(dot);
 }
 
 TFileName TFileName::Numbered(std::int32_t number) const {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include <QByteArray>
 #include <QString>
@@ -29,9 +28,5 @@ private:
     QByteArray fNative;
     QString fShown;
 };
-
-// "irrgarten.txt" as the k-th of a set: "irrgarten-3.txt"; a name without an extension gets
-// "-3" at its end.
-std::string NumberedName(const std::string& name, std::int32_t number);
 
 } // namespace gangflur

@@ -10,7 +10,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -471,20 +470,6 @@ QByteArray BoardPng(const TBoard& board, std::int32_t cellSize, const TBoardPale
                              writer.errorString().toStdString());
     }
     return bytes;
-}
-
-std::optional<TSheetFormat> SheetFormatOf(const QString& name) {
-    const QString extension = QFileInfo(name).suffix().toLower();
-    if (extension == QLatin1String("pdf")) {
-        return TSheetFormat::Pdf;
-    }
-    if (extension == QLatin1String("svg")) {
-        return TSheetFormat::Svg;
-    }
-    if (extension == QLatin1String("png")) {
-        return TSheetFormat::Png;
-    }
-    return std::nullopt;
 }
 
 void WriteFileSet(std::size_t count, const std::function<TSheetFile(std::size_t)>& fileOf) {

@@ -76,10 +76,6 @@ std::vector<QByteArray> WorksheetSvgPages(const TWorksheet& sheet);
 QImage BoardImage(const TBoard& board, std::int32_t cellSize, const TBoardPalette& palette);
 QByteArray BoardPng(const TBoard& board, std::int32_t cellSize, const TBoardPalette& palette);
 
-enum class TSheetFormat : std::uint8_t { Pdf, Svg, Png };
-// By the name's extension, in small or capital letters; none for any other.
-std::optional<TSheetFormat> SheetFormatOf(const QString& name);
-
 struct TSheetFile {
     TFileName name;
     QByteArray bytes;

@@ -7,14 +7,14 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QFileInfo>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QPalette>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -654,10 +654,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     NoteMainWindowClosed();
 }
 
-} // namespace gangflur
-
-namespace gangflur {
-
 void TForm1::MakePerfectMaze(TMazeGenerator generator, std::uint32_t seed,
                              std::optional<std::pair<std::int32_t, std::int32_t>> size) {
     PerfectMazeCommand(*this, generator, seed, size);
@@ -725,7 +721,7 @@ void TForm1::ArbeitsblattSpeichern1Click() {
     if (!path) {
         return;
     }
-    const std::optional<TSheetFormat> format = SheetFormatOf(*path);
+    const std::optional<TSheetFormat> format = SheetFormatOfName(path->toStdString());
     if (!format) {
         throw EGangflurError("Ein Arbeitsblatt wird als .pdf oder .svg gespeichert, das Brett als "
                              "Bild .png; „" +

@@ -264,8 +264,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessOptionsTest, testing::ValuesIn(HeadlessC
 
 namespace {
 
-using TKind = TCommandLine::TOutputKind;
-
 // Worksheets and pictures: the output's extension decides, the options belong to them alone.
 struct TSheetCase {
     const char* name;
@@ -273,7 +271,7 @@ struct TSheetCase {
     TAction action;
     std::string error = {};
     int exitCode = 0;
-    TKind kind = TKind::MazeText;
+    std::optional<TSheetFormat> sheet = {}; // none: maze files
     bool solution = false;
     std::int32_t perPage = 0;
     TPaper paper = TPaper::A4;
@@ -284,21 +282,21 @@ const TSheetCase SheetCases[] = {
     {.name = "a worksheet of a maze file",
      .arguments = {"--output", "blatt.pdf", "m.txt"},
      .action = TAction::Worksheet,
-     .kind = TKind::Pdf},
+     .sheet = TSheetFormat::Pdf},
     {.name = "the extension in capitals",
      .arguments = {"--output", "BLATT.SVG", "m.txt"},
      .action = TAction::Worksheet,
-     .kind = TKind::Svg},
+     .sheet = TSheetFormat::Svg},
     {.name = "the board as a picture with its way",
      .arguments = {"--solution", "--output", "brett.png", "m.txt"},
      .action = TAction::Worksheet,
-     .kind = TKind::Png,
+     .sheet = TSheetFormat::Png,
      .solution = true},
     {.name = "every layout option",
      .arguments = {"--output=b.pdf", "--per-page", "4", "--paper=a4-landscape", "--title",
                    "Probe", "m.txt"},
      .action = TAction::Worksheet,
-     .kind = TKind::Pdf,
+     .sheet = TSheetFormat::Pdf,
      .perPage = 4,
      .paper = TPaper::A4Landscape,
      .title = "Probe"},
@@ -306,7 +304,7 @@ const TSheetCase SheetCases[] = {
      .arguments = {"--generate", "prim", "--count", "30", "--solution", "--paper", "letter",
                    "--output", "satz.pdf"},
      .action = TAction::Generate,
-     .kind = TKind::Pdf,
+     .sheet = TSheetFormat::Pdf,
      .solution = true,
      .paper = TPaper::Letter},
     {.name = "generated maze files stay maze files",
@@ -377,7 +375,7 @@ TEST_P(SheetOptionsTest, ReadAsExpected) {
     EXPECT_EQ(line.error, expected.error);
     EXPECT_EQ(line.exitCode, expected.exitCode);
     if (expected.error.empty()) {
-        EXPECT_EQ(line.outputKind, expected.kind);
+        EXPECT_EQ(line.sheet, expected.sheet);
         EXPECT_EQ(line.solution, expected.solution);
         EXPECT_EQ(line.perPage, expected.perPage);
         EXPECT_EQ(line.paper, expected.paper);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Headless.h"
+#include "core/FileNames.h"
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
 #include "platform/MazeFile.h"
