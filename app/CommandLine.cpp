@@ -87,9 +87,9 @@ TCommandLine Failed(std::string error,
 }
 
 // The program's own options that take a value, as "--order 3" or "--order=3".
-constexpr std::string_view ValueOptions[] = {
-    "--search", "--order", "--step",      "--output",   "--generate", "--seed",
-    "--size",   "--count", "--cell-size", "--per-page", "--paper",    "--title"};
+constexpr std::string_view ValueOptions[] = {"--search",    "--order",    "--step",  "--output",
+                                             "--generate",  "--seed",     "--size",  "--count",
+                                             "--cell-size", "--per-page", "--paper", "--title"};
 
 // The program's own options as they were given, before they are checked together.
 struct TRawOptions {

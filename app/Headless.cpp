@@ -27,8 +27,7 @@ void WriteSheet(const TCommandLine& line, std::vector<TWorksheetMaze> mazes,
     const TWorksheetOptions options{
         .paper = line.paper, .perPage = line.perPage, .solutions = line.solution};
     WriteWorksheet(NativeName(line.output.value()), line.sheet.value(), std::move(mazes), options,
-                   cellSize,
-                   StandardPalette());
+                   cellSize, StandardPalette());
 }
 
 // --generate with --output: the maze, or with --count the mazes of the seeds one after another,
@@ -38,8 +37,8 @@ void WriteMazes(const TCommandLine& line, std::uint32_t seed) {
     const TFileName output = NativeName(line.output.value());
     const std::int32_t count = line.count.value_or(1);
     if (line.sheet) {
-        WriteSheet(line, ClassSetMazes(line.generator, seed, line.maxRow, line.maxCol, count,
-                                       line.title),
+        WriteSheet(line,
+                   ClassSetMazes(line.generator, seed, line.maxRow, line.maxCol, count, line.title),
                    fieldSize);
         return;
     }
@@ -48,7 +47,8 @@ void WriteMazes(const TCommandLine& line, std::uint32_t seed) {
         const std::uint32_t seedOfMaze = seed + static_cast<std::uint32_t>(index);
         const TBoard maze =
             GeneratePerfectMaze(line.generator, line.maxRow, line.maxCol, seedOfMaze);
-        return TSheetFile{line.count ? output.Numbered(static_cast<std::int32_t>(index + 1)) : output,
+        return TSheetFile{line.count ? output.Numbered(static_cast<std::int32_t>(index + 1))
+                                     : output,
                           QByteArray::fromStdString(StateText(maze, fieldSize))};
     });
 }

@@ -91,11 +91,11 @@ int main(int argc, char* argv[]) {
         const gangflur::TChosenSeed chosen = gangflur::ChosenSeed(line);
         std::fputs(chosen.notice.c_str(), stderr);
         const std::uint32_t seed = chosen.seed;
-        QTimer::singleShot(0, &form1, gangflur::Guarded([&form1, &line, seed] {
-                               gangflur::FieldSize = line.cellSize.value_or(gangflur::FieldSize);
-                               form1.MakePerfectMaze(line.generator, seed,
-                                                     std::pair{line.maxRow, line.maxCol});
-                           }));
+        QTimer::singleShot(
+            0, &form1, gangflur::Guarded([&form1, &line, seed] {
+                gangflur::FieldSize = line.cellSize.value_or(gangflur::FieldSize);
+                form1.MakePerfectMaze(line.generator, seed, std::pair{line.maxRow, line.maxCol});
+            }));
     }
     if (line.mazeFile) {
         const gangflur::TFileName name =

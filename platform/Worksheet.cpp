@@ -82,18 +82,19 @@ TWorksheetSlot PlaceInSlot(const QRectF& area, const TBoard& board, double textS
     slot.area = area;
     slot.textScale = textScale;
     const double side = LabelRoom * textScale;
-    const QRectF room = area.adjusted(side, HeaderHeight * textScale, -side,
-                                      -FooterHeight * textScale);
+    const QRectF room =
+        area.adjusted(side, HeaderHeight * textScale, -side, -FooterHeight * textScale);
     const double cols = board.MaxCol() + 1;
     const double rows = board.MaxRow() + 1;
     slot.cell = std::max(0.0, std::min(room.width() / cols, room.height() / rows));
     const double width = slot.cell * cols;
-    slot.board = QRectF(room.left() + (room.width() - width) / 2, room.top(), width,
-                        slot.cell * rows);
+    slot.board =
+        QRectF(room.left() + (room.width() - width) / 2, room.top(), width, slot.cell * rows);
     return slot;
 }
 
-std::int32_t ChosenPerPage(const std::vector<TWorksheetMaze>& mazes, const TWorksheetOptions& options) {
+std::int32_t ChosenPerPage(const std::vector<TWorksheetMaze>& mazes,
+                           const TWorksheetOptions& options) {
     if (options.perPage > 0) {
         return options.perPage;
     }
@@ -172,8 +173,8 @@ QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell,
 // Text of the given print size in millimetres inside a box, aligned as asked. The painter is
 // scaled to millimetres; fonts are set ten times larger on a tenth of the scale, so that their
 // sizes are not rounded to whole millimetres.
-void DrawText(QPainter& painter, const QRectF& box, double size, const QString& text,
-              int flags, bool bold = false) {
+void DrawText(QPainter& painter, const QRectF& box, double size, const QString& text, int flags,
+              bool bold = false) {
     constexpr double Fine = 10;
     painter.save();
     painter.scale(1 / Fine, 1 / Fine);
@@ -189,8 +190,7 @@ void DrawText(QPainter& painter, const QRectF& box, double size, const QString& 
     font.setPointSizeF(size * Fine * 72.0 / painter.device()->logicalDpiY());
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QRectF fine(box.left() * Fine, box.top() * Fine, box.width() * Fine,
-                      box.height() * Fine);
+    const QRectF fine(box.left() * Fine, box.top() * Fine, box.width() * Fine, box.height() * Fine);
     painter.drawText(fine, flags | Qt::TextDontClip, text);
     painter.restore();
 }
@@ -230,8 +230,7 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
                                        [](TCellState state) { return state == cellVisited; }),
                              StandardPalette().visited);
         } else {
-            DrawText(painter,
-                     QRectF(slot.area.left(), y, slot.area.width(), NameSize * LineFactor),
+            DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), NameSize * LineFactor),
                      NameSize * scale, QStringLiteral("Kein Weg führt vom Start zum Ziel."),
                      Qt::AlignLeft | Qt::AlignTop);
         }
@@ -253,19 +252,18 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
     const double targetY = slot.board.bottom() - slot.cell / 2;
     DrawArrow(painter, slot.board.left() - gap, startY, arrow, true);
     DrawText(painter,
-             QRectF(slot.area.left(), startY - label, slot.board.left() - gap - arrow - 0.8 -
-                                                           slot.area.left(),
-                    2 * label),
+             QRectF(slot.area.left(), startY - label,
+                    slot.board.left() - gap - arrow - 0.8 - slot.area.left(), 2 * label),
              label, QStringLiteral("Start"), Qt::AlignRight | Qt::AlignVCenter);
     DrawArrow(painter, slot.board.right() + gap, targetY, arrow, false);
     const double targetText = slot.board.right() + gap + arrow + 0.8;
-    DrawText(painter, QRectF(targetText, targetY - label, slot.area.right() - targetText, 2 * label),
-             label, QStringLiteral("Ziel"), Qt::AlignLeft | Qt::AlignVCenter);
+    DrawText(painter,
+             QRectF(targetText, targetY - label, slot.area.right() - targetText, 2 * label), label,
+             QStringLiteral("Ziel"), Qt::AlignLeft | Qt::AlignVCenter);
 
     // What the maze is, and how to make it again.
-    QString small = QStringLiteral("%1 × %2 Felder")
-                        .arg(maze.board.MaxRow() + 1)
-                        .arg(maze.board.MaxCol() + 1);
+    QString small =
+        QStringLiteral("%1 × %2 Felder").arg(maze.board.MaxRow() + 1).arg(maze.board.MaxCol() + 1);
     if (!maze.origin.empty()) {
         small += QStringLiteral(" · ") + Text(maze.origin);
     }
@@ -436,8 +434,8 @@ QImage BoardImage(const TBoard& board, std::int32_t cellSize, const TBoardPalett
     const std::span<const TCellState> cells = board.Cells();
     for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
         for (std::int32_t col = 0; col < board.Width(); ++col) {
-            const auto colour = static_cast<uchar>(
-                cells[static_cast<std::size_t>(row * board.Width() + col)]);
+            const auto colour =
+                static_cast<uchar>(cells[static_cast<std::size_t>(row * board.Width() + col)]);
             uchar* const edgeCell = edge.data() + col * cellSize;
             uchar* const insideCell = inside.data() + col * cellSize;
             if (cellSize <= 2) {
@@ -516,8 +514,9 @@ void WriteWorksheet(const TFileName& name, TSheetFormat format, std::vector<TWor
         return;
     }
     const std::vector<QByteArray> pages = WorksheetSvgPages(sheet);
-    WriteFileSet(pages.size(),
-                 [&](std::size_t page) { return TSheetFile{nameOf(page, pages.size()), pages[page]}; });
+    WriteFileSet(pages.size(), [&](std::size_t page) {
+        return TSheetFile{nameOf(page, pages.size()), pages[page]};
+    });
 }
 
 } // namespace gangflur

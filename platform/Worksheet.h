@@ -23,8 +23,8 @@ class QPainter;
 
 namespace gangflur {
 
-inline constexpr double WorksheetMargin = 15;  // mm on every side
-inline constexpr double SmallestAutoCell = 4;   // mm: the least cell of "as many as fit"
+inline constexpr double WorksheetMargin = 15; // mm on every side
+inline constexpr double SmallestAutoCell = 4; // mm: the least cell of "as many as fit"
 
 struct TWorksheetOptions {
     TPaper paper = TPaper::A4;

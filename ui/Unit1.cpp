@@ -690,7 +690,8 @@ std::optional<TWorksheetChoice> TForm1::AskForWorksheet(TWorksheetDialog::TPurpo
 }
 
 void TForm1::Drucken1Click() {
-    const std::optional<TWorksheetChoice> choice = AskForWorksheet(TWorksheetDialog::TPurpose::Print);
+    const std::optional<TWorksheetChoice> choice =
+        AskForWorksheet(TWorksheetDialog::TPurpose::Print);
     if (!choice) {
         return;
     }

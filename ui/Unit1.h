@@ -10,10 +10,10 @@
 #include "platform/Pump.h"
 #include "platform/TBoardPicture.h"
 #include "platform/TShape.h"
+#include "ui/MazeSeedDialog.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
-#include "ui/MazeSeedDialog.h"
 #include "ui/WorksheetDialog.h"
 
 class QAction;

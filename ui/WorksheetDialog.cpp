@@ -49,8 +49,7 @@ std::vector<TWorksheetMaze> TWorksheetChoice::Mazes(const TBoard& thisMaze,
     return ClassSetMazes(generator, firstSeed, maxRow, maxCol, count, title);
 }
 
-TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpose,
-                                   QWidget* parent)
+TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpose, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(purpose == TPurpose::Print ? QStringLiteral("Arbeitsblatt drucken")
                                               : QStringLiteral("Arbeitsblatt speichern"));
@@ -129,9 +128,9 @@ std::optional<TWorksheetChoice> TWorksheetDialog::Choice() const {
     if (!mazes && choice.classSet) {
         return std::nullopt;
     }
-    const TMazeChoice fields =
-        mazes.value_or(TMazeChoice{AllGenerators[static_cast<std::size_t>(Generator->currentIndex())],
-                                   0, Rows->value(), Cols->value()});
+    const TMazeChoice fields = mazes.value_or(
+        TMazeChoice{AllGenerators[static_cast<std::size_t>(Generator->currentIndex())], 0,
+                    Rows->value(), Cols->value()});
     choice.generator = fields.generator;
     choice.firstSeed = fields.seed;
     choice.maxRow = fields.maxRow;

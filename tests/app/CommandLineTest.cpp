@@ -293,8 +293,8 @@ const TSheetCase SheetCases[] = {
      .sheet = TSheetFormat::Png,
      .solution = true},
     {.name = "every layout option",
-     .arguments = {"--output=b.pdf", "--per-page", "4", "--paper=a4-landscape", "--title",
-                   "Probe", "m.txt"},
+     .arguments = {"--output=b.pdf", "--per-page", "4", "--paper=a4-landscape", "--title", "Probe",
+                   "m.txt"},
      .action = TAction::Worksheet,
      .sheet = TSheetFormat::Pdf,
      .perPage = 4,
@@ -391,8 +391,8 @@ TEST(CommandLine, HelpListsTheRunsWithoutAWindow) {
     for (const char* option :
          {"--compare [--output DATEI.csv] DATEI",
           "--search ALGORITHMUS [--order N] [--step K] --output DATEI.txt DATEI", "right-hand",
-          "left-hand", "astar", "--output DATEI.pdf|DATEI.svg|DATEI.png [--solution] [--per-page N]",
-          "a4-landscape"}) {
+          "left-hand", "astar",
+          "--output DATEI.pdf|DATEI.svg|DATEI.png [--solution] [--per-page N]", "a4-landscape"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

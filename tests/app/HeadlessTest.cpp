@@ -192,8 +192,8 @@ TEST_F(HeadlessTest, worksheetsAndPicturesAreWrittenWholeOrNotAtAll) {
     EXPECT_FALSE(std::filesystem::exists(Path("satz-3.svg")));
     EXPECT_FALSE(std::filesystem::exists(Path("satz.svg")));
     const THeadlessResult pictures =
-        Run({"--generate", "kruskal", "--seed", "3", "--count", "2", "--size", "4x6",
-             "--cell-size", "5", "--solution", "--output", Path("bild.png")});
+        Run({"--generate", "kruskal", "--seed", "3", "--count", "2", "--size", "4x6", "--cell-size",
+             "5", "--solution", "--output", Path("bild.png")});
     EXPECT_EQ(pictures.exitCode, 0) << pictures.err;
     EXPECT_TRUE(ReadAll(Path("bild-2.png")).starts_with("\x89PNG\r\n\x1a\n"));
 
@@ -202,7 +202,8 @@ TEST_F(HeadlessTest, worksheetsAndPicturesAreWrittenWholeOrNotAtAll) {
     const THeadlessResult cut = Run({"--generate", "kruskal", "--seed", "3", "--count", "6",
                                      "--per-page", "4", "--output", Path("kaputt.svg")});
     EXPECT_EQ(cut.exitCode, FailureExitCode);
-    EXPECT_EQ(cut.err, "gangflur: Datei " + Path("kaputt-2.svg") + " kann nicht erstellt werden.\n");
+    EXPECT_EQ(cut.err,
+              "gangflur: Datei " + Path("kaputt-2.svg") + " kann nicht erstellt werden.\n");
     EXPECT_FALSE(std::filesystem::exists(Path("kaputt-1.svg")));
 
     // A folder that is not there, and a pipe, which is never replaced by a file.

@@ -140,12 +140,12 @@ TEST(CommandLineJourney, AClassSetOfWorksheetsIsPrintedWithoutADisplay) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString pdf = folder.filePath(QStringLiteral("klassensatz.pdf"));
-    const TRun run = RunProgram({QStringLiteral("--generate"), QStringLiteral("wilson"),
-                                 QStringLiteral("--seed"), QStringLiteral("2026"),
-                                 QStringLiteral("--size"), QStringLiteral("20x30"),
-                                 QStringLiteral("--count"), QStringLiteral("30"),
-                                 QStringLiteral("--solution"), QStringLiteral("--output"), pdf},
-                                {});
+    const TRun run =
+        RunProgram({QStringLiteral("--generate"), QStringLiteral("wilson"),
+                    QStringLiteral("--seed"), QStringLiteral("2026"), QStringLiteral("--size"),
+                    QStringLiteral("20x30"), QStringLiteral("--count"), QStringLiteral("30"),
+                    QStringLiteral("--solution"), QStringLiteral("--output"), pdf},
+                   {});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     // Nothing but the worksheet: no word of the toolkit's on the terminal.
     EXPECT_EQ(run.err, QString());

@@ -5,10 +5,8 @@
 
 #include <QtTest>
 
-#include "core/Generation.h"
 #include "core/LabSearch.h"
 #include "core/State.h"
-#include "support/NullHost.h"
 #include "support/Examples.h"
 #include "support/RandomBoard.h"
 #include "ui/Player.h"

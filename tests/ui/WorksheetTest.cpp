@@ -95,8 +95,7 @@ TBoard MarkedExample() {
 }
 
 std::int32_t CountCells(const TBoard& board, TCellState state) {
-    return static_cast<std::int32_t>(
-        std::count(board.Cells().begin(), board.Cells().end(), state));
+    return static_cast<std::int32_t>(std::count(board.Cells().begin(), board.Cells().end(), state));
 }
 
 } // namespace
@@ -171,8 +170,7 @@ private slots:
         const TWorksheetOptions options{
             .paper = AllPapers[paper], .perPage = asked, .solutions = true};
         const TWorksheet sheet = MakeWorksheet(
-            ClassSetMazes(TMazeGenerator::Kruskal, 1, maxRow, maxCol, count, "Labyrinth"),
-            options);
+            ClassSetMazes(TMazeGenerator::Kruskal, 1, maxRow, maxCol, count, "Labyrinth"), options);
         QCOMPARE(sheet.perPage, perPage);
         const int pagesOfMazes = (count + perPage - 1) / perPage;
         QCOMPARE(static_cast<int>(sheet.pages.size()), 2 * pagesOfMazes);
@@ -234,16 +232,16 @@ private slots:
         // The first maze and its solution, cell for cell, at 150 dots an inch.
         constexpr int Dpi = 150;
         const double perMm = Dpi / 25.4;
-        ExpectCellsAsOnTheBoard(RenderedPage(pdf, 1, Dpi, folder.path()), perMm,
-                                sheet.pages[0][0], [&] {
+        ExpectCellsAsOnTheBoard(RenderedPage(pdf, 1, Dpi, folder.path()), perMm, sheet.pages[0][0],
+                                [&] {
                                     TBoard plain = mazes[0].board;
                                     plain.ClearMarks();
                                     return plain;
                                 }());
-        ExpectCellsAsOnTheBoard(RenderedPage(pdf, 5, Dpi, folder.path()), perMm,
-                                sheet.pages[4][0], *sheet.ways[0]);
-        ExpectCellsAsOnTheBoard(RenderedPage(pdf, 8, Dpi, folder.path()), perMm,
-                                sheet.pages[7][0], *sheet.ways[3]);
+        ExpectCellsAsOnTheBoard(RenderedPage(pdf, 5, Dpi, folder.path()), perMm, sheet.pages[4][0],
+                                *sheet.ways[0]);
+        ExpectCellsAsOnTheBoard(RenderedPage(pdf, 8, Dpi, folder.path()), perMm, sheet.pages[7][0],
+                                *sheet.ways[3]);
     }
 
     void theSvgHoldsTheWalls() {
@@ -287,7 +285,8 @@ private slots:
                 const QVariant text = child->property("text");
                 const QString shown = text.toString();
                 const qsizetype amp = shown.indexOf(QLatin1Char('&'));
-                if ((qobject_cast<const QLabel*>(child) || qobject_cast<const QAbstractButton*>(child)) &&
+                if ((qobject_cast<const QLabel*>(child) ||
+                     qobject_cast<const QAbstractButton*>(child)) &&
                     amp >= 0 && amp + 1 < shown.size()) {
                     letters << shown.mid(amp + 1, 1).toLower();
                 }
@@ -316,8 +315,8 @@ private slots:
                  qPrintable(info.out));
         const TTool text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         // The seeds go on from 4294967295 at 0.
-        for (const char* seed : {"Startwert 4294967294\n", "Startwert 4294967295\n", "Startwert 0\n",
-                                 "Startwert 2\n", "--seed 2 --size 10x14"}) {
+        for (const char* seed : {"Startwert 4294967294\n", "Startwert 4294967295\n",
+                                 "Startwert 0\n", "Startwert 2\n", "--seed 2 --size 10x14"}) {
             QVERIFY2(text.out.contains(QLatin1String(seed)), seed);
         }
         QCOMPARE(text.out.count(QStringLiteral("Lösung: Labyrinth")), 5);
@@ -378,8 +377,7 @@ private slots:
         SetFileDialogResponder([&](TFileDialogKind) { return std::optional(pdf); });
         const auto save = [&] {
             QTimer::singleShot(0, [] {
-                auto* dialog =
-                    qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
+                auto* dialog = qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
                 dialog->OkButton->click();
             });
