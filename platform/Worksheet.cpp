@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <functional>
 #include <span>
 
 #include <QBuffer>
@@ -115,10 +113,9 @@ std::int32_t ChosenPerPage(const std::vector<TWorksheetMaze>& mazes,
     return 1;
 }
 
-// The cells for which `wanted` holds, as few rectangles as runs along the rows merged down the
-// columns give: a maze of 501 x 501 cells stays a small drawing.
-QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell,
-                       const std::function<bool(TCellState)>& wanted) {
+// The cells in this state, as few rectangles as runs along the rows merged down the columns
+// give: a maze of 501 x 501 cells stays a small drawing.
+QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell, TCellState state) {
     struct TRun {
         std::int32_t first;
         std::int32_t last;
@@ -138,12 +135,12 @@ QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell,
         std::size_t above = 0;
         const auto rowCells = cells.subspan(static_cast<std::size_t>(row) * width, width);
         for (std::int32_t col = 0; col < width;) {
-            if (!wanted(rowCells[col])) {
+            if (rowCells[col] != state) {
                 ++col;
                 continue;
             }
             std::int32_t last = col;
-            while (last + 1 < width && wanted(rowCells[last + 1])) {
+            while (last + 1 < width && rowCells[last + 1] == state) {
                 ++last;
             }
             // The runs above that end before this one are finished.
@@ -216,28 +213,22 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
     DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), titleHeight),
              TitleSize * scale, title, Qt::AlignLeft | Qt::AlignTop, true);
     y += titleHeight;
-    if (!slot.solution) {
-        DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), NameSize * LineFactor),
+    const double nameHeight = NameSize * LineFactor * scale;
+    // Under the title: the line for the pupil's name, or on a solution the way.
+    const std::optional<TBoard>* way = slot.solution ? &sheet.ways.at(slot.maze) : nullptr;
+    if (way == nullptr) {
+        DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), nameHeight),
                  NameSize * scale, QString::fromUtf8(NameLine), Qt::AlignLeft | Qt::AlignTop);
+    } else if (*way) {
+        painter.fillPath(CellsPath(**way, slot.board, slot.cell, cellVisited),
+                         StandardPalette().visited);
+    } else {
+        DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), nameHeight),
+                 NameSize * scale, QStringLiteral("Kein Weg führt vom Start zum Ziel."),
+                 Qt::AlignLeft | Qt::AlignTop);
     }
-
-    const TBoard* shown = &maze.board;
-    if (slot.solution) {
-        const std::optional<TBoard>& way = sheet.ways.at(slot.maze);
-        if (way) {
-            shown = &*way;
-            painter.fillPath(CellsPath(*way, slot.board, slot.cell,
-                                       [](TCellState state) { return state == cellVisited; }),
-                             StandardPalette().visited);
-        } else {
-            DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), NameSize * LineFactor),
-                     NameSize * scale, QStringLiteral("Kein Weg führt vom Start zum Ziel."),
-                     Qt::AlignLeft | Qt::AlignTop);
-        }
-    }
-    painter.fillPath(CellsPath(*shown, slot.board, slot.cell,
-                               [](TCellState state) { return state == cellWall; }),
-                     Qt::black);
+    // The maze's walls, whatever marks it carries.
+    painter.fillPath(CellsPath(maze.board, slot.board, slot.cell, cellWall), Qt::black);
     painter.save();
     painter.setPen(QPen(Qt::black, OutlineWidth));
     painter.setBrush(Qt::NoBrush);
