@@ -500,8 +500,7 @@ void WriteWorksheet(const TFileName& name, TSheetFormat format, std::vector<TWor
     }
     const TWorksheet sheet = MakeWorksheet(std::move(mazes), options);
     if (format == TSheetFormat::Pdf) {
-        const QByteArray pdf = WorksheetPdf(sheet);
-        WriteFileSet(1, [&](std::size_t) { return TSheetFile{name, pdf}; });
+        WriteMazeFile(name, WorksheetPdf(sheet).toStdString());
         return;
     }
     const std::vector<QByteArray> pages = WorksheetSvgPages(sheet);

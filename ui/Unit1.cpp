@@ -679,7 +679,7 @@ std::optional<TWorksheetChoice> TForm1::AskForWorksheet(TWorksheetDialog::TPurpo
     if (fLastWorksheet) {
         start = *fLastWorksheet;
     } else {
-        start.firstSeed = PerfectMazeSeedFromClock();
+        start.set.seed = PerfectMazeSeedFromClock();
     }
     TWorksheetDialog dialog(start, purpose, this);
     if (dialog.exec() != QDialog::Accepted) {

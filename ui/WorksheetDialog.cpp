@@ -22,7 +22,6 @@
 #include "platform/Display.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
-#include "ui/MazeSeedDialog.h"
 
 namespace gangflur {
 
@@ -46,7 +45,7 @@ std::vector<TWorksheetMaze> TWorksheetChoice::Mazes(const TBoard& thisMaze,
     if (!classSet) {
         return {TWorksheetMaze{thisMaze, title, origin}};
     }
-    return ClassSetMazes(generator, firstSeed, maxRow, maxCol, count, title);
+    return ClassSetMazes(set.generator, set.seed, set.maxRow, set.maxCol, count, title);
 }
 
 TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpose, QWidget* parent)
@@ -67,9 +66,8 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     Count->setRange(1, 100);
     Count->setValue(start.count);
     setForm->addRow(QStringLiteral("&Anzahl (1 bis 100):"), Count);
-    fMazes = std::make_unique<TMazeChoiceFields>(
-        TMazeChoice{start.generator, start.firstSeed, start.maxRow, start.maxCol},
-        QStringLiteral("&Erster Startwert:"), setForm, set);
+    fMazes = std::make_unique<TMazeChoiceFields>(start.set, QStringLiteral("&Erster Startwert:"),
+                                                 setForm, set);
     Generator = fMazes->Generator;
     FirstSeed = fMazes->Seed;
     Rows = fMazes->Rows;
@@ -128,13 +126,9 @@ std::optional<TWorksheetChoice> TWorksheetDialog::Choice() const {
     if (!mazes && choice.classSet) {
         return std::nullopt;
     }
-    const TMazeChoice fields = mazes.value_or(
+    choice.set = mazes.value_or(
         TMazeChoice{AllGenerators[static_cast<std::size_t>(Generator->currentIndex())], 0,
                     Rows->value(), Cols->value()});
-    choice.generator = fields.generator;
-    choice.firstSeed = fields.seed;
-    choice.maxRow = fields.maxRow;
-    choice.maxCol = fields.maxCol;
     choice.count = Count->value();
     choice.title = Title->text().trimmed().toStdString();
     choice.options.perPage = PerPageChoices[static_cast<std::size_t>(PerPage->currentIndex())];

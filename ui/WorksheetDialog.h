@@ -15,6 +15,7 @@
 #include "core/PerfectMaze.h"
 #include "core/WorksheetMazes.h"
 #include "platform/Worksheet.h"
+#include "ui/MazeSeedDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,14 +28,10 @@ class QSpinBox;
 
 namespace gangflur {
 
-class TMazeChoiceFields;
-
 struct TWorksheetChoice {
     bool classSet = false;
-    TMazeGenerator generator = TMazeGenerator::Backtracker;
-    std::uint32_t firstSeed = 0;
-    std::int32_t maxRow = 20;
-    std::int32_t maxCol = 30;
+    // The class set's generator, first seed and size; and how many mazes it has.
+    TMazeChoice set{TMazeGenerator::Backtracker, 0, 20, 30};
     std::int32_t count = 30;
     std::string title = "Labyrinth";
     TWorksheetOptions options;
