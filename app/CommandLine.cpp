@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "core/FileNames.h"
+
 namespace gangflur {
 
 namespace {
@@ -76,14 +78,29 @@ std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
 }
 
+// One rule for every mode: a value that does not fit ends with 1, a usage error with 2.
 TCommandLine Failed(std::string error,
-                    TCommandLine::TAction action = TCommandLine::TAction::UsageError,
-                    int exitCode = FailureExitCode) {
+                    TCommandLine::TAction action = TCommandLine::TAction::UsageError) {
     TCommandLine failed;
     failed.action = action;
     failed.error = std::move(error);
-    failed.exitCode = action == TCommandLine::TAction::BadValue ? exitCode : UsageExitCode;
+    failed.exitCode = action == TCommandLine::TAction::BadValue ? FailureExitCode : UsageExitCode;
     return failed;
+}
+
+// The extension of a name in small letters.
+std::string LowerExtension(std::string_view name) {
+    std::string extension(ExtensionOf(name));
+    for (char& ch : extension) {
+        ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+    }
+    return extension;
+}
+
+// A maze file's name as --search and --generate write it: without an extension or with .txt.
+bool IsMazeFileName(std::string_view name) {
+    const std::string extension = LowerExtension(name);
+    return extension.empty() || extension == "txt";
 }
 
 // The program's own options that take a value, as "--order 3" or "--order=3".
@@ -159,8 +176,7 @@ std::optional<std::int64_t> InRange(std::string_view text, std::int64_t least,
 
 // The worksheet's options, once the output is known to be a worksheet or a picture (or not);
 // bad values end with the given exit code. Nothing when all is well.
-std::optional<TCommandLine> CheckSheetOptions(TCommandLine& line, const TRawOptions& raw,
-                                              int badValueExitCode) {
+std::optional<TCommandLine> CheckSheetOptions(TCommandLine& line, const TRawOptions& raw) {
     using TAction = TCommandLine::TAction;
     const bool sheetOption = raw.solution || raw.perPage || raw.paper || raw.title;
     if (!line.sheet) {
@@ -179,7 +195,7 @@ std::optional<TCommandLine> CheckSheetOptions(TCommandLine& line, const TRawOpti
         if (*raw.perPage != "1" && *raw.perPage != "2" && *raw.perPage != "4") {
             return Failed("Auf eine Seite passen 1, 2 oder 4 Labyrinthe, nicht " +
                               Quoted(*raw.perPage) + ".",
-                          TAction::BadValue, badValueExitCode);
+                          TAction::BadValue);
         }
         line.perPage = (*raw.perPage)[0] - '0';
     }
@@ -188,7 +204,7 @@ std::optional<TCommandLine> CheckSheetOptions(TCommandLine& line, const TRawOpti
         if (!paper) {
             return Failed("Unbekanntes Papier " + Quoted(*raw.paper) +
                               ": bekannt sind a4, a4-landscape und letter.",
-                          TAction::BadValue, badValueExitCode);
+                          TAction::BadValue);
         }
         line.paper = *paper;
     }
@@ -198,12 +214,10 @@ std::optional<TCommandLine> CheckSheetOptions(TCommandLine& line, const TRawOpti
     return std::nullopt;
 }
 
-// --generate and its values; bad values end with exit code 2.
+// --generate and its values.
 TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
     using TAction = TCommandLine::TAction;
-    const auto bad = [](std::string error) {
-        return Failed(std::move(error), TAction::BadValue, UsageExitCode);
-    };
+    const auto bad = [](std::string error) { return Failed(std::move(error), TAction::BadValue); };
     if (line.mazeFile) {
         return Failed("Die Option „--generate“ braucht keine Labyrinth-Datei, nicht " +
                       Quoted(*line.mazeFile) + ".");
@@ -215,7 +229,7 @@ TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
     if (line.output) {
         line.sheet = SheetFormatOfName(*line.output);
     }
-    if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw, UsageExitCode)) {
+    if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw)) {
         return *failed;
     }
     const std::optional<TMazeGenerator> generator = GeneratorFromId(*raw.generate);
@@ -316,7 +330,7 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
                           "„--generate“.");
         }
     }
-    if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw, FailureExitCode)) {
+    if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw)) {
         return *failed;
     }
     if (!compare && !search) {
@@ -333,6 +347,19 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
         return Failed("Die Option " + Quoted(mode) + " braucht eine Labyrinth-Datei.");
     }
     line.action = compare ? TAction::Compare : TAction::Search;
+    // What is written must be what the name says.
+    if (compare && line.output && LowerExtension(*line.output) != "csv") {
+        return Failed("Der Vergleich wird als CSV-Datei geschrieben: der Name muss auf .csv "
+                      "enden, nicht " +
+                          Quoted(*line.output) + ".",
+                      TAction::BadValue);
+    }
+    if (search && !IsMazeFileName(*line.output)) {
+        return Failed("Das Brett einer Suche wird als Labyrinth-Datei geschrieben: der Name endet "
+                      "auf .txt oder hat keine Endung, nicht " +
+                          Quoted(*line.output) + ".",
+                      TAction::BadValue);
+    }
     if (search) {
         const std::optional<TLabAlgorithm> algorithm = AlgorithmFromId(*search);
         if (!algorithm) {
@@ -374,6 +401,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         // A lone "-" is a file name, as "" is.
         const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
         if (!isOption) {
+            if (argument.empty()) {
+                return Failed("Ein leerer Dateiname ist keine Labyrinth-Datei.");
+            }
             if (line.mazeFile) {
                 return Failed("Nur eine Datei kann beim Start geladen werden, nicht auch " +
                               Quoted(argument) + ".");
@@ -409,6 +439,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return Failed("Die Option " + Quoted(argument) + " braucht einen Wert.");
             }
             std::string value = withEquals ? argument.substr(name.size() + 1) : arguments[++i];
+            if (name == "--output" && value.empty()) {
+                return Failed("Die Option „--output“ braucht einen Dateinamen, keinen leeren.");
+            }
             std::optional<std::string>* option = raw.Value(name);
             (option != nullptr ? *option : line.output) = std::move(value);
             continue;
@@ -496,8 +529,38 @@ std::string UsageText() {
 }
 
 std::string UsageErrorText(const std::string& program, const std::string& error) {
-    return program + ": " + error + "\n" + "Aufruf: " + program + " [OPTION ...] [--] [DATEI]\n" +
-           "Alle Optionen zeigt: " + program + " --help\n";
+    const std::string shown = TerminalText(program);
+    return ErrorLine(program, error) + "Aufruf: " + shown + " [OPTION ...] [--] [DATEI]\n" +
+           "Alle Optionen zeigt: " + shown + " --help\n";
+}
+
+std::string TerminalText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    constexpr char Hex[] = "0123456789ABCDEF";
+    const auto escaped = [&](unsigned char byte) {
+        shown += "\\x";
+        shown += Hex[byte >> 4];
+        shown += Hex[byte & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            escaped(byte);
+        } else if (byte == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            // A control character of the second range, written in UTF-8.
+            escaped(static_cast<unsigned char>(text[++i]));
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
+
+std::string ErrorLine(const std::string& program, const std::string& message) {
+    return TerminalText(program + ": " + message) + "\n";
 }
 
 } // namespace gangflur

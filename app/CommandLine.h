@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/LabSearch.h"
@@ -52,7 +53,7 @@ struct TCommandLine {
     std::int32_t maxCol = 60;
     std::optional<std::int32_t> count;
     std::optional<std::int32_t> cellSize;
-    // The exit code of a bad value: 1 for the lab's runs, 2 for the generator's.
+    // The exit code of a usage error (UsageExitCode) or a bad value (FailureExitCode).
     int exitCode = 0;
     // The toolkit's own options (-platform NAME, -display ANZEIGE, ...), passed on to it with
     // their values; everything else is the program's.
@@ -77,9 +78,20 @@ std::string UsageText();
 // more, naming the program as it was started.
 std::string UsageErrorText(const std::string& program, const std::string& error);
 
-// The exit code of a usage error, and of a start without a display.
+// The exit codes, as --help tells them: 0 done; 1 a value that does not fit or a file that
+// cannot be read or written; 2 a usage error (an unknown or missing option, options that do
+// not go together, no display). The same bad value ends with the same code in every mode.
 inline constexpr int UsageExitCode = 2;
-// The exit code of a bad value and of a run without a window that failed.
 inline constexpr int FailureExitCode = 1;
+// A run without a window that the user stopped (Ctrl+C), as shells count a signal's end.
+inline constexpr int InterruptedExitCode = 130;
+
+// Text for the terminal: control characters (from a file, an argument) shown as visible
+// escapes ("\x1B"), so that none can move, clear or retitle the user's terminal.
+std::string TerminalText(std::string_view text);
+
+// A message as the program writes it to standard error: "PROGRAMM: MESSAGE" and a line end,
+// through TerminalText.
+std::string ErrorLine(const std::string& program, const std::string& message);
 
 } // namespace gangflur

@@ -1,15 +1,22 @@
 // The command line's runs without a window: the lab's comparison and one search's board.
 #include "app/Headless.h"
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <limits>
+#include <new>
 
 #include "core/Comparison.h"
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
+#include "core/Progress.h"
 #include "core/WorksheetMazes.h"
 #include "platform/Display.h"
 #include "platform/MazeFile.h"
-#include "platform/Worksheet.h"
+#include "platform/SafeWriter.h"
+#include "platform/Terminal.h"
+#include "platform/WorksheetFiles.h"
 
 namespace gangflur {
 
@@ -19,38 +26,138 @@ TFileName NativeName(const std::string& name) {
     return TFileName::FromNative(QByteArray::fromStdString(name));
 }
 
+// Ctrl+C (or a polite kill) during a run: noted, and the run stops at its next piece with
+// every file as it was.
+volatile std::sig_atomic_t gInterrupted = 0;
+
+extern "C" void NoteInterrupt(int) {
+    gInterrupted = 1;
+}
+
+class TInterruptWatch {
+public:
+    TInterruptWatch() {
+        gInterrupted = 0;
+        fInterrupt = std::signal(SIGINT, NoteInterrupt);
+        fTerminate = std::signal(SIGTERM, NoteInterrupt);
+    }
+    ~TInterruptWatch() {
+        std::signal(SIGINT, fInterrupt);
+        std::signal(SIGTERM, fTerminate);
+    }
+    TInterruptWatch(const TInterruptWatch&) = delete;
+    TInterruptWatch& operator=(const TInterruptWatch&) = delete;
+
+private:
+    void (*fInterrupt)(int);
+    void (*fTerminate)(int);
+};
+
+// A long job's progress on standard error, where a person watches it: after half a second,
+// at most ten times a second, on one line that is cleared at the end. Nothing when standard
+// error is a file or a pipe.
+class TTerminalProgress final : public TProgress {
+public:
+    explicit TTerminalProgress(bool shown) : fShown(shown) {}
+    ~TTerminalProgress() override {
+        if (fWidth > 0) {
+            std::fprintf(stderr, "\r%*s\r", static_cast<int>(fWidth), "");
+            std::fflush(stderr);
+        }
+    }
+    TTerminalProgress(const TTerminalProgress&) = delete;
+    TTerminalProgress& operator=(const TTerminalProgress&) = delete;
+
+    void Next(std::int64_t done, std::int64_t total, const std::string& what) override {
+        if (gInterrupted != 0) {
+            throw ECancelled();
+        }
+        if (!fShown) {
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now - fStart < std::chrono::milliseconds(500) ||
+            now - fLastShown < std::chrono::milliseconds(100)) {
+            return;
+        }
+        fLastShown = now;
+        const std::string line =
+            what + " (" + std::to_string(total > 0 ? 100 * done / total : 0) + " %)";
+        std::fprintf(stderr, "\r%-*s", static_cast<int>(fWidth), line.c_str());
+        std::fflush(stderr);
+        fWidth = std::max(fWidth, line.size());
+    }
+
+private:
+    bool fShown;
+    std::chrono::steady_clock::time_point fStart = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point fLastShown;
+    std::size_t fWidth = 0;
+};
+
 // A worksheet or picture of the mazes into the output, with fonts from a toolkit that needs no
 // display.
-void WriteSheet(const TCommandLine& line, std::vector<TWorksheetMaze> mazes,
-                std::int32_t cellSize) {
+void WriteSheet(const TCommandLine& line, TWorksheetMazes mazes, std::int32_t cellSize,
+                TProgress& progress) {
     const TPaintingWithoutDisplay painting;
     const TWorksheetOptions options{
         .paper = line.paper, .perPage = line.perPage, .solutions = line.solution};
     WriteWorksheet(NativeName(line.output.value()), line.sheet.value(), std::move(mazes), options,
-                   cellSize, StandardPalette());
+                   cellSize, StandardPalette(), progress);
 }
 
 // --generate with --output: the maze, or with --count the mazes of the seeds one after another,
-// as maze files or as a worksheet.
-void WriteMazes(const TCommandLine& line, std::uint32_t seed) {
+// as maze files or as a worksheet, made and written one at a time.
+void WriteMazes(const TCommandLine& line, std::uint32_t seed, TProgress& progress) {
     const std::int32_t fieldSize = line.cellSize.value_or(16);
     const TFileName output = NativeName(line.output.value());
     const std::int32_t count = line.count.value_or(1);
     if (line.sheet) {
         WriteSheet(line,
                    ClassSetMazes(line.generator, seed, line.maxRow, line.maxCol, count, line.title),
-                   fieldSize);
+                   fieldSize, progress);
         return;
     }
-    WriteFileSet(static_cast<std::size_t>(count), [&](std::size_t index) {
+    TFileSet set;
+    for (std::int32_t index = 0; index < count; ++index) {
+        progress.Next(index, count,
+                      "Irrgarten " + std::to_string(index + 1) + " von " + std::to_string(count));
         // Seeds after 4294967295 go on from 0.
         const std::uint32_t seedOfMaze = seed + static_cast<std::uint32_t>(index);
         const TBoard maze =
             GeneratePerfectMaze(line.generator, line.maxRow, line.maxCol, seedOfMaze);
-        return TSheetFile{line.count ? output.Numbered(static_cast<std::int32_t>(index + 1))
-                                     : output,
-                          QByteArray::fromStdString(StateText(maze, fieldSize))};
-    });
+        set.Add(line.count ? output.Numbered(index + 1) : output, StateText(maze, fieldSize));
+    }
+    set.Commit();
+}
+
+void Run(const TCommandLine& line, THeadlessResult& result, TProgress& progress) {
+    if (line.action == TCommandLine::TAction::Generate) {
+        const TChosenSeed chosen = ChosenSeed(line);
+        result.err = chosen.notice;
+        WriteMazes(line, chosen.seed, progress);
+        return;
+    }
+    const TStagedMaze maze = ReadMazeFile(NativeName(line.mazeFile.value()));
+    const TBoard board = BoardOfMaze(maze);
+    if (line.action == TCommandLine::TAction::Worksheet) {
+        WriteSheet(line, std::vector{TWorksheetMaze{board, line.title, ""}}, maze.fieldSize,
+                   progress);
+        return;
+    }
+    if (line.action == TCommandLine::TAction::Compare) {
+        const std::vector<TComparisonRow> rows = CompareSearches(board);
+        if (line.output) {
+            WriteFileSafely(NativeName(*line.output), ComparisonCsv(rows));
+        } else {
+            result.out = ComparisonTable(rows);
+        }
+        return;
+    }
+    const TTrace trace = RunLabSearch(board, line.algorithm, line.order);
+    const TBoard after =
+        BoardAfterStep(trace, line.step.value_or(std::numeric_limits<std::int32_t>::max()));
+    WriteFileSafely(NativeName(line.output.value()), StateText(after, maze.fieldSize));
 }
 
 } // namespace
@@ -65,35 +172,20 @@ TChosenSeed ChosenSeed(const TCommandLine& line) {
 
 THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& program) {
     THeadlessResult result;
+    const TInterruptWatch interrupts;
     try {
-        if (line.action == TCommandLine::TAction::Generate) {
-            const TChosenSeed chosen = ChosenSeed(line);
-            result.err = chosen.notice;
-            WriteMazes(line, chosen.seed);
-            return result;
-        }
-        const TStagedMaze maze = ReadMazeFile(NativeName(line.mazeFile.value()));
-        const TBoard board = BoardOfMaze(maze);
-        if (line.action == TCommandLine::TAction::Worksheet) {
-            WriteSheet(line, {TWorksheetMaze{board, line.title, ""}}, maze.fieldSize);
-            return result;
-        }
-        if (line.action == TCommandLine::TAction::Compare) {
-            const std::vector<TComparisonRow> rows = CompareSearches(board);
-            if (line.output) {
-                WriteMazeFile(NativeName(*line.output), ComparisonCsv(rows));
-            } else {
-                result.out = ComparisonTable(rows);
-            }
-        } else {
-            const TTrace trace = RunLabSearch(board, line.algorithm, line.order);
-            const TBoard after =
-                BoardAfterStep(trace, line.step.value_or(std::numeric_limits<std::int32_t>::max()));
-            WriteMazeFile(NativeName(line.output.value()), StateText(after, maze.fieldSize));
-        }
+        TTerminalProgress progress(StandardErrorIsTerminal());
+        Run(line, result, progress);
     } catch (const EGangflurError& error) {
         result.exitCode = FailureExitCode;
-        result.err += program + ": " + ErrorReportText(error.what()) + "\n";
+        result.err += ErrorLine(program, ErrorReportText(error.Detailed()));
+    } catch (const ECancelled&) {
+        result.exitCode = InterruptedExitCode;
+        result.err += ErrorLine(program, "Abgebrochen; keine Datei wurde geschrieben.");
+    } catch (const std::bad_alloc&) {
+        result.exitCode = FailureExitCode;
+        result.err += ErrorLine(program, "Der Arbeitsspeicher reicht für diese Arbeit nicht; "
+                                         "keine Datei wurde geschrieben.");
     }
     return result;
 }

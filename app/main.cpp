@@ -1,5 +1,6 @@
 // Program start: the command line, then the main window and the message loop until the main
 // window is closed.
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,12 +13,43 @@
 #include "core/PerfectMaze.h"
 #include "core/State.h"
 #include "platform/Display.h"
+#include "platform/FileDialogs.h"
+#include "platform/FileReasons.h"
 #include "platform/GermanTexts.h"
 #include "platform/Guard.h"
 #include "platform/Identity.h"
+#include "platform/Terminal.h"
 #include "ui/Unit1.h"
 
+namespace {
+
+// Writes text to standard output, and tells on standard error when it did not get there (a
+// full disk, a closed output): exit code 1 then, else `exitCode`.
+int WriteOut(const std::string& text, const std::string& program, int exitCode) {
+    if (text.empty()) {
+        return exitCode;
+    }
+    errno = 0;
+    const bool written = std::fputs(text.c_str(), stdout) >= 0;
+    if (written && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return exitCode;
+    }
+    const int error = errno;
+    const std::string reason =
+        error == EBADF
+            ? "sie ist geschlossen"
+            : gangflur::FileErrorReason(error == 0 ? EIO : error, gangflur::TFileAccess::Write);
+    std::fputs(gangflur::ErrorLine(program,
+                                   "Die Standardausgabe ließ sich nicht schreiben: " + reason + ".")
+                   .c_str(),
+               stderr);
+    return gangflur::FailureExitCode;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    gangflur::HoldClosedStandardStreams();
     // The program as it was started, for what it says about itself.
     const std::string program = argc > 0 && argv[0][0] != '\0' ? argv[0] : "gangflur";
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -29,13 +61,11 @@ int main(int argc, char* argv[]) {
         std::fputs(gangflur::UsageErrorText(program, line.error).c_str(), stderr);
         return gangflur::UsageExitCode;
     case gangflur::TCommandLine::TAction::ShowHelp:
-        std::fputs(gangflur::UsageText().c_str(), stdout);
-        return 0;
+        return WriteOut(gangflur::UsageText(), program, 0);
     case gangflur::TCommandLine::TAction::ShowVersion:
-        std::printf("Gangflur %s\n", GANGFLUR_VERSION);
-        return 0;
+        return WriteOut(std::string("Gangflur ") + GANGFLUR_VERSION + "\n", program, 0);
     case gangflur::TCommandLine::TAction::BadValue:
-        std::fputs((program + ": " + line.error + "\n").c_str(), stderr);
+        std::fputs(gangflur::ErrorLine(program, line.error).c_str(), stderr);
         return line.exitCode;
     case gangflur::TCommandLine::TAction::Generate:
         if (!line.output) {
@@ -46,9 +76,8 @@ int main(int argc, char* argv[]) {
     case gangflur::TCommandLine::TAction::Search:
     case gangflur::TCommandLine::TAction::Worksheet: {
         const gangflur::THeadlessResult result = gangflur::RunWithoutWindow(line, program);
-        std::fputs(result.out.c_str(), stdout);
         std::fputs(result.err.c_str(), stderr);
-        return result.exitCode;
+        return WriteOut(result.out, program, result.exitCode);
     }
     case gangflur::TCommandLine::TAction::OpenWindow:
         break;
@@ -78,6 +107,7 @@ int main(int argc, char* argv[]) {
     displayGuard.reset();
     gangflur::UseProgramIdentity(GANGFLUR_VERSION);
     gangflur::UseGermanQtTexts(app);
+    gangflur::KeepNoToolkitSettings();
     // The main window's close decides when the program ends (see TForm1::closeEvent).
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -6,6 +6,7 @@
 #include "core/WorksheetMazes.h"
 #include "platform/BoardPalette.h"
 #include "platform/Worksheet.h"
+#include "platform/WorksheetFiles.h"
 
 namespace gangflur {
 namespace {
@@ -20,8 +21,9 @@ void BM_WorksheetPdfOfTheLargestMaze(benchmark::State& state) {
     const bool solution = state.range(0) != 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const TWorksheet sheet = MakeWorksheet({TWorksheetMaze{LargestMaze(), "Labyrinth", ""}},
-                                               TWorksheetOptions{.solutions = solution});
+        const TWorksheet sheet =
+            MakeWorksheet(std::vector{TWorksheetMaze{LargestMaze(), "Labyrinth", ""}},
+                          TWorksheetOptions{.solutions = solution});
         const QByteArray pdf = WorksheetPdf(sheet);
         bytes = static_cast<std::size_t>(pdf.size());
         benchmark::DoNotOptimize(pdf.data());

@@ -3,6 +3,19 @@
 
 namespace gangflur {
 
+std::string FileMessage(const std::string& fileName, const std::string& what,
+                        const std::string& reason) {
+    std::string message = "Datei „";
+    message += fileName;
+    message += "“";
+    message += what;
+    if (!reason.empty()) {
+        message += ": ";
+        message += reason;
+    }
+    return message;
+}
+
 std::string ErrorReportText(const std::string& message) {
     if (message.empty()) {
         return message;

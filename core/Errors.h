@@ -4,13 +4,25 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace gangflur {
 
-// Base of every error the program reports to the user; what() is UTF-8.
+// Base of every error the program reports to the user; what() is UTF-8. Besides its message an
+// error may carry the message told in full, where the program knows more than the message says
+// (the file's name in quotes, the line, the reason the system gave): the command line and the
+// dialogs of the additions show that; the specified windows keep their messages.
 class EGangflurError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    // The message told in full; the message itself where nothing more is known.
+    std::string Detailed() const { return fDetailed.empty() ? std::string(what()) : fDetailed; }
+    bool HasDetails() const { return !fDetailed.empty(); }
+    void SetDetailed(std::string detailed) { fDetailed = std::move(detailed); }
+
+private:
+    std::string fDetailed;
 };
 
 class ERangeError : public EGangflurError {
@@ -46,16 +58,34 @@ public:
                          ")") {}
 };
 
+// "Datei „NAME“ WHAT: REASON", the reason left out where there is none.
+std::string FileMessage(const std::string& fileName, const std::string& what,
+                        const std::string& reason);
+
+// A file that cannot be read; told in full with its name in quotes and, where known, why
+// ("Datei „m.txt“ kann nicht geöffnet werden: gibt es nicht").
 class EFOpenError : public EGangflurError {
 public:
-    explicit EFOpenError(const std::string& fileName)
-        : EGangflurError("Datei " + fileName + " kann nicht geöffnet werden") {}
+    explicit EFOpenError(const std::string& fileName, const std::string& reason = "")
+        : EGangflurError("Datei " + fileName + " kann nicht geöffnet werden") {
+        SetDetailed(FileMessage(fileName, " kann nicht geöffnet werden", reason));
+    }
 };
 
+// A file that cannot be written; told in full as EFOpenError is.
 class EFCreateError : public EGangflurError {
 public:
-    explicit EFCreateError(const std::string& fileName)
-        : EGangflurError("Datei " + fileName + " kann nicht erstellt werden") {}
+    explicit EFCreateError(const std::string& fileName, const std::string& reason = "")
+        : EGangflurError("Datei " + fileName + " kann nicht erstellt werden") {
+        SetDetailed(FileMessage(fileName, " kann nicht erstellt werden", reason));
+    }
+};
+
+// A long job the user stopped: no error and nothing to report, so no EGangflurError; what the
+// job had begun is undone on the way out.
+class ECancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "Abgebrochen"; }
 };
 
 // A maze file's header holds a value the board cannot take.

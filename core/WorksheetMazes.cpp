@@ -2,8 +2,10 @@
 // generated one again.
 #include "core/WorksheetMazes.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "core/Errors.h"
 #include "core/FileNames.h"
 #include "core/NamedValues.h"
 
@@ -70,17 +72,59 @@ std::string GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::i
     return origin;
 }
 
-std::vector<TWorksheetMaze> ClassSetMazes(TMazeGenerator generator, std::uint32_t firstSeed,
+TWorksheetMazes::TWorksheetMazes(std::vector<TWorksheetMaze> mazes) : fHeld(std::move(mazes)) {}
+
+TWorksheetMazes TWorksheetMazes::ClassSet(TMazeGenerator generator, std::uint32_t firstSeed,
                                           std::int32_t maxRow, std::int32_t maxCol,
                                           std::int32_t count, const std::string& title) {
-    std::vector<TWorksheetMaze> mazes;
-    for (std::int32_t k = 1; k <= count; ++k) {
-        const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(k - 1);
-        mazes.push_back({GeneratePerfectMaze(generator, maxRow, maxCol, seed),
-                         count == 1 ? title : title + " " + std::to_string(k),
-                         GeneratedOrigin(generator, seed, maxRow, maxCol)});
-    }
+    TWorksheetMazes mazes;
+    mazes.fClassSet = TClassSet{generator, firstSeed, maxRow, maxCol, std::max(count, 0), title};
     return mazes;
+}
+
+std::size_t TWorksheetMazes::size() const {
+    return fClassSet ? static_cast<std::size_t>(fClassSet->count) : fHeld.size();
+}
+
+TWorksheetMaze TWorksheetMazes::operator[](std::size_t k) const {
+    if (k >= size()) {
+        throw ERangeError();
+    }
+    if (!fClassSet) {
+        return fHeld[k];
+    }
+    const TClassSet& set = *fClassSet;
+    // Seeds after 4294967295 go on from 0.
+    const std::uint32_t seed = set.firstSeed + static_cast<std::uint32_t>(k);
+    return {GeneratePerfectMaze(set.generator, set.maxRow, set.maxCol, seed), Title(k),
+            GeneratedOrigin(set.generator, seed, set.maxRow, set.maxCol)};
+}
+
+std::pair<std::int32_t, std::int32_t> TWorksheetMazes::Dimensions(std::size_t k) const {
+    if (k >= size()) {
+        throw ERangeError();
+    }
+    if (fClassSet) {
+        return {fClassSet->maxRow, fClassSet->maxCol};
+    }
+    return {fHeld[k].board.MaxRow(), fHeld[k].board.MaxCol()};
+}
+
+std::string TWorksheetMazes::Title(std::size_t k) const {
+    if (k >= size()) {
+        throw ERangeError();
+    }
+    if (!fClassSet) {
+        return fHeld[k].title;
+    }
+    return fClassSet->count == 1 ? fClassSet->title
+                                 : fClassSet->title + " " + std::to_string(k + 1);
+}
+
+TWorksheetMazes ClassSetMazes(TMazeGenerator generator, std::uint32_t firstSeed,
+                              std::int32_t maxRow, std::int32_t maxCol, std::int32_t count,
+                              const std::string& title) {
+    return TWorksheetMazes::ClassSet(generator, firstSeed, maxRow, maxCol, count, title);
 }
 
 } // namespace gangflur

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Board.h"
@@ -44,10 +45,43 @@ struct TWorksheetMaze {
 std::string GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::int32_t maxRow,
                             std::int32_t maxCol);
 
-// A class set: `count` perfect mazes of the seeds first, first + 1, ... (after 4294967295 on
-// from 0), titled "TITLE 1", "TITLE 2", ... (a set of one: "TITLE").
-std::vector<TWorksheetMaze> ClassSetMazes(TMazeGenerator generator, std::uint32_t firstSeed,
-                                          std::int32_t maxRow, std::int32_t maxCol,
-                                          std::int32_t count, const std::string& title);
+// The mazes of a worksheet. Mazes given are held; a class set's are made one at a time when
+// they are wanted, so that a set of any count takes the memory of one maze.
+class TWorksheetMazes {
+public:
+    TWorksheetMazes() = default;
+    TWorksheetMazes(std::vector<TWorksheetMaze> mazes); // NOLINT: implicit, they are the mazes
+
+    // A class set: `count` perfect mazes of the seeds first, first + 1, ... (after 4294967295
+    // on from 0), titled "TITLE 1", "TITLE 2", ... (a set of one: "TITLE").
+    static TWorksheetMazes ClassSet(TMazeGenerator generator, std::uint32_t firstSeed,
+                                    std::int32_t maxRow, std::int32_t maxCol, std::int32_t count,
+                                    const std::string& title);
+
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    // The k-th maze, a class set's made anew. Raises the range error beyond the last.
+    TWorksheetMaze operator[](std::size_t k) const;
+    // The k-th maze's highest row and column, and its title, without making it.
+    std::pair<std::int32_t, std::int32_t> Dimensions(std::size_t k) const;
+    std::string Title(std::size_t k) const;
+
+private:
+    struct TClassSet {
+        TMazeGenerator generator;
+        std::uint32_t firstSeed;
+        std::int32_t maxRow;
+        std::int32_t maxCol;
+        std::int32_t count;
+        std::string title;
+    };
+    std::vector<TWorksheetMaze> fHeld;
+    std::optional<TClassSet> fClassSet;
+};
+
+// TWorksheetMazes::ClassSet, as the command line and the dialog name it.
+TWorksheetMazes ClassSetMazes(TMazeGenerator generator, std::uint32_t firstSeed,
+                              std::int32_t maxRow, std::int32_t maxCol, std::int32_t count,
+                              const std::string& title);
 
 } // namespace gangflur

@@ -113,10 +113,12 @@ void TMazeTextReader::EndLine() {
         if (!value) {
             const std::string shown = Utf8FromWindows1252(fLine) + (fLineTooLong ? "…" : "");
             fFailure = std::make_exception_ptr(EConvertError(shown));
+            fFailureLine = fLineIndex + 1;
             fDone = true;
         } else if (*value < header.lowest || *value > header.highest) {
             fFailure = std::make_exception_ptr(
                 EMazeValueRange(header.name, *value, header.lowest, header.highest));
+            fFailureLine = fLineIndex + 1;
             fDone = true;
         } else {
             fHeader[fLineIndex] = *value;
@@ -147,6 +149,7 @@ TStagedMaze TMazeTextReader::Finish() {
         std::rethrow_exception(fFailure);
     }
     if (fLineIndex < HeaderLines.size()) {
+        fFailureLine = fLineIndex + 1;
         throw EListError(static_cast<std::int64_t>(fLineIndex));
     }
     TStagedMaze maze;

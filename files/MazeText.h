@@ -47,6 +47,9 @@ public:
     // header line, or the list-index error when there are fewer than three lines.
     TStagedMaze Finish();
 
+    // After Finish() raised: the line (from 1) that was bad or missing.
+    std::size_t FailureLine() const { return fFailureLine; }
+
 private:
     static constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -59,6 +62,7 @@ private:
     std::string fLine;
     std::size_t fLeadingBlanks = 0; // kept at the start of a header line
     std::size_t fLineIndex = 0;
+    std::size_t fFailureLine = 0;
     bool fLineTooLong = false;
     bool fAfterCR = false;
     bool fDone = false;

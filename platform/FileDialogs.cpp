@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -10,6 +12,9 @@
 #include <QIdentityProxyModel>
 #include <QLayout>
 #include <QLocale>
+#include <QMimeDatabase>
+#include <QSettings>
+#include <QStyle>
 #include <QTreeView>
 
 #include "platform/Guard.h"
@@ -51,13 +56,53 @@ public:
     }
 };
 
+// Icons and types of the list from a file's name and kind alone. Qt's own provider asks the
+// MIME database, which opens a file whose name it does not know and reads it: a file in /proc
+// that never answers (/proc/kmsg) then holds the dialog for good. Called from the list's
+// reading thread: the icons are made beforehand, in the window's.
+class TNameOnlyIcons final : public QAbstractFileIconProvider {
+public:
+    TNameOnlyIcons()
+        : fFolder(QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
+          fFile(QApplication::style()->standardIcon(QStyle::SP_FileIcon)) {}
+
+    QIcon icon(IconType type) const override {
+        return type == Folder || type == Drive ? fFolder : fFile;
+    }
+    QIcon icon(const QFileInfo& info) const override { return info.isDir() ? fFolder : fFile; }
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) {
+            return QStringLiteral("Ordner");
+        }
+        if (info.isSymLink() && !info.exists()) {
+            return QStringLiteral("Verknüpfung");
+        }
+        const QMimeType byName =
+            QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        return byName.isDefault() ? QStringLiteral("Datei") : byName.comment();
+    }
+
+private:
+    QIcon fFolder;
+    QIcon fFile;
+};
+
+// One provider for every dialog, made in the window's thread, which outlives each dialog's
+// model and so its reading thread.
+TNameOnlyIcons& NameOnlyIcons() {
+    static TNameOnlyIcons icons;
+    return icons;
+}
+
 // The dialog as the program shows it: its list's columns as wide as what they show, and a
-// question before a save replaces a file.
+// check (by default the question before a save replaces a file) before it closes.
 class TMazeFileDialog : public QFileDialog {
 public:
-    explicit TMazeFileDialog(QWidget* parent) : QFileDialog(parent) {
+    TMazeFileDialog(QWidget* parent, std::function<bool(const QString&, QWidget*)> acceptable)
+        : QFileDialog(parent), fAcceptable(std::move(acceptable)) {
         setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::DontConfirmOverwrite);
+        setIconProvider(&NameOnlyIcons());
         setProxyModel(new TGermanColumns(this));
         fList = findChild<QTreeView*>(QStringLiteral("treeView"));
         if (fList != nullptr) {
@@ -96,14 +141,10 @@ public:
 
 protected:
     void accept() override {
-        if (acceptMode() == QFileDialog::AcceptSave) {
-            const QStringList files = selectedFiles();
-            if (files.size() == 1) {
-                const QFileInfo chosen(files.first());
-                if (chosen.exists() && !chosen.isDir() && !AskToReplace(files.first(), this)) {
-                    return; // back to the dialog, the file as it was
-                }
-            }
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo(files.first()).isDir() && fAcceptable &&
+            !fAcceptable(files.first(), this)) {
+            return; // back to the dialog, the file as it was
         }
         QFileDialog::accept();
     }
@@ -144,19 +185,51 @@ private:
                                    minimumSizeHint()));
     }
 
+    std::function<bool(const QString&, QWidget*)> fAcceptable;
     QTreeView* fList = nullptr;
 };
 
+// A save's check without options of its own: the question before a file is replaced.
+bool AskBeforeReplacing(const QString& path, QWidget* dialog) {
+    const QFileInfo chosen(path);
+    return !chosen.exists() || chosen.isDir() || AskToReplace(path, dialog);
+}
+
+// The name with the default suffix where it has no extension.
+QString WithSuffix(const QString& path, const QString& suffix) {
+    if (suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
+        return path;
+    }
+    return path + QLatin1Char('.') + suffix;
+}
+
 } // namespace
 
-std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind) {
+std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind,
+                                   const TFileDialogOptions& options) {
+    std::function<bool(const QString&, QWidget*)> acceptable = options.acceptable;
+    if (!acceptable && kind == TFileDialogKind::Save) {
+        acceptable = AskBeforeReplacing;
+    }
     if (gResponder) {
-        return gResponder(kind);
+        const std::optional<QString> answer = gResponder(kind);
+        if (!answer) {
+            return std::nullopt;
+        }
+        const QString chosen = WithSuffix(*answer, options.defaultSuffix);
+        if (options.acceptable && !options.acceptable(chosen, parent)) {
+            return std::nullopt;
+        }
+        return chosen;
     }
     if (ApplicationTerminated()) {
         return std::nullopt;
     }
-    TMazeFileDialog dialog(parent);
+    TMazeFileDialog dialog(parent, acceptable);
+    if (!options.filters.isEmpty()) {
+        dialog.setNameFilters(options.filters);
+    }
+    dialog.setDefaultSuffix(options.defaultSuffix);
     if (kind == TFileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -166,6 +239,9 @@ std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind) {
     }
     if (!gLastFolder.isEmpty()) {
         dialog.setDirectory(gLastFolder);
+    }
+    if (!options.proposedName.isEmpty()) {
+        dialog.selectFile(options.proposedName);
     }
     dialog.FitToColumns();
     PlaceWhenFirstShown(&dialog);
@@ -185,6 +261,37 @@ bool AskToReplace(const QString& path, QWidget* parent) {
     const QString text = QStringLiteral("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
                              .arg(QFileInfo(path).fileName());
     return AskQuestion(text, QStringLiteral("&Ersetzen"), QStringLiteral("Abbrechen"), parent);
+}
+
+bool AskToReplaceFiles(const QStringList& paths, QWidget* parent) {
+    if (paths.isEmpty()) {
+        return true;
+    }
+    if (paths.size() == 1) {
+        return AskToReplace(paths.first(), parent);
+    }
+    constexpr qsizetype Listed = 10;
+    QStringList names;
+    for (qsizetype k = 0; k < std::min(paths.size(), Listed); ++k) {
+        names.push_back(QFileInfo(paths[k]).fileName());
+    }
+    QString listed = names.join(QStringLiteral(", "));
+    if (paths.size() > Listed) {
+        listed += QStringLiteral(" und %1 weitere").arg(paths.size() - Listed);
+    }
+    const QString text = QStringLiteral("%1 Dateien gibt es schon: %2. Sollen sie ersetzt werden?")
+                             .arg(paths.size())
+                             .arg(listed);
+    return AskQuestion(text, QStringLiteral("&Ersetzen"), QStringLiteral("Abbrechen"), parent);
+}
+
+void KeepNoToolkitSettings() {
+    // Qt's file dialog writes its recent folders into the user's "QtProject.conf" whenever one
+    // closes, and cannot be told not to; a folder that cannot exist takes them nowhere. (On
+    // Windows Qt keeps them in the registry, where this has no say.)
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/gangflur"));
+    }
 }
 
 } // namespace gangflur

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -12,19 +13,47 @@ namespace gangflur {
 
 enum class TFileDialogKind { Open, Save };
 
-// Shows Qt's own dialog (not the desktop's), modal, with no file-type filter and no default
-// extension, sizes and dates in German and wide enough for its columns; saving over a file that
-// exists asks first. Returns the chosen file, or nothing when the user cancelled. The next
-// dialog starts in the folder of the last choice.
-std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind);
+// What a dialog offers beyond the maze files' plain one.
+struct TFileDialogOptions {
+    // What the name field holds when the dialog opens ("vergleich.csv"); "" for nothing.
+    QString proposedName;
+    // The list's file types, as Qt writes them ("CSV-Dateien (*.csv)"); none for all files.
+    QStringList filters;
+    // Added to a name chosen without an extension ("csv"); "" for none.
+    QString defaultSuffix;
+    // Asked when the user has chosen a name, before the dialog closes: false keeps the dialog
+    // open, after the check told the user why. Without one a save asks before it replaces a
+    // file that exists (AskToReplace).
+    std::function<bool(const QString& path, QWidget* dialog)> acceptable;
+};
+
+// Shows Qt's own dialog (not the desktop's), modal, sizes and dates in German and wide enough
+// for its columns; without options, with no file-type filter and no default extension, and
+// saving over a file that exists asks first. Returns the chosen file, or nothing when the user
+// cancelled. The next dialog starts in the folder of the last choice. The folder's list is
+// drawn from the files' names and kinds alone: no file is opened to show it (a file in /proc
+// that never answers holds nothing up).
+std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind,
+                                   const TFileDialogOptions& options = {});
 
 // Answers every dialog with this function instead of showing it, for tests; an empty function
-// shows real dialogs again.
+// shows real dialogs again. The answer goes through the options as a typed name would: the
+// default suffix is added, and the check may refuse it (then AskFileName returns nothing).
 void SetFileDialogResponder(std::function<std::optional<QString>(TFileDialogKind)> responder);
 
 // The question asked before a save replaces a file that exists: "Die Datei „NAME“ gibt es
 // schon. Soll sie ersetzt werden?" with "Ersetzen" and "Abbrechen", the default (Enter and Esc).
 // True for "Ersetzen".
 bool AskToReplace(const QString& path, QWidget* parent);
+
+// The same question for the files of a set that are there already: "3 Dateien gibt es schon:
+// klasse-1.png, klasse-2.png, klasse-3.png. Sollen sie ersetzt werden?" (the first ten names,
+// then how many more); for one file, AskToReplace's. True for "Ersetzen", and at once when
+// none of them is there.
+bool AskToReplaceFiles(const QStringList& paths, QWidget* parent);
+
+// The program keeps no settings and no history: Qt's own (a file dialog's recent folders) are
+// kept nowhere. Called once at the start.
+void KeepNoToolkitSettings();
 
 } // namespace gangflur

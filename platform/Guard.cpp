@@ -36,6 +36,8 @@ void RunGuarded(const std::function<void()>& handler) noexcept {
     ++gRunningHandlers;
     try {
         handler();
+    } catch (const ECancelled&) {
+        // The user stopped it; everything it began is undone.
     } catch (const std::bad_alloc&) {
         ReportError("Zu wenig Arbeitsspeicher");
     } catch (const std::exception& error) {
@@ -45,6 +47,17 @@ void RunGuarded(const std::function<void()>& handler) noexcept {
     }
     --gRunningHandlers;
     QuitIfDone();
+}
+
+void TellingReasons(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const EGangflurError& error) {
+        if (!error.HasDetails()) {
+            throw;
+        }
+        throw EGangflurError(error.Detailed());
+    }
 }
 
 int RunningHandlers() {

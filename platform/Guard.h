@@ -16,6 +16,11 @@ template <class Handler> auto Guarded(Handler handler) {
     return [handler = std::move(handler)]() { RunGuarded(handler); };
 }
 
+// Runs a handler of the additions (worksheets, CSV, sets), whose errors are told in full: the
+// file's name in quotes, the line, the reason the system gave (EGangflurError::Detailed). The
+// specified windows' handlers keep their errors' own messages.
+void TellingReasons(const std::function<void()>& handler);
+
 // How many guarded handlers are running now, nested ones included.
 int RunningHandlers();
 

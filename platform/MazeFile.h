@@ -13,20 +13,21 @@ namespace gangflur {
 // 501 x 501 maze takes, far less than memory.
 inline constexpr std::int64_t MazeFileReadLimit = std::int64_t{16} << 20;
 
+// How long a file that has no data yet (as /proc/kmsg) is waited on before it is given up, in
+// milliseconds.
+inline constexpr int MazeFileWaitLimit = 2000;
+
 // Reads the file only as far as the maze needs and checks it whole. Only a regular file is
-// read: a pipe, a device, a socket or a folder is refused at once, without waiting on it.
-// Raises "Datei ... kann nicht geöffnet werden" when it cannot be opened or read, the maze
-// text's own errors, or a too-large error when the maze is not complete within
-// MazeFileReadLimit bytes.
+// read: a pipe, a device, a socket or a folder is refused at once, without waiting on it, and a
+// file that keeps its data back is given up after MazeFileWaitLimit. Raises "Datei ... kann
+// nicht geöffnet werden" when it cannot be opened or read, the maze text's own errors, or a
+// too-large error when the maze is not complete within MazeFileReadLimit bytes. Told in full
+// (EGangflurError::Detailed), every error names the file and, for a bad or missing header
+// line, the line: "m.txt, Zeile 2: ...".
 TStagedMaze ReadMazeFile(const TFileName& name);
 
-// Writes the text to the file, replacing it only once all of it is written: a save that fails
-// leaves the old file as it was, and raises "Datei ... kann nicht erstellt werden". What is not
-// a regular file (a pipe, a device, a socket) is never replaced. An existing file keeps its
-// mode and, where the program may set them, its owner and group; one with several hard links is
-// written in place, so that every name shows the new maze. A symbolic link stays and its
-// target is written. The new file beside the old one is readable by the user alone until it is
-// complete; what a save cut short left of it (the user's own) goes at the next save of the file.
+// Writes the text to the file through the safe writer (platform/SafeWriter): a save that fails
+// leaves the old file as it was, and raises "Datei ... kann nicht erstellt werden".
 void WriteMazeFile(const TFileName& name, const std::string& text);
 
 } // namespace gangflur

@@ -6,24 +6,16 @@
 #include <array>
 #include <span>
 
-#include <QBuffer>
-#include <QFile>
 #include <QFont>
-#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
-#ifdef GANGFLUR_HAS_SVG
-#include <QSvgGenerator>
-#endif
 
 #include "core/Errors.h"
 #include "core/LabSearch.h"
 #include "core/Trace.h"
-#include "platform/MazeFile.h"
 
 namespace gangflur {
 
@@ -75,15 +67,16 @@ double TextScaleOf(std::int32_t perPage) {
 
 // The maze's place in its slot: as large as it fits with square cells, centred across, below
 // the title and the name line.
-TWorksheetSlot PlaceInSlot(const QRectF& area, const TBoard& board, double textScale) {
+TWorksheetSlot PlaceInSlot(const QRectF& area, std::pair<std::int32_t, std::int32_t> dimensions,
+                           double textScale) {
     TWorksheetSlot slot;
     slot.area = area;
     slot.textScale = textScale;
     const double side = LabelRoom * textScale;
     const QRectF room =
         area.adjusted(side, HeaderHeight * textScale, -side, -FooterHeight * textScale);
-    const double cols = board.MaxCol() + 1;
-    const double rows = board.MaxRow() + 1;
+    const double rows = dimensions.first + 1;
+    const double cols = dimensions.second + 1;
     slot.cell = std::max(0.0, std::min(room.width() / cols, room.height() / rows));
     const double width = slot.cell * cols;
     slot.board =
@@ -91,8 +84,7 @@ TWorksheetSlot PlaceInSlot(const QRectF& area, const TBoard& board, double textS
     return slot;
 }
 
-std::int32_t ChosenPerPage(const std::vector<TWorksheetMaze>& mazes,
-                           const TWorksheetOptions& options) {
+std::int32_t ChosenPerPage(const TWorksheetMazes& mazes, const TWorksheetOptions& options) {
     if (options.perPage > 0) {
         return options.perPage;
     }
@@ -103,9 +95,11 @@ std::int32_t ChosenPerPage(const std::vector<TWorksheetMaze>& mazes,
             continue;
         }
         const QRectF area = SlotAreas(options.paper, perPage).front();
-        const bool fits = std::all_of(mazes.begin(), mazes.end(), [&](const TWorksheetMaze& maze) {
-            return PlaceInSlot(area, maze.board, TextScaleOf(perPage)).cell >= SmallestAutoCell;
-        });
+        bool fits = true;
+        for (std::size_t k = 0; k < mazes.size() && fits; ++k) {
+            fits = PlaceInSlot(area, mazes.Dimensions(k), TextScaleOf(perPage)).cell >=
+                   SmallestAutoCell;
+        }
         if (fits) {
             return perPage;
         }
@@ -204,23 +198,24 @@ void DrawArrow(QPainter& painter, double x, double y, double size, bool pointsRi
 }
 
 void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot& slot) {
-    const TWorksheetMaze& maze = sheet.mazes.at(slot.maze);
+    const TWorksheetMaze maze = sheet.mazes[slot.maze];
     const double scale = slot.textScale;
     double y = slot.area.top();
     const double titleHeight = TitleSize * LineFactor * scale;
-    const QString title =
-        slot.solution ? QStringLiteral("Lösung: ") + Text(maze.title) : Text(maze.title);
+    const QString title = slot.solution ? QStringLiteral("Lösung: ") + SheetTitle(maze.title)
+                                        : SheetTitle(maze.title);
     DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), titleHeight),
              TitleSize * scale, title, Qt::AlignLeft | Qt::AlignTop, true);
     y += titleHeight;
     const double nameHeight = NameSize * LineFactor * scale;
     // Under the title: the line for the pupil's name, or on a solution the way.
-    const std::optional<TBoard>* way = slot.solution ? &sheet.ways.at(slot.maze) : nullptr;
-    if (way == nullptr) {
+    const std::optional<TBoard> way =
+        slot.solution ? ShortestWayBoard(maze.board) : std::optional<TBoard>();
+    if (!slot.solution) {
         DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), nameHeight),
                  NameSize * scale, QString::fromUtf8(NameLine), Qt::AlignLeft | Qt::AlignTop);
-    } else if (*way) {
-        painter.fillPath(CellsPath(**way, slot.board, slot.cell, cellVisited),
+    } else if (way) {
+        painter.fillPath(CellsPath(*way, slot.board, slot.cell, cellVisited),
                          StandardPalette().visited);
     } else {
         DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), nameHeight),
@@ -291,7 +286,21 @@ std::optional<TBoard> ShortestWayBoard(const TBoard& board) {
     return way;
 }
 
-TWorksheet MakeWorksheet(std::vector<TWorksheetMaze> mazes, const TWorksheetOptions& options) {
+QString SheetTitle(std::string_view title) {
+    QString shown = Text(title);
+    for (QChar& ch : shown) {
+        if (ch.category() == QChar::Other_Control) {
+            ch = QLatin1Char(' ');
+        }
+    }
+    return shown;
+}
+
+std::size_t TWorksheet::SlotCount() const {
+    return options.solutions ? 2 * mazes.size() : mazes.size();
+}
+
+TWorksheet MakeWorksheet(TWorksheetMazes mazes, const TWorksheetOptions& options) {
     TWorksheet sheet;
     sheet.options = options;
     sheet.perPage = ChosenPerPage(mazes, options);
@@ -307,34 +316,43 @@ TWorksheet MakeWorksheet(std::vector<TWorksheetMaze> mazes, const TWorksheetOpti
             if (place == 0) {
                 sheet.pages.emplace_back();
             }
-            TWorksheetSlot slot = PlaceInSlot(areas[place], sheet.mazes[maze].board, textScale);
+            TWorksheetSlot slot =
+                PlaceInSlot(areas[place], sheet.mazes.Dimensions(maze), textScale);
             slot.maze = maze;
             slot.solution = solution;
             sheet.pages.back().push_back(slot);
-        }
-    }
-    if (options.solutions) {
-        for (const TWorksheetMaze& maze : sheet.mazes) {
-            sheet.ways.push_back(ShortestWayBoard(maze.board));
         }
     }
     return sheet;
 }
 
 void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t page,
-                        const QRectF& pageRect) {
+                        const QRectF& pageRect, TProgress& progress) {
     const TPaperSize paper = PaperSize(sheet.options.paper);
     painter.save();
     painter.translate(pageRect.topLeft());
     painter.scale(pageRect.width() / paper.width, pageRect.height() / paper.height);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    const auto count = static_cast<std::int64_t>(sheet.mazes.size());
     for (const TWorksheetSlot& slot : sheet.pages.at(page)) {
+        const auto maze = static_cast<std::int64_t>(slot.maze);
+        progress.Next(slot.solution ? count + maze : maze,
+                      static_cast<std::int64_t>(sheet.SlotCount()),
+                      (slot.solution ? "Lösung " : "Arbeitsblatt ") + std::to_string(maze + 1) +
+                          " von " + std::to_string(count));
         PaintSlot(painter, sheet, slot);
     }
     painter.restore();
 }
 
-void PaintWorksheet(QPagedPaintDevice& device, const TWorksheet& sheet) {
+void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t page,
+                        const QRectF& pageRect) {
+    TNoProgress unwatched;
+    PaintWorksheetPage(painter, sheet, page, pageRect, unwatched);
+}
+
+void PaintWorksheet(QPagedPaintDevice& device, const TWorksheet& sheet, TProgress& progress,
+                    const std::function<void()>& betweenPages) {
     const QPageLayout layout = PageLayoutOf(sheet.options.paper);
     device.setPageLayout(layout);
     // The painter's origin is the corner of the part the device paints on; the paper's corner
@@ -347,56 +365,13 @@ void PaintWorksheet(QPagedPaintDevice& device, const TWorksheet& sheet) {
     QPainter painter(&device);
     for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
         if (page > 0) {
+            if (betweenPages) {
+                betweenPages();
+            }
             device.newPage();
         }
-        PaintWorksheetPage(painter, sheet, page, pageRect);
+        PaintWorksheetPage(painter, sheet, page, pageRect, progress);
     }
-}
-
-QByteArray WorksheetPdf(const TWorksheet& sheet) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        writer.setCreator(QStringLiteral("Gangflur"));
-        writer.setTitle(sheet.mazes.empty() ? QStringLiteral("Arbeitsblatt")
-                                            : Text(sheet.mazes.front().title));
-        PaintWorksheet(writer, sheet);
-    }
-    return bytes;
-}
-
-std::vector<QByteArray> WorksheetSvgPages(const TWorksheet& sheet) {
-#ifdef GANGFLUR_HAS_SVG
-    const TPaperSize paper = PaperSize(sheet.options.paper);
-    // Tenths of a millimetre: the document's size in millimetres, exactly.
-    const QRectF viewBox(0, 0, paper.width * 10, paper.height * 10);
-    std::vector<QByteArray> pages;
-    for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
-        QByteArray bytes;
-        {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            QSvgGenerator svg;
-            svg.setOutputDevice(&buffer);
-            svg.setResolution(254);
-            svg.setSize(viewBox.size().toSize());
-            svg.setViewBox(viewBox);
-            svg.setTitle(Text(sheet.mazes.at(sheet.pages[page].front().maze).title));
-            svg.setDescription(QStringLiteral("Gangflur"));
-            QPainter painter(&svg);
-            PaintWorksheetPage(painter, sheet, page, viewBox);
-        }
-        pages.push_back(std::move(bytes));
-    }
-    return pages;
-#else
-    (void)sheet;
-    throw EGangflurError("Diese Ausgabe von Gangflur schreibt Arbeitsblätter als PDF und PNG, "
-                         "nicht als SVG");
-#endif
 }
 
 QImage BoardImage(const TBoard& board, std::int32_t cellSize, const TBoardPalette& palette) {
@@ -446,67 +421,6 @@ QImage BoardImage(const TBoard& board, std::int32_t cellSize, const TBoardPalett
         }
     }
     return image;
-}
-
-QByteArray BoardPng(const TBoard& board, std::int32_t cellSize, const TBoardPalette& palette) {
-    const QImage image = BoardImage(board, cellSize, palette);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) {
-        throw EGangflurError("Das Bild ließ sich nicht als PNG schreiben: " +
-                             writer.errorString().toStdString());
-    }
-    return bytes;
-}
-
-void WriteFileSet(std::size_t count, const std::function<TSheetFile(std::size_t)>& fileOf) {
-    std::vector<TFileName> written;
-    try {
-        for (std::size_t k = 0; k < count; ++k) {
-            const TSheetFile file = fileOf(k);
-            WriteMazeFile(file.name, file.bytes.toStdString());
-            written.push_back(file.name);
-        }
-    } catch (const EGangflurError&) {
-        for (const TFileName& name : written) {
-            QFile::remove(QFile::decodeName(name.Native()));
-        }
-        throw;
-    }
-}
-
-void WriteWorksheet(const TFileName& name, TSheetFormat format, std::vector<TWorksheetMaze> mazes,
-                    const TWorksheetOptions& options, std::int32_t cellSize,
-                    const TBoardPalette& palette) {
-    const auto nameOf = [&name](std::size_t index, std::size_t count) {
-        return count == 1 ? name : name.Numbered(static_cast<std::int32_t>(index + 1));
-    };
-    if (format == TSheetFormat::Png) {
-        WriteFileSet(mazes.size(), [&](std::size_t k) {
-            TBoard board = mazes[k].board;
-            if (options.solutions) {
-                std::optional<TBoard> way = ShortestWayBoard(board);
-                if (way) {
-                    board = std::move(*way);
-                } else {
-                    board.ClearMarks();
-                }
-            }
-            return TSheetFile{nameOf(k, mazes.size()), BoardPng(board, cellSize, palette)};
-        });
-        return;
-    }
-    const TWorksheet sheet = MakeWorksheet(std::move(mazes), options);
-    if (format == TSheetFormat::Pdf) {
-        WriteMazeFile(name, WorksheetPdf(sheet).toStdString());
-        return;
-    }
-    const std::vector<QByteArray> pages = WorksheetSvgPages(sheet);
-    WriteFileSet(pages.size(), [&](std::size_t page) {
-        return TSheetFile{nameOf(page, pages.size()), pages[page]};
-    });
 }
 
 } // namespace gangflur

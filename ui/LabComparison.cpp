@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
@@ -15,7 +16,8 @@
 #include "core/Comparison.h"
 #include "platform/FileDialogs.h"
 #include "platform/Guard.h"
-#include "platform/MazeFile.h"
+#include "platform/MessageBox.h"
+#include "platform/SafeWriter.h"
 #include "platform/Screen.h"
 
 namespace gangflur {
@@ -163,8 +165,21 @@ std::vector<TComparisonRow> TLabComparison::RowsAsShown() const {
 }
 
 void TLabComparison::SaveCsv() {
-    if (const std::optional<QString> path = AskFileName(this, TFileDialogKind::Save)) {
-        WriteMazeFile(*path, ComparisonCsv(RowsAsShown()));
+    TFileDialogOptions options;
+    options.proposedName = QStringLiteral("vergleich.csv");
+    options.filters = QStringList{QStringLiteral("CSV-Dateien (*.csv)")};
+    options.defaultSuffix = QStringLiteral("csv");
+    options.acceptable = [](const QString& path, QWidget* dialog) {
+        if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) != 0) {
+            ShowErrorBox(QStringLiteral("Der Vergleich wird als CSV-Datei gespeichert: „%1“ "
+                                        "endet nicht auf .csv.")
+                             .arg(QFileInfo(path).fileName()));
+            return false;
+        }
+        return !QFileInfo::exists(path) || AskToReplace(path, dialog);
+    };
+    if (const std::optional<QString> path = AskFileName(this, TFileDialogKind::Save, options)) {
+        TellingReasons([&] { WriteFileSafely(*path, ComparisonCsv(RowsAsShown())); });
     }
 }
 

@@ -2,13 +2,15 @@
 // a teacher can make the same maze again.
 #include "ui/MazeSeedDialog.h"
 
+#include <algorithm>
+#include <string>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "platform/Guard.h"
@@ -25,8 +27,32 @@ QString Name(TMazeGenerator generator) {
 
 } // namespace
 
+TNumberField::TNumberField(std::int32_t least, std::int32_t greatest, QWidget* parent)
+    : QLineEdit(parent), fLeast(least), fGreatest(greatest) {
+    setMaxLength(static_cast<int>(std::to_string(greatest).size()) + 2);
+}
+
+std::optional<std::int32_t> TNumberField::Number() const {
+    const QString typed = text().trimmed();
+    if (typed.isEmpty() || typed.size() > 9 ||
+        !std::all_of(typed.begin(), typed.end(),
+                     [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); })) {
+        return std::nullopt;
+    }
+    const std::int32_t value = typed.toInt();
+    if (value < fLeast || value > fGreatest) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void TNumberField::setValue(std::int32_t value) {
+    setText(QString::number(value));
+}
+
 TMazeChoiceFields::TMazeChoiceFields(const TMazeChoice& start, const QString& seedLabel,
-                                     QFormLayout* form, QWidget* parent) {
+                                     const QString& seedName, QFormLayout* form, QWidget* parent)
+    : fSeedName(seedName) {
     Generator = new QComboBox(parent);
     for (const TMazeGenerator generator : AllGenerators) {
         Generator->addItem(Name(generator));
@@ -34,11 +60,8 @@ TMazeChoiceFields::TMazeChoiceFields(const TMazeChoice& start, const QString& se
     Generator->setCurrentIndex(static_cast<int>(start.generator));
     Seed = new QLineEdit(QString::number(start.seed), parent);
     Seed->setMaxLength(10);
-    Rows = new QSpinBox(parent);
-    Cols = new QSpinBox(parent);
-    for (QSpinBox* box : {Rows, Cols}) {
-        box->setRange(1, 500);
-    }
+    Rows = new TNumberField(1, 500, parent);
+    Cols = new TNumberField(1, 500, parent);
     Rows->setValue(start.maxRow);
     Cols->setValue(start.maxCol);
     form->addRow(QStringLiteral("&Verfahren:"), Generator);
@@ -49,19 +72,41 @@ TMazeChoiceFields::TMazeChoiceFields(const TMazeChoice& start, const QString& se
 
 std::optional<TMazeChoice> TMazeChoiceFields::Choice() const {
     const std::optional<std::uint32_t> seed = SeedFromText(Seed->text().trimmed().toStdString());
-    if (!seed) {
+    const std::optional<std::int32_t> rows = Rows->Number();
+    const std::optional<std::int32_t> cols = Cols->Number();
+    if (!seed || !rows || !cols) {
         return std::nullopt;
     }
     return TMazeChoice{AllGenerators[static_cast<std::size_t>(Generator->currentIndex())], *seed,
-                       Rows->value(), Cols->value()};
+                       *rows, *cols};
+}
+
+QString TMazeChoiceFields::Problem() const {
+    if (!SeedFromText(Seed->text().trimmed().toStdString())) {
+        return fSeedName + QStringLiteral(" ist eine ganze Zahl von 0 bis 4294967295.");
+    }
+    if (!Rows->Number()) {
+        return QStringLiteral("Die letzte Reihe ist eine ganze Zahl von 1 bis 500.");
+    }
+    if (!Cols->Number()) {
+        return QStringLiteral("Die letzte Spalte ist eine ganze Zahl von 1 bis 500.");
+    }
+    return {};
+}
+
+void TMazeChoiceFields::WhenChanged(QObject* receiver, const std::function<void()>& changed) {
+    for (QLineEdit* field : {Seed, static_cast<QLineEdit*>(Rows), static_cast<QLineEdit*>(Cols)}) {
+        QObject::connect(field, &QLineEdit::textChanged, receiver, Guarded(changed));
+    }
 }
 
 TMazeSeedDialog::TMazeSeedDialog(const TMazeChoice& start, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Irrgarten mit Startwert"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
-    fFields = std::make_unique<TMazeChoiceFields>(
-        start, QStringLiteral("&Startwert (0 bis 4294967295):"), form, this);
+    fFields =
+        std::make_unique<TMazeChoiceFields>(start, QStringLiteral("&Startwert (0 bis 4294967295):"),
+                                            QStringLiteral("Der Startwert"), form, this);
     Generator = fFields->Generator;
     Seed = fFields->Seed;
     Rows = fFields->Rows;
@@ -77,7 +122,7 @@ TMazeSeedDialog::TMazeSeedDialog(const TMazeChoice& start, QWidget* parent) : QD
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(Seed, &QLineEdit::textChanged, this, Guarded([this] { ShowProblem(); }));
+    fFields->WhenChanged(this, [this] { ShowProblem(); });
     ShowProblem();
     PlaceWhenFirstShown(this);
 }
@@ -89,11 +134,8 @@ std::optional<TMazeChoice> TMazeSeedDialog::Choice() const {
 }
 
 void TMazeSeedDialog::ShowProblem() {
-    const bool valid = Choice().has_value();
-    Problem->setText(
-        valid ? QString()
-              : QStringLiteral("Der Startwert ist eine ganze Zahl von 0 bis 4294967295."));
-    OkButton->setEnabled(valid);
+    Problem->setText(fFields->Problem());
+    OkButton->setEnabled(Choice().has_value());
 }
 
 } // namespace gangflur

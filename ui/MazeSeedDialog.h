@@ -3,19 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include <QDialog>
+#include <QLineEdit>
 
 #include "core/PerfectMaze.h"
 
 class QComboBox;
 class QFormLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace gangflur {
 
@@ -26,19 +26,41 @@ struct TMazeChoice {
     std::int32_t maxCol = 60;
 };
 
+// A field for a whole number in a range that keeps what the user typed: a value outside the
+// range, or no number at all, is reported by the dialog, never replaced by another.
+class TNumberField : public QLineEdit {
+public:
+    TNumberField(std::int32_t least, std::int32_t greatest, QWidget* parent);
+    // The number typed; none while it is not a whole number from least to greatest.
+    std::optional<std::int32_t> Number() const;
+    void setValue(std::int32_t value);
+
+private:
+    std::int32_t fLeast;
+    std::int32_t fGreatest;
+};
+
 // The fields of a perfect maze's choice, as rows of a form: generator, seed (0 to 4294967295)
 // and size (last row and column, 1 to 500), for every dialog that makes one.
 class TMazeChoiceFields {
 public:
-    TMazeChoiceFields(const TMazeChoice& start, const QString& seedLabel, QFormLayout* form,
-                      QWidget* parent);
-    // The choice as the fields hold it; none while the seed is not a number in its range.
+    // `seedName` names the seed in the problem's text ("Der Startwert", "Der erste Startwert").
+    TMazeChoiceFields(const TMazeChoice& start, const QString& seedLabel, const QString& seedName,
+                      QFormLayout* form, QWidget* parent);
+    // The choice as the fields hold it; none while a field does not hold a number in its range.
     std::optional<TMazeChoice> Choice() const;
+    // What is wrong with the first field that does not, as the dialog says it; "" for nothing.
+    QString Problem() const;
+    // Runs `changed` whenever a field's text changes.
+    void WhenChanged(QObject* receiver, const std::function<void()>& changed);
 
     QComboBox* Generator = nullptr;
     QLineEdit* Seed = nullptr;
-    QSpinBox* Rows = nullptr;
-    QSpinBox* Cols = nullptr;
+    TNumberField* Rows = nullptr;
+    TNumberField* Cols = nullptr;
+
+private:
+    QString fSeedName;
 };
 
 class TMazeSeedDialog : public QDialog {
@@ -53,8 +75,8 @@ public:
 
     QComboBox* Generator = nullptr;
     QLineEdit* Seed = nullptr;
-    QSpinBox* Rows = nullptr;
-    QSpinBox* Cols = nullptr;
+    TNumberField* Rows = nullptr;
+    TNumberField* Cols = nullptr;
     QLabel* Problem = nullptr;
     QPushButton* OkButton = nullptr;
 

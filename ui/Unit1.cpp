@@ -7,14 +7,12 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -40,6 +38,7 @@
 #include "platform/Screen.h"
 #include "platform/Worksheet.h"
 #include "ui/MazeSeedDialog.h"
+#include "ui/WorksheetJobs.h"
 
 namespace gangflur {
 
@@ -690,47 +689,20 @@ std::optional<TWorksheetChoice> TForm1::AskForWorksheet(TWorksheetDialog::TPurpo
 }
 
 void TForm1::Drucken1Click() {
-    const std::optional<TWorksheetChoice> choice =
-        AskForWorksheet(TWorksheetDialog::TPurpose::Print);
-    if (!choice) {
-        return;
-    }
-    const TWorksheet sheet =
-        MakeWorksheet(choice->Mazes(TBoard::FromGrid(), BoardOrigin()), choice->options);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(choice->title));
-    printer.setFullPage(true);
-    if (!AskForPrinter(printer, this)) {
-        return;
-    }
-    PaintWorksheet(printer, sheet);
-    if (printer.printerState() == QPrinter::Error) {
-        throw EGangflurError("Das Arbeitsblatt ließ sich nicht drucken.");
+    if (const std::optional<TWorksheetChoice> choice =
+            AskForWorksheet(TWorksheetDialog::TPurpose::Print)) {
+        PrintWorksheet(this, choice->Mazes(TBoard::FromGrid(), BoardOrigin()), choice->options,
+                       choice->title);
     }
 }
 
 void TForm1::ArbeitsblattSpeichern1Click() {
-    const std::optional<TWorksheetChoice> choice =
-        AskForWorksheet(TWorksheetDialog::TPurpose::Save);
-    if (!choice) {
-        return;
+    if (const std::optional<TWorksheetChoice> choice =
+            AskForWorksheet(TWorksheetDialog::TPurpose::Save)) {
+        // The board as it stands now, before the file dialog's messages can change it.
+        SaveWorksheet(this, choice->Mazes(TBoard::FromGrid(), BoardOrigin()), choice->options,
+                      FieldSize, Image1->Palette());
     }
-    // The board as it stands now, before the file dialog's messages can change it.
-    const TBoard board = TBoard::FromGrid();
-    const std::string origin = BoardOrigin();
-    const std::optional<QString> path = AskFileName(this, TFileDialogKind::Save);
-    if (!path) {
-        return;
-    }
-    const std::optional<TSheetFormat> format = SheetFormatOfName(path->toStdString());
-    if (!format) {
-        throw EGangflurError("Ein Arbeitsblatt wird als .pdf oder .svg gespeichert, das Brett als "
-                             "Bild .png; „" +
-                             QFileInfo(*path).fileName().toStdString() +
-                             "“ hat keine dieser Endungen");
-    }
-    WriteWorksheet(*path, *format, choice->Mazes(board, origin), choice->options, FieldSize,
-                   Image1->Palette());
 }
 
 } // namespace gangflur

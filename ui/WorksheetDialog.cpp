@@ -40,10 +40,9 @@ std::function<bool(QPrinter&)>& PrintDialogResponder() {
 
 } // namespace
 
-std::vector<TWorksheetMaze> TWorksheetChoice::Mazes(const TBoard& thisMaze,
-                                                    const std::string& origin) const {
+TWorksheetMazes TWorksheetChoice::Mazes(const TBoard& thisMaze, const std::string& origin) const {
     if (!classSet) {
-        return {TWorksheetMaze{thisMaze, title, origin}};
+        return std::vector{TWorksheetMaze{thisMaze, title, origin}};
     }
     return ClassSetMazes(set.generator, set.seed, set.maxRow, set.maxCol, count, title);
 }
@@ -66,8 +65,9 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     Count->setRange(1, 100);
     Count->setValue(start.count);
     setForm->addRow(QStringLiteral("&Anzahl (1 bis 100):"), Count);
-    fMazes = std::make_unique<TMazeChoiceFields>(start.set, QStringLiteral("&Erster Startwert:"),
-                                                 setForm, set);
+    fMazes =
+        std::make_unique<TMazeChoiceFields>(start.set, QStringLiteral("&Erster Startwert:"),
+                                            QStringLiteral("Der erste Startwert"), setForm, set);
     Generator = fMazes->Generator;
     FirstSeed = fMazes->Seed;
     Rows = fMazes->Rows;
@@ -108,7 +108,7 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(FirstSeed, &QLineEdit::textChanged, this, Guarded([this] { Update(); }));
+    fMazes->WhenChanged(this, [this] { Update(); });
     connect(ClassSet, &QRadioButton::toggled, this, Guarded([this] { Update(); }));
     connect(ClassSet, &QRadioButton::toggled, set, &QWidget::setEnabled);
     set->setEnabled(start.classSet);
@@ -128,7 +128,7 @@ std::optional<TWorksheetChoice> TWorksheetDialog::Choice() const {
     }
     choice.set = mazes.value_or(
         TMazeChoice{AllGenerators[static_cast<std::size_t>(Generator->currentIndex())], 0,
-                    Rows->value(), Cols->value()});
+                    Rows->Number().value_or(20), Cols->Number().value_or(30)});
     choice.count = Count->value();
     choice.title = Title->text().trimmed().toStdString();
     choice.options.perPage = PerPageChoices[static_cast<std::size_t>(PerPage->currentIndex())];
@@ -139,9 +139,7 @@ std::optional<TWorksheetChoice> TWorksheetDialog::Choice() const {
 
 void TWorksheetDialog::Update() {
     const bool valid = Choice().has_value();
-    Problem->setText(valid ? QString()
-                           : QStringLiteral("Der erste Startwert ist eine ganze Zahl von 0 bis "
-                                            "4294967295."));
+    Problem->setText(valid ? QString() : fMazes->Problem());
     OkButton->setEnabled(valid);
 }
 

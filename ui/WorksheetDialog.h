@@ -38,7 +38,7 @@ struct TWorksheetChoice {
 
     // The mazes chosen: this maze (with how to make it again, where it is known), or the class
     // set.
-    std::vector<TWorksheetMaze> Mazes(const TBoard& thisMaze, const std::string& origin) const;
+    TWorksheetMazes Mazes(const TBoard& thisMaze, const std::string& origin) const;
 };
 
 class TWorksheetDialog : public QDialog {
@@ -57,8 +57,8 @@ public:
     QSpinBox* Count = nullptr;
     QComboBox* Generator = nullptr;
     QLineEdit* FirstSeed = nullptr;
-    QSpinBox* Rows = nullptr;
-    QSpinBox* Cols = nullptr;
+    TNumberField* Rows = nullptr;
+    TNumberField* Cols = nullptr;
     QLineEdit* Title = nullptr;
     QComboBox* PerPage = nullptr; // "so viele, wie passen", 1, 2, 4
     QComboBox* Paper = nullptr;

@@ -235,6 +235,43 @@ const THeadlessCase HeadlessCases[] = {
      .arguments = {"--search", "dfs", "--step", "1,5", "--output", "o", "m"},
      .action = TAction::BadValue,
      .error = "Der Schritt muss eine Zahl ab 0 sein, nicht „1,5“."},
+    // What is written is what the name says.
+    {.name = "the comparison into a name in capitals",
+     .arguments = {"--compare", "--output", "VERGLEICH.CSV", "m"},
+     .action = TAction::Compare,
+     .output = "VERGLEICH.CSV"},
+    {.name = "the comparison into a PDF",
+     .arguments = {"--compare", "--output", "a.pdf", "m"},
+     .action = TAction::BadValue,
+     .error = "Der Vergleich wird als CSV-Datei geschrieben: der Name muss auf .csv enden, nicht "
+              "„a.pdf“."},
+    {.name = "the comparison into a name without an extension",
+     .arguments = {"--compare", "--output", "vergleich", "m"},
+     .action = TAction::BadValue,
+     .error = "Der Vergleich wird als CSV-Datei geschrieben: der Name muss auf .csv enden, nicht "
+              "„vergleich“."},
+    {.name = "a search's board into a maze file",
+     .arguments = {"--search", "bfs", "--output", "zustand.TXT", "m"},
+     .action = TAction::Search,
+     .algorithm = TLabAlgorithm::Bfs,
+     .output = "zustand.TXT"},
+    {.name = "a search's board into a picture",
+     .arguments = {"--search", "bfs", "--output", "a.png", "m"},
+     .action = TAction::BadValue,
+     .error = "Das Brett einer Suche wird als Labyrinth-Datei geschrieben: der Name endet auf "
+              ".txt oder hat keine Endung, nicht „a.png“."},
+    {.name = "an empty output",
+     .arguments = {"--compare", "--output", "", "m"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--output“ braucht einen Dateinamen, keinen leeren."},
+    {.name = "an empty output after equals",
+     .arguments = {"--output=", "m"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--output“ braucht einen Dateinamen, keinen leeren."},
+    {.name = "an empty maze file",
+     .arguments = {"--compare", ""},
+     .action = TAction::UsageError,
+     .error = "Ein leerer Dateiname ist keine Labyrinth-Datei."},
 };
 
 void PrintTo(const THeadlessCase& row, std::ostream* out) {
@@ -338,7 +375,7 @@ const TSheetCase SheetCases[] = {
      .arguments = {"--generate", "prim", "--per-page", "3", "--output", "satz.pdf"},
      .action = TAction::BadValue,
      .error = "Auf eine Seite passen 1, 2 oder 4 Labyrinthe, nicht „3“.",
-     .exitCode = 2},
+     .exitCode = 1},
     {.name = "an unknown paper",
      .arguments = {"--paper", "a3", "--output", "blatt.pdf", "m.txt"},
      .action = TAction::BadValue,
@@ -505,7 +542,11 @@ TEST_P(GenerateOptionsTest, ReadAsExpected) {
     const TCommandLine line = ParseCommandLine(expected.arguments);
     EXPECT_EQ(line.action, expected.action);
     EXPECT_EQ(line.error, expected.error);
-    if (expected.action == TAction::BadValue || expected.action == TAction::UsageError) {
+    // One rule in every mode: a bad value ends with 1, a usage error with 2.
+    if (expected.action == TAction::BadValue) {
+        EXPECT_EQ(line.exitCode, 1);
+    }
+    if (expected.action == TAction::UsageError) {
         EXPECT_EQ(line.exitCode, 2);
     }
     if (expected.action == TAction::Generate) {
@@ -521,6 +562,26 @@ TEST_P(GenerateOptionsTest, ReadAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GenerateOptionsTest, testing::ValuesIn(GenerateCases),
                          CaseName<TGenerateCase>);
+
+TEST(CommandLine, ControlCharactersReachTheTerminalAsVisibleEscapes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Irrgarten 5a", "Irrgarten 5a"},
+        {"Größe „ä“", "Größe „ä“"},
+        // A title and a clear screen, as a hostile first line would set them.
+        {"\x1b]0;weg\x07\x1b[2J", "\\x1B]0;weg\\x07\\x1B[2J"},
+        {"a\tb\r\nc\x7f", "a\\x09b\\x0D\\x0Ac\\x7F"},
+        // The second range of control characters, in UTF-8; the letters beside them stay.
+        {"\xc2\x9b"
+         "2J \xc2\xa0 \xc3\xa4",
+         "\\x9B"
+         "2J \xc2\xa0 \xc3\xa4"},
+        {std::string("nul\0!", 5), "nul\\x00!"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(TerminalText(text), shown);
+    }
+    EXPECT_EQ(ErrorLine("gangflur", "Zeile\x1b[2J"), "gangflur: Zeile\\x1B[2J\n");
+}
 
 TEST(CommandLine, TheLabsBadValuesEndWithOne) {
     EXPECT_EQ(ParseCommandLine({"--search", "x", "--output", "o", "m"}).exitCode, 1);

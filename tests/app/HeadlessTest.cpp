@@ -109,21 +109,44 @@ TEST_F(HeadlessTest, aSearchsBoardIsAMazeFileOfStatesThatReadsBackAsTheMaze) {
 
 TEST_F(HeadlessTest, whatFailsIsToldInOneLineAndLeavesNoFile) {
     WriteAll(Path("kaputt.txt"), "16\r\nzwanzig\r\n2\r\n");
+    WriteAll(Path("leer.txt"), "");
+    WriteAll(Path("kurz.txt"), "16\r\n2\r\n");
     struct TCase {
         std::vector<std::string> arguments;
         std::string err;
     };
     const TCase cases[] = {
         {{"--compare", "--output", Path("v.csv"), Path("fehlt.txt")},
-         "gangflur: Datei " + Path("fehlt.txt") + " kann nicht geöffnet werden.\n"},
+         "gangflur: Datei „" + Path("fehlt.txt") +
+             "“ kann nicht geöffnet werden: gibt es nicht.\n"},
+        {{"--compare", "--output", Path("v.csv"), fFolder.string()},
+         "gangflur: Datei „" + fFolder.string() +
+             "“ kann nicht geöffnet werden: ist ein Ordner.\n"},
+        // The file and the line of what is wrong in it.
         {{"--compare", "--output", Path("v.csv"), Path("kaputt.txt")},
-         "gangflur: 'zwanzig' ist kein gültiger Integerwert.\n"},
-        {{"--search", "dfs", "--output", Path("v.csv"), Path("kaputt.txt")},
-         "gangflur: 'zwanzig' ist kein gültiger Integerwert.\n"},
+         "gangflur: " + Path("kaputt.txt") +
+             ", Zeile 2: 'zwanzig' ist kein gültiger Integerwert.\n"},
+        {{"--search", "dfs", "--output", Path("v.txt"), Path("kaputt.txt")},
+         "gangflur: " + Path("kaputt.txt") +
+             ", Zeile 2: 'zwanzig' ist kein gültiger Integerwert.\n"},
+        {{"--compare", Path("leer.txt")},
+         "gangflur: " + Path("leer.txt") +
+             ": Die Datei ist leer; eine Labyrinth-Datei beginnt mit drei Zeilen: Feldgröße, "
+             "letzte Reihe, letzte Spalte.\n"},
+        {{"--compare", Path("kurz.txt")},
+         "gangflur: " + Path("kurz.txt") +
+             ", Zeile 3: Die Zeile fehlt; eine Labyrinth-Datei beginnt mit drei Zeilen: "
+             "Feldgröße, letzte Reihe, letzte Spalte.\n"},
+        // Why a file cannot be written.
         {{"--compare", "--output", Path("kein-ordner/v.csv"), Path("maze.txt")},
-         "gangflur: Datei " + Path("kein-ordner/v.csv") + " kann nicht erstellt werden.\n"},
-        {{"--compare", "--output", Path(""), Path("maze.txt")},
-         "gangflur: Datei " + Path("") + " kann nicht erstellt werden.\n"},
+         "gangflur: Datei „" + Path("kein-ordner/v.csv") +
+             "“ kann nicht erstellt werden: den Ordner gibt es nicht.\n"},
+        {{"--compare", "--output", Path("maze.txt/v.csv"), Path("maze.txt")},
+         "gangflur: Datei „" + Path("maze.txt/v.csv") +
+             "“ kann nicht erstellt werden: ein Teil des Pfads ist kein Ordner.\n"},
+        {{"--compare", "--output", Path(std::string(256, 'n') + ".csv"), Path("maze.txt")},
+         "gangflur: Datei „" + Path(std::string(256, 'n') + ".csv") +
+             "“ kann nicht erstellt werden: Name zu lang.\n"},
     };
     for (const TCase& c : cases) {
         const THeadlessResult result = Run(c.arguments);
@@ -131,12 +154,13 @@ TEST_F(HeadlessTest, whatFailsIsToldInOneLineAndLeavesNoFile) {
         EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.out, "");
         EXPECT_FALSE(std::filesystem::exists(Path("v.csv")));
+        EXPECT_FALSE(std::filesystem::exists(Path("v.txt")));
         EXPECT_FALSE(std::filesystem::exists(fFolder / "kein-ordner"));
     }
     // Only the inputs are left in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fFolder),
                             std::filesystem::directory_iterator()),
-              2);
+              4);
 }
 
 TEST_F(HeadlessTest, generatedMazesIntoFilesNumberedForASet) {
@@ -173,8 +197,8 @@ TEST_F(HeadlessTest, generatedMazesIntoFilesNumberedForASet) {
     const THeadlessResult failed =
         Run({"--generate", "prim", "--seed", "1", "--output", Path("fehlt/x.txt")});
     EXPECT_EQ(failed.exitCode, FailureExitCode);
-    EXPECT_EQ(failed.err,
-              "gangflur: Datei " + Path("fehlt/x.txt") + " kann nicht erstellt werden.\n");
+    EXPECT_EQ(failed.err, "gangflur: Datei „" + Path("fehlt/x.txt") +
+                              "“ kann nicht erstellt werden: den Ordner gibt es nicht.\n");
 }
 
 TEST_F(HeadlessTest, worksheetsAndPicturesAreWrittenWholeOrNotAtAll) {
@@ -202,18 +226,21 @@ TEST_F(HeadlessTest, worksheetsAndPicturesAreWrittenWholeOrNotAtAll) {
     const THeadlessResult cut = Run({"--generate", "kruskal", "--seed", "3", "--count", "6",
                                      "--per-page", "4", "--output", Path("kaputt.svg")});
     EXPECT_EQ(cut.exitCode, FailureExitCode);
-    EXPECT_EQ(cut.err,
-              "gangflur: Datei " + Path("kaputt-2.svg") + " kann nicht erstellt werden.\n");
+    EXPECT_EQ(cut.err, "gangflur: Datei „" + Path("kaputt-2.svg") +
+                           "“ kann nicht erstellt werden: ist ein Ordner.\n");
     EXPECT_FALSE(std::filesystem::exists(Path("kaputt-1.svg")));
 
     // A folder that is not there, and a pipe, which is never replaced by a file.
     const THeadlessResult missing = Run({"--output", Path("fehlt/blatt.pdf"), Path("maze.txt")});
     EXPECT_EQ(missing.exitCode, FailureExitCode);
-    EXPECT_EQ(missing.err,
-              "gangflur: Datei " + Path("fehlt/blatt.pdf") + " kann nicht erstellt werden.\n");
+    EXPECT_EQ(missing.err, "gangflur: Datei „" + Path("fehlt/blatt.pdf") +
+                               "“ kann nicht erstellt werden: den Ordner gibt es nicht.\n");
     ASSERT_EQ(::mkfifo(Path("rohr.pdf").c_str(), 0600), 0);
     const THeadlessResult pipe = Run({"--output", Path("rohr.pdf"), Path("maze.txt")});
     EXPECT_EQ(pipe.exitCode, FailureExitCode);
+    EXPECT_EQ(pipe.err, "gangflur: Datei „" + Path("rohr.pdf") +
+                            "“ kann nicht erstellt werden: ist eine Pipe (FIFO), keine "
+                            "gewöhnliche Datei.\n");
     EXPECT_TRUE(std::filesystem::is_fifo(Path("rohr.pdf")));
     // A maze file that cannot be read writes nothing.
     const THeadlessResult broken = Run({"--output", Path("leer.pdf"), Path("gibtsnicht.txt")});

@@ -211,7 +211,7 @@ TEST(CommandLineJourney, PerfectMazesIntoFilesWithoutADisplay) {
     const TRun bad = RunProgram({QStringLiteral("--generate"), QStringLiteral("labyrinth"),
                                  QStringLiteral("--output"), output},
                                 {});
-    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.err.startsWith(Program + QStringLiteral(": Unbekanntes Verfahren „labyrinth“")))
         << bad.err.toStdString();
     EXPECT_EQ(bad.err.count('\n'), 1);

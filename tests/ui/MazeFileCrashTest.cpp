@@ -1,6 +1,6 @@
 // A save ended at any of its system calls, as a killed program ends it: the file is the old one
-// or the new one, a private file is never readable by others on the way, and the next save
-// leaves no temporary file behind.
+// or the new one, a private file is never readable by others on the way, and the next save into
+// the folder leaves no temporary file behind.
 #include <functional>
 #include <stdexcept>
 
@@ -84,13 +84,25 @@ bool EndedOnItsOwnBefore(int n, const std::function<void()>& work) {
     }
 }
 
+// The number of a process that has ended, in base 36 as a temporary file's name carries it.
+QString DeadProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return QString::number(child, 36);
+}
+
 } // namespace
 
 class MazeFileCrashTest : public QObject {
     Q_OBJECT
 
+    // A save's temporary files, hidden as their names begin with a dot.
     QStringList TemporaryFiles() const {
-        return QDir(fFolder.path()).entryList({QStringLiteral("*.gangflur-*")}, QDir::Files);
+        return QDir(fFolder.path())
+            .entryList({QStringLiteral(".gangflur-*")}, QDir::Files | QDir::Hidden);
     }
 
 private slots:
@@ -152,42 +164,53 @@ private slots:
         QVERIFY2(ended > 5, "the save made hardly any system calls");
     }
 
-    // Only what a save of the same file left, and only the user's own, is removed.
-    void theNextSaveRemovesOnlyItsOwnLeftovers() {
-        const QString path = fFolder.filePath(QStringLiteral("a.txt"));
-        // A save's own name carries at most 7 small letters and digits.
-        const QStringList names{"a.txt.gangflur-1x9k",     "a.txt.gangflur-",
-                                "b.txt.gangflur-1x9k",     "a.txt.gangflur-NICHT",
-                                "a.txt.gangflur-1x9k.bak", "a.txt.gangflur-12345678",
-                                "a.txt.gangflur-fremd"};
-        for (const QString& name : names) {
-            QFile file(fFolder.filePath(name));
+    // Only what a save cut short left, of a process that is gone, and only the user's own, is
+    // removed; a save still under way in another process keeps its files.
+    void theNextSaveRemovesOnlyLeftoversOfSavesCutShort() {
+        const QTemporaryDir folder;
+        const QString gone = DeadProcess();
+        const QString running = QString::number(::getpid(), 36);
+        const QStringList removed{".gangflur-" + gone + "-1x9k", ".gangflur-" + gone + "-a"};
+        const QStringList kept{".gangflur-" + running + "-1x9k",
+                               ".gangflur-",
+                               ".gangflur-" + gone + "-",
+                               ".gangflur-" + gone + "-NICHT",
+                               ".gangflur-" + gone + "-1x9k.bak",
+                               ".gangflur-" + gone + "-1234567",
+                               "a.txt.gangflur-1x9k"};
+        for (const QString& name : removed + kept) {
+            QFile file(folder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         // Someone else's, where the test may give it away (as root).
+        const QString others = ".gangflur-" + gone + "-fremd";
+        {
+            QFile file(folder.filePath(others));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         const bool othersOwn =
-            ::chown(QFile::encodeName(fFolder.filePath("a.txt.gangflur-fremd")).constData(), 4711,
-                    4711) == 0;
-        WriteMazeFile(TFileName(path), "16\r\n0\r\n0\r\n0\r\n");
-        QStringList expected{"a.txt.gangflur-", "a.txt.gangflur-1x9k.bak", "a.txt.gangflur-NICHT",
-                             "a.txt.gangflur-12345678", "b.txt.gangflur-1x9k"};
+            ::chown(QFile::encodeName(folder.filePath(others)).constData(), 4711, 4711) == 0;
+        WriteMazeFile(TFileName(folder.filePath(QStringLiteral("a.txt"))), "16\r\n0\r\n0\r\n0\r\n");
+        QStringList expected = kept;
+        expected << "a.txt";
         if (othersOwn) {
-            expected << "a.txt.gangflur-fremd";
+            expected << others;
         }
         expected.sort();
-        QStringList left = TemporaryFiles();
+        QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
         left.sort();
         QCOMPARE(left, expected);
 
         // A name without a folder: the current one.
         const QString current = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(fFolder.path()));
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const QString leftover = ".gangflur-" + gone + "-abc";
         {
-            QFile leftover(QStringLiteral("c.txt.gangflur-abc"));
-            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            QFile file(leftover);
+            QVERIFY(file.open(QIODevice::WriteOnly));
         }
         WriteMazeFile(TFileName(QStringLiteral("c.txt")), "16\r\n0\r\n0\r\n0\r\n");
-        QVERIFY(!QFile::exists(QStringLiteral("c.txt.gangflur-abc")));
+        QVERIFY(!QFile::exists(leftover));
         QVERIFY(QDir::setCurrent(current));
     }
 

@@ -21,6 +21,7 @@
 #include "core/WorksheetMazes.h"
 #include "platform/TBoardPicture.h"
 #include "platform/Worksheet.h"
+#include "platform/WorksheetFiles.h"
 #include "support/Examples.h"
 #include "support/MainWindowSession.h"
 #include "ui/WorksheetDialog.h"
@@ -126,7 +127,7 @@ private slots:
         const QTemporaryDir folder;
         const TBoard board = MarkedExample();
         const QString name = folder.filePath(QStringLiteral("brett.png"));
-        WriteWorksheet(name, TSheetFormat::Png, {TWorksheetMaze{board, "Labyrinth", ""}},
+        WriteWorksheet(name, TSheetFormat::Png, std::vector{TWorksheetMaze{board, "Labyrinth", ""}},
                        TWorksheetOptions{.solutions = true}, 16, StandardPalette());
         const QImage png(name);
         QCOMPARE(png.size(), QSize(61 * 16, 41 * 16));
@@ -138,8 +139,8 @@ private slots:
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
                  BoardImage(*way, 16, StandardPalette()).convertToFormat(QImage::Format_RGB32));
         // Without the way, the marks stay as the board has them.
-        WriteWorksheet(name, TSheetFormat::Png, {TWorksheetMaze{board, "Labyrinth", ""}}, {}, 16,
-                       StandardPalette());
+        WriteWorksheet(name, TSheetFormat::Png, std::vector{TWorksheetMaze{board, "Labyrinth", ""}},
+                       {}, 16, StandardPalette());
         QCOMPARE(QImage(name).convertToFormat(QImage::Format_RGB32),
                  BoardImage(board, 16, StandardPalette()).convertToFormat(QImage::Format_RGB32));
     }
@@ -197,9 +198,12 @@ private slots:
     void thePdfAsPopplerReadsAndRendersIt() {
         const QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("satz.pdf"));
-        std::vector<TWorksheetMaze> mazes =
+        const TWorksheetMazes set =
             ClassSetMazes(TMazeGenerator::Wilson, 2026, 20, 30, 3, "Irrgarten");
-        mazes.insert(mazes.begin(), TWorksheetMaze{MarkedExample(), "Beispiel", ""});
+        std::vector<TWorksheetMaze> mazes{TWorksheetMaze{MarkedExample(), "Beispiel", ""}};
+        for (std::size_t k = 0; k < set.size(); ++k) {
+            mazes.push_back(set[k]);
+        }
         const TWorksheet sheet = MakeWorksheet(mazes, TWorksheetOptions{.solutions = true});
         QCOMPARE(sheet.perPage, 1);
         WriteWorksheet(pdf, TSheetFormat::Pdf, mazes, TWorksheetOptions{.solutions = true}, 16,
@@ -239,13 +243,13 @@ private slots:
                                     return plain;
                                 }());
         ExpectCellsAsOnTheBoard(RenderedPage(pdf, 5, Dpi, folder.path()), perMm, sheet.pages[4][0],
-                                *sheet.ways[0]);
+                                *ShortestWayBoard(mazes[0].board));
         ExpectCellsAsOnTheBoard(RenderedPage(pdf, 8, Dpi, folder.path()), perMm, sheet.pages[7][0],
-                                *sheet.ways[3]);
+                                *ShortestWayBoard(mazes[3].board));
     }
 
     void theSvgHoldsTheWalls() {
-        const std::vector<TWorksheetMaze> mazes =
+        const TWorksheetMazes mazes =
             ClassSetMazes(TMazeGenerator::Backtracker, 5, 20, 30, 4, "Labyrinth");
         const TWorksheet sheet = MakeWorksheet(mazes, TWorksheetOptions{.perPage = 2});
         const std::vector<QByteArray> pages = WorksheetSvgPages(sheet);
@@ -348,8 +352,9 @@ private slots:
         // On the printer's page the maze stands where the layout puts it, cell for cell.
         const TBoard printedMaze = GeneratePerfectMaze(TMazeGenerator::HuntAndKill, 30, 44, 8);
         // The dialog kept two to a page from the class set.
-        const TWorksheet printedSheet = MakeWorksheet(
-            {TWorksheetMaze{printedMaze, "Labyrinth", ""}}, TWorksheetOptions{.perPage = 2});
+        const TWorksheet printedSheet =
+            MakeWorksheet(std::vector{TWorksheetMaze{printedMaze, "Labyrinth", ""}},
+                          TWorksheetOptions{.perPage = 2});
         ExpectCellsAsOnTheBoard(RenderedPage(printed, 1, 150, folder.path()), 150 / 25.4,
                                 printedSheet.pages[0][0], printedMaze);
 
@@ -373,8 +378,13 @@ private slots:
         auto form = gangflur::testing::OpenMainWindow();
         QVERIFY(form);
         const QTemporaryDir folder;
-        const QString pdf = folder.filePath(QStringLiteral("blatt.pdf"));
-        SetFileDialogResponder([&](TFileDialogKind) { return std::optional(pdf); });
+        // A new name each time, so that no save asks before replacing the last.
+        int saved = 0;
+        QString pdf;
+        SetFileDialogResponder([&](TFileDialogKind) {
+            pdf = folder.filePath(QStringLiteral("blatt-%1.pdf").arg(++saved));
+            return std::optional(pdf);
+        });
         const auto save = [&] {
             QTimer::singleShot(0, [] {
                 auto* dialog = qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());

@@ -1,0 +1,95 @@
+// "Drucken ..." and "Arbeitsblatt speichern ..." once the worksheet is chosen: printed, or saved
+// under a name the user picks, piece by piece with progress and a way to stop.
+#include "ui/WorksheetJobs.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+
+#include "core/Errors.h"
+#include "platform/FileDialogs.h"
+#include "platform/Guard.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgressWindow.h"
+#include "platform/SafeWriter.h"
+#include "platform/WorksheetFiles.h"
+#include "ui/WorksheetDialog.h"
+
+namespace gangflur {
+
+namespace {
+
+// A print job's progress: stopped, the job is withdrawn before its painter can end it, so that
+// nothing reaches the printer.
+class TPrintProgress final : public TProgress {
+public:
+    TPrintProgress(TProgress& progress, QPrinter& printer)
+        : fProgress(progress), fPrinter(printer) {}
+    void Next(std::int64_t done, std::int64_t total, const std::string& what) override {
+        try {
+            fProgress.Next(done, total, what);
+        } catch (const ECancelled&) {
+            fPrinter.abort();
+            throw;
+        }
+    }
+
+private:
+    TProgress& fProgress;
+    QPrinter& fPrinter;
+};
+
+QStringList Paths(const std::vector<TFileName>& names) {
+    QStringList paths;
+    for (const TFileName& name : names) {
+        paths.push_back(name.Shown());
+    }
+    return paths;
+}
+
+} // namespace
+
+void PrintWorksheet(QWidget* parent, TWorksheetMazes mazes, const TWorksheetOptions& options,
+                    const std::string& documentName) {
+    const TWorksheet sheet = MakeWorksheet(std::move(mazes), options);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(documentName));
+    printer.setFullPage(true);
+    if (!AskForPrinter(printer, parent)) {
+        return;
+    }
+    TProgressWindow progress(parent, QStringLiteral("Arbeitsblatt drucken"));
+    TPrintProgress printing(progress, printer);
+    PaintWorksheet(printer, sheet, printing);
+    if (printer.printerState() == QPrinter::Error) {
+        throw EGangflurError("Das Arbeitsblatt ließ sich nicht drucken.");
+    }
+}
+
+void SaveWorksheet(QWidget* parent, TWorksheetMazes mazes, const TWorksheetOptions& options,
+                   std::int32_t cellSize, const TBoardPalette& palette) {
+    // Laid out before the dialog, without the mazes: which files a name becomes.
+    const TWorksheet sheet = MakeWorksheet(mazes, options);
+    TFileDialogOptions dialog;
+    dialog.acceptable = [&sheet](const QString& path, QWidget* shownOver) {
+        const std::optional<TSheetFormat> format = SheetFormatOfName(path.toStdString());
+        if (!format) {
+            ShowErrorBox(QStringLiteral("Ein Arbeitsblatt wird als .pdf oder .svg gespeichert, das "
+                                        "Brett als Bild .png; „%1“ hat keine dieser Endungen.")
+                             .arg(QFileInfo(path).fileName()));
+            return false;
+        }
+        return AskToReplaceFiles(Paths(ExistingNames(WorksheetFileNames(path, *format, sheet))),
+                                 shownOver);
+    };
+    const std::optional<QString> path = AskFileName(parent, TFileDialogKind::Save, dialog);
+    if (!path) {
+        return;
+    }
+    TProgressWindow progress(parent, QStringLiteral("Arbeitsblatt speichern"));
+    TellingReasons([&] {
+        WriteWorksheet(*path, SheetFormatOfName(path->toStdString()).value(), std::move(mazes),
+                       options, cellSize, palette, progress);
+    });
+}
+
+} // namespace gangflur
