@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <new>
 #include <span>
 
 #include <QFont>
@@ -107,6 +109,8 @@ std::int32_t ChosenPerPage(const TWorksheetMazes& mazes, const TWorksheetOptions
     return 1;
 }
 
+const void* volatile gLastRoom = nullptr;
+
 // The cells in this state, as few rectangles as runs along the rows merged down the columns
 // give: a maze of 501 x 501 cells stays a small drawing.
 QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell, TCellState state) {
@@ -115,10 +119,10 @@ QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell, TCell
         std::int32_t last;
         std::int32_t top;
     };
-    QPainterPath path;
+    std::vector<QRectF> rects;
     const auto finish = [&](const TRun& run, std::int32_t bottom) {
-        path.addRect(at.left() + run.first * cell, at.top() + run.top * cell,
-                     (run.last - run.first + 1) * cell, (bottom - run.top) * cell);
+        rects.emplace_back(at.left() + run.first * cell, at.top() + run.top * cell,
+                           (run.last - run.first + 1) * cell, (bottom - run.top) * cell);
     };
     std::vector<TRun> open; // runs of the row above, still growing downwards
     std::vector<TRun> next;
@@ -157,6 +161,19 @@ QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell, TCell
     }
     for (const TRun& run : open) {
         finish(run, board.MaxRow() + 1);
+    }
+    // A rectangle is five elements of the path. The toolkit grows a path without asking
+    // whether it got the memory, and fails on it where there is none: the room is taken here
+    // first, where its lack raises an error, and handed over at once.
+    const std::size_t elements = 5 * rects.size();
+    {
+        const std::vector<QPainterPath::Element> room(elements);
+        gLastRoom = room.data(); // taken for real, not left out by the compiler
+    }
+    QPainterPath path;
+    path.reserve(static_cast<int>(elements));
+    for (const QRectF& rect : rects) {
+        path.addRect(rect);
     }
     return path;
 }
@@ -351,8 +368,22 @@ void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t 
     PaintWorksheetPage(painter, sheet, page, pageRect, unwatched);
 }
 
-void PaintWorksheet(QPagedPaintDevice& device, const TWorksheet& sheet, TProgress& progress,
-                    const std::function<void()>& betweenPages) {
+void PaintOnto(QPaintDevice& device, const std::function<void(QPainter&)>& paint) {
+    auto painter = std::make_unique<QPainter>(&device);
+    try {
+        paint(*painter);
+        painter->end();
+    } catch (const std::bad_alloc&) {
+        // Ending the painter finishes the document (a PDF's last page and its tables, an SVG's
+        // closing part), which takes memory that is not there; ended on the way out, it would
+        // raise again while this error is still going. The job is abandoned: the painter is let
+        // go unended, and with it what it holds.
+        (void)painter.release(); // NOLINT(bugprone-unused-return-value)
+        throw;
+    }
+}
+
+void PaintWorksheet(QPagedPaintDevice& device, const TWorksheet& sheet, TProgress& progress) {
     const QPageLayout layout = PageLayoutOf(sheet.options.paper);
     device.setPageLayout(layout);
     // The painter's origin is the corner of the part the device paints on; the paper's corner
@@ -362,16 +393,14 @@ void PaintWorksheet(QPagedPaintDevice& device, const TWorksheet& sheet, TProgres
     const QRect full = used.fullRectPixels(resolution);
     const QRect paint = used.paintRectPixels(resolution);
     const QRectF pageRect = QRectF(full).translated(-paint.topLeft());
-    QPainter painter(&device);
-    for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
-        if (page > 0) {
-            if (betweenPages) {
-                betweenPages();
+    PaintOnto(device, [&](QPainter& painter) {
+        for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
+            if (page > 0) {
+                device.newPage();
             }
-            device.newPage();
+            PaintWorksheetPage(painter, sheet, page, pageRect, progress);
         }
-        PaintWorksheetPage(painter, sheet, page, pageRect, progress);
-    }
+    });
 }
 
 QImage BoardImage(const TBoard& board, std::int32_t cellSize, const TBoardPalette& palette) {

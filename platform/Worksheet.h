@@ -19,6 +19,7 @@
 #include "platform/BoardPalette.h"
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 namespace gangflur {
@@ -73,9 +74,11 @@ void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t 
 void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t page,
                         const QRectF& pageRect);
 // Paints every page onto a printer or a PDF writer, a new page for each, on the sheet's paper.
-// `betweenPages` runs before each page after the first.
-void PaintWorksheet(QPagedPaintDevice& device, const TWorksheet& sheet, TProgress& progress,
-                    const std::function<void()>& betweenPages = {});
+void PaintWorksheet(QPagedPaintDevice& device, const TWorksheet& sheet, TProgress& progress);
+
+// Runs `paint` with a painter on the device, ended afterwards; after running out of memory the
+// painter is abandoned instead, as ending it would finish the document and need more.
+void PaintOnto(QPaintDevice& device, const std::function<void(QPainter&)>& paint);
 
 // The board as the window draws it: (MaxCol + 1) * cellSize by (MaxRow + 1) * cellSize pixels,
 // each cell in its state's colour inside a 1-pixel black outline (cells of 1 or 2 pixels in

@@ -76,8 +76,9 @@ void WriteWorksheetSvgPage(QIODevice& device, const TWorksheet& sheet, std::size
     // The generator writes its title as it is given, where the text on the page it escapes.
     svg.setTitle(SheetTitle(sheet.mazes.Title(sheet.pages.at(page).front().maze)).toHtmlEscaped());
     svg.setDescription(QStringLiteral("Gangflur"));
-    QPainter painter(&svg);
-    PaintWorksheetPage(painter, sheet, page, viewBox, writing);
+    PaintOnto(svg, [&](QPainter& painter) {
+        PaintWorksheetPage(painter, sheet, page, viewBox, writing);
+    });
 #else
     (void)device;
     (void)sheet;

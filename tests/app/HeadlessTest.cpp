@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <QXmlStreamReader>
+
 #include "app/Headless.h"
 #include "core/FileNames.h"
 #include "core/LabSearch.h"
@@ -246,6 +248,76 @@ TEST_F(HeadlessTest, worksheetsAndPicturesAreWrittenWholeOrNotAtAll) {
     const THeadlessResult broken = Run({"--output", Path("leer.pdf"), Path("gibtsnicht.txt")});
     EXPECT_EQ(broken.exitCode, FailureExitCode);
     EXPECT_FALSE(std::filesystem::exists(Path("leer.pdf")));
+}
+
+// The user's own files of a set's names, one of them a folder that stops the set: each kind of
+// set leaves them byte for byte and adds nothing.
+TEST_F(HeadlessTest, aSetThatFailsKeepsTheFilesThatWereThere) {
+    struct TCase {
+        std::string extension;
+        std::vector<std::string> options;
+    };
+    const TCase cases[] = {
+        {".txt", {"--count", "3"}},
+        {".png", {"--count", "3", "--size", "4x6", "--cell-size", "2"}},
+        {".svg", {"--count", "6", "--per-page", "2"}},
+        {".png", {"--count", "3", "--solution", "--size", "4x6"}},
+    };
+    for (const TCase& c : cases) {
+        const std::filesystem::path folder = fFolder / ("satz" + c.extension);
+        std::filesystem::create_directories(folder);
+        const auto name = [&](int k) {
+            return (folder / ("k-" + std::to_string(k) + c.extension)).string();
+        };
+        WriteAll(name(1), "A\n");
+        WriteAll(name(2), "B\n");
+        std::filesystem::create_directories(name(3));
+        std::vector<std::string> arguments{"--generate", "prim",
+                                           "--seed",     "1",
+                                           "--output",   (folder / ("k" + c.extension)).string()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const THeadlessResult result = Run(arguments);
+        EXPECT_EQ(result.exitCode, FailureExitCode);
+        EXPECT_EQ(result.err, "gangflur: Datei „" + name(3) +
+                                  "“ kann nicht erstellt werden: ist ein Ordner.\n");
+        EXPECT_EQ(ReadAll(name(1)), "A\n");
+        EXPECT_EQ(ReadAll(name(2)), "B\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                                std::filesystem::directory_iterator()),
+                  3)
+            << c.extension;
+    }
+}
+
+// Whatever the title holds, every SVG page is XML, and its title says what was given (control
+// characters, which XML cannot hold, as spaces).
+TEST_F(HeadlessTest, anSvgIsXmlWhateverItsTitle) {
+    const std::pair<std::string, QString> titles[] = {
+        {"Klasse 5a & 5b", QStringLiteral("Klasse 5a & 5b")},
+        {"<b>\"Größe\" 'x' ></b>", QStringLiteral("<b>\"Größe\" 'x' ></b>")},
+        {"Tab\tund\x01Steuer\x1b]0;x\x07", QStringLiteral("Tab und Steuer ]0;x ")},
+    };
+    for (const auto& [title, shown] : titles) {
+        const THeadlessResult result =
+            Run({"--output", Path("blatt.svg"), "--title", title, Path("maze.txt")});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const std::string svg = ReadAll(Path("blatt.svg"));
+        QXmlStreamReader xml(QByteArray::fromStdString(svg));
+        QString documentTitle;
+        QStringList texts;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement) {
+                if (xml.name() == QLatin1String("title")) {
+                    documentTitle = xml.readElementText();
+                } else if (xml.name() == QLatin1String("text")) {
+                    texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                }
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << title << ": " << xml.errorString().toStdString();
+        EXPECT_EQ(documentTitle, shown) << title;
+        EXPECT_TRUE(texts.contains(shown)) << title << ": " << texts.join('|').toStdString();
+    }
 }
 
 TEST(NumberedName, beforeTheExtensionOfTheNamesLastPart) {
