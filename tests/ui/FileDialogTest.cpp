@@ -2,7 +2,12 @@
 // whole, and the question before a save replaces a file.
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAbstractFileIconProvider>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -10,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -22,38 +28,14 @@
 #include "platform/MessageBox.h"
 #include "support/FileBytes.h"
 #include "support/MainWindowSession.h"
+#include "support/Modal.h"
 #include "ui/Unit1.h"
 
 using namespace gangflur;
+using gangflur::testing::ButtonNamed;
 using gangflur::testing::ReadAll;
+using gangflur::testing::WhenModal;
 using gangflur::testing::WriteAll;
-
-namespace {
-
-// Runs `step` on the modal window in front once it is there: a dialog opened by the command
-// that runs next.
-void WhenModal(std::function<void(QWidget&)> step) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        if (QWidget* front = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            step(*front);
-        }
-    });
-    timer->start(20);
-}
-
-QPushButton* ButtonNamed(QWidget& box, const QString& text) {
-    for (QPushButton* button : box.findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class FileDialogTest : public QObject {
     Q_OBJECT
@@ -178,6 +160,69 @@ private slots:
         fForm->SpeichereGangflur1->trigger();
         QVERIFY(!asked);
         QCOMPARE(ReadAll(path), QByteArray::fromStdString(MazeText()));
+    }
+
+    // The folder's list tells a file's type by its name alone: no file is opened to show it,
+    // so that one that never answers (/proc/kmsg, for root) holds nothing up. A picture without
+    // an extension is a file like any other.
+    void theListShowsFilesByTheirNamesAlone() {
+        const QTemporaryDir folder;
+        WriteAll(folder.filePath(QStringLiteral("bild")), "\x89PNG\r\n\x1a\n ein Bild");
+        WriteAll(folder.filePath(QStringLiteral("labyrinth.txt")), "16\r\n0\r\n0\r\n0\r\n");
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("rohr"))).constData(), 0600),
+            0);
+        QStringList types;
+        QString kernelMessages;
+        WhenModal([&](QWidget& front) {
+            auto& dialog = dynamic_cast<QFileDialog&>(front);
+            const auto closed = qScopeGuard([&] { dialog.reject(); });
+            dialog.setDirectory(folder.path());
+            auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* files = dialog.findChild<QFileSystemModel*>();
+            QVERIFY(list != nullptr && files != nullptr);
+            QTRY_COMPARE(dialog.proxyModel()->rowCount(list->rootIndex()), 2);
+            for (const char* name : {"bild", "labyrinth.txt"}) {
+                const QModelIndex row = dialog.proxyModel()->mapFromSource(
+                    files->index(folder.filePath(QLatin1String(name))));
+                QTRY_VERIFY(!row.siblingAtColumn(2).data().toString().isEmpty());
+                types << row.siblingAtColumn(2).data().toString();
+            }
+            // A pipe, which the list leaves out, would hold up whoever reads it.
+            types << dialog.iconProvider()->type(
+                QFileInfo(folder.filePath(QStringLiteral("rohr"))));
+            if (::access("/proc/kmsg", R_OK) == 0) {
+                kernelMessages =
+                    dialog.iconProvider()->type(QFileInfo(QStringLiteral("/proc/kmsg")));
+            }
+        });
+        fForm->LadeGangflur1->trigger();
+        QCOMPARE(types.size(), 3);
+        QCOMPARE(types[0], QStringLiteral("Datei"));
+        QVERIFY2(types[1] != QStringLiteral("Datei"), qPrintable(types[1]));
+        QCOMPARE(types[2], QStringLiteral("Datei"));
+        if (::access("/proc/kmsg", R_OK) == 0) {
+            QCOMPARE(kernelMessages, QStringLiteral("Datei"));
+        }
+    }
+
+    // The dialogs keep no history: Qt's own file dialog writes its recent folders into the
+    // user's configuration whenever one closes, unless told to keep them nowhere.
+    void theDialogsKeepNoHistoryOnDisk() {
+        const QTemporaryDir configuration;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
+        KeepNoToolkitSettings();
+        WhenModal([&](QWidget& front) {
+            auto& dialog = dynamic_cast<QFileDialog&>(front);
+            dialog.setDirectory(fFolder.path());
+            dialog.reject();
+        });
+        fForm->LadeGangflur1->trigger();
+        const QStringList written =
+            QDir(configuration.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(written, QStringList());
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
 private:

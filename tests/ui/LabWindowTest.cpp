@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +25,7 @@
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
 #include "support/MainWindowSession.h"
+#include "support/Modal.h"
 #include "ui/LabComparison.h"
 #include "ui/Unit1.h"
 #include "ui/Unit4.h"
@@ -235,6 +238,36 @@ private slots:
         QCOMPARE(csv.count('\n'), 27);
         // In the table's order: the first run after the header has the shortest way.
         QVERIFY(csv.split('\n').at(1).contains(";103;"));
+        file.close();
+
+        // A name without an extension gets ".csv"; another extension is refused.
+        SetFileDialogResponder([&](TFileDialogKind) {
+            return std::optional(folder.filePath(QStringLiteral("tabelle")));
+        });
+        comparison.SaveButton->click();
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("tabelle.csv"))));
+        SetFileDialogResponder([&](TFileDialogKind) {
+            return std::optional(folder.filePath(QStringLiteral("bild.png")));
+        });
+        comparison.SaveButton->click();
+        QCOMPARE(fMessages,
+                 QStringList{QStringLiteral("Der Vergleich wird als CSV-Datei "
+                                            "gespeichert: „bild.png“ endet nicht auf .csv.")});
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("bild.png"))));
+
+        // The real dialog proposes the name and shows CSV files.
+        SetFileDialogResponder({});
+        QString proposed;
+        QStringList filters;
+        testing::WhenModal([&](QWidget& front) {
+            auto& dialog = dynamic_cast<QFileDialog&>(front);
+            proposed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            filters = dialog.nameFilters();
+            dialog.reject();
+        });
+        comparison.SaveButton->click();
+        QCOMPARE(proposed, QStringLiteral("vergleich.csv"));
+        QCOMPARE(filters, QStringList{QStringLiteral("CSV-Dateien (*.csv)")});
     }
 
     // A generator instead of a search: the lane plays how its maze grows, forward and back.

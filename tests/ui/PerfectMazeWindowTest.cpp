@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -132,6 +133,50 @@ private slots:
         QCOMPARE(MaxCol, 500);
         QVERIFY(TBoard::FromGrid() ==
                 GeneratePerfectMaze(TMazeGenerator::BinaryTree, 7, 500, 4294967295U));
+    }
+
+    // A size outside its range is told as the seed's is and keeps "Erzeugen" off; it stays as
+    // typed, also once the field has lost the focus, and nothing is made of another value.
+    void aSizeOutsideItsRangeIsToldNeverReplaced_data() {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("cols");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("row 0") << "0"
+                               << "60"
+                               << "Die letzte Reihe ist eine ganze Zahl von 1 bis 500.";
+        QTest::newRow("row 501") << "501"
+                                 << "60"
+                                 << "Die letzte Reihe ist eine ganze Zahl von 1 bis 500.";
+        QTest::newRow("no row") << ""
+                                << "60"
+                                << "Die letzte Reihe ist eine ganze Zahl von 1 bis 500.";
+        QTest::newRow("column x") << "40"
+                                  << "x"
+                                  << "Die letzte Spalte ist eine ganze Zahl von 1 bis 500.";
+        QTest::newRow("column -3") << "40"
+                                   << "-3"
+                                   << "Die letzte Spalte ist eine ganze Zahl von 1 bis 500.";
+    }
+    void aSizeOutsideItsRangeIsToldNeverReplaced() {
+        QFETCH(QString, rows);
+        QFETCH(QString, cols);
+        QFETCH(QString, problem);
+        TMazeSeedDialog dialog(TMazeChoice{}, fForm.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.Rows->setFocus();
+        dialog.Rows->setText(rows);
+        dialog.Cols->setText(cols);
+        dialog.Seed->setFocus(); // the size fields lose the focus
+        QCOMPARE(dialog.Problem->text(), problem);
+        QVERIFY(!dialog.OkButton->isEnabled());
+        QCOMPARE(dialog.Rows->text(), rows);
+        QCOMPARE(dialog.Cols->text(), cols);
+        QVERIFY(!dialog.Choice().has_value());
+        dialog.Rows->setText(QStringLiteral("40"));
+        dialog.Cols->setText(QStringLiteral("60"));
+        QCOMPARE(dialog.Problem->text(), QString());
+        QVERIFY(dialog.OkButton->isEnabled());
     }
 
 private:

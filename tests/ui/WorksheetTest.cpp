@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -19,11 +21,13 @@
 #include "core/PerfectMaze.h"
 #include "core/Trace.h"
 #include "core/WorksheetMazes.h"
+#include "platform/ProgressWindow.h"
 #include "platform/TBoardPicture.h"
 #include "platform/Worksheet.h"
 #include "platform/WorksheetFiles.h"
 #include "support/Examples.h"
 #include "support/MainWindowSession.h"
+#include "support/Modal.h"
 #include "ui/WorksheetDialog.h"
 
 using namespace gangflur;
@@ -371,6 +375,149 @@ private slots:
         QVERIFY2(messages[0].contains(QStringLiteral("„blatt.txt“ hat keine dieser Endungen.")),
                  qPrintable(messages[0]));
         QVERIFY(!QFile::exists(wrong));
+        gangflur::testing::CloseMainWindow(form);
+    }
+
+    // A class set onto names whose files are there asks first, with every name; "Abbrechen"
+    // leaves them as they were, "Ersetzen" writes the set.
+    void aClassSetAsksBeforeItReplacesFiles_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Abbrechen") << QStringLiteral("Abbrechen") << false;
+        QTest::newRow("Ersetzen") << QStringLiteral("&Ersetzen") << true;
+    }
+    void aClassSetAsksBeforeItReplacesFiles() {
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        QStringList messages;
+        auto form = gangflur::testing::OpenMainWindow(messages);
+        QVERIFY(form);
+        const QTemporaryDir folder;
+        for (int k = 1; k <= 3; ++k) {
+            QFile photo(folder.filePath(QStringLiteral("klasse-%1.png").arg(k)));
+            QVERIFY(photo.open(QIODevice::WriteOnly));
+            photo.write("ein Foto");
+        }
+        SetFileDialogResponder(
+            [&](TFileDialogKind) { return std::optional(folder.filePath("klasse.png")); });
+        QString question;
+        testing::WhenModal([&](QWidget& front) {
+            auto& dialog = dynamic_cast<TWorksheetDialog&>(front);
+            dialog.ClassSet->setChecked(true);
+            dialog.Count->setValue(3);
+            dialog.Rows->setValue(4);
+            dialog.Cols->setValue(6);
+            testing::WhenModal(
+                [&](QWidget& box) {
+                    question = box.findChild<QLabel*>()->text();
+                    QVERIFY(testing::ButtonNamed(box, answer) != nullptr);
+                    testing::ButtonNamed(box, answer)->click();
+                },
+                [](QWidget& box) { return qobject_cast<TWorksheetDialog*>(&box) == nullptr; });
+            dialog.OkButton->click();
+        });
+        form->ArbeitsblattSpeichern1->trigger();
+        QCOMPARE(question, QStringLiteral("3 Dateien gibt es schon: klasse-1.png, klasse-2.png, "
+                                          "klasse-3.png. Sollen sie ersetzt werden?"));
+        QCOMPARE(messages, QStringList());
+        for (int k = 1; k <= 3; ++k) {
+            QFile photo(folder.filePath(QStringLiteral("klasse-%1.png").arg(k)));
+            QVERIFY(photo.open(QIODevice::ReadOnly));
+            QCOMPARE(photo.readAll().startsWith("\x89PNG"), replaced);
+        }
+        QVERIFY(!QFile::exists(folder.filePath("klasse.png")));
+        gangflur::testing::CloseMainWindow(form);
+    }
+
+    // A set that takes a while shows how far it is, in the window's own words; "Abbrechen"
+    // stops it with no file written, and the window goes on as before.
+    void aLongSetShowsItsProgressAndCanBeStopped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stopAt"); // "" to let it run
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("a PDF, stopped")
+            << QStringLiteral("satz.pdf") << QStringLiteral("Arbeitsblatt 2 von 3")
+            << QStringList{"Arbeitsblatt 1 von 3", "Arbeitsblatt 2 von 3"} << QStringList();
+        QTest::newRow("pictures, stopped")
+            << QStringLiteral("satz.png") << QStringLiteral("Bild 3 von 3")
+            << QStringList{"Bild 1 von 3", "Bild 2 von 3", "Bild 3 von 3"} << QStringList();
+        QTest::newRow("a PDF with its solutions")
+            << QStringLiteral("satz.pdf") << QString()
+            << QStringList{"Arbeitsblatt 1 von 3", "Arbeitsblatt 2 von 3", "Arbeitsblatt 3 von 3",
+                           "Lösung 1 von 3",       "Lösung 2 von 3",       "Lösung 3 von 3"}
+            << QStringList{"satz.pdf"};
+    }
+    void aLongSetShowsItsProgressAndCanBeStopped() {
+        QFETCH(QString, name);
+        QFETCH(QString, stopAt);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, written);
+        QStringList messages;
+        auto form = gangflur::testing::OpenMainWindow(messages);
+        QVERIFY(form);
+        const QTemporaryDir folder;
+        SetFileDialogResponder(
+            [&](TFileDialogKind) { return std::optional(folder.filePath(name)); });
+        SetProgressDelay(0);
+        QStringList shown;
+        QPointer<QProgressDialog> progress;
+        bool modal = false;
+        SetProgressWatcher([&](QProgressDialog& dialog) {
+            progress = &dialog;
+            modal = dialog.isModal() && dialog.isVisible();
+        });
+        // The dialog's messages are processed at every piece: what it shows is seen there.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (progress && (shown.isEmpty() || shown.back() != progress->labelText())) {
+                shown << progress->labelText();
+                if (shown.back() == stopAt) {
+                    progress->cancel();
+                }
+            }
+        });
+        watch.start(0);
+        testing::WhenModal(
+            [&](QWidget& front) {
+                auto& dialog = dynamic_cast<TWorksheetDialog&>(front);
+                dialog.ClassSet->setChecked(true);
+                dialog.Count->setValue(3);
+                dialog.Rows->setValue(8);
+                dialog.Cols->setValue(10);
+                dialog.PerPage->setCurrentIndex(1); // one to a page
+                dialog.Solutions->setChecked(stopAt.isEmpty());
+                dialog.OkButton->click();
+            },
+            [](QWidget& front) { return qobject_cast<TWorksheetDialog*>(&front) != nullptr; });
+        form->ArbeitsblattSpeichern1->trigger();
+        watch.stop();
+        SetProgressWatcher({});
+        SetProgressDelay(-1);
+        QVERIFY(modal);
+        QCOMPARE(shown, labels);
+        QVERIFY(progress.isNull()); // gone with its job
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), written);
+        // The window goes on: a command of its own runs as before.
+        form->Beispiel21->trigger();
+        QCOMPARE(std::pair(MaxRow, MaxCol), std::pair(40, 60));
+        gangflur::testing::CloseMainWindow(form);
+    }
+
+    // What keeps a worksheet from being saved is told with the file's name and why.
+    void aWorksheetThatCannotBeSavedSaysWhy() {
+        QStringList messages;
+        auto form = gangflur::testing::OpenMainWindow(messages);
+        QVERIFY(form);
+        const QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("fehlt/blatt.pdf"));
+        SetFileDialogResponder([&](TFileDialogKind) { return std::optional(pdf); });
+        testing::WhenModal(
+            [](QWidget& front) { dynamic_cast<TWorksheetDialog&>(front).OkButton->click(); });
+        form->ArbeitsblattSpeichern1->trigger();
+        QCOMPARE(messages, QStringList{"Datei „" + pdf +
+                                       "“ kann nicht erstellt werden: den Ordner gibt es nicht."});
         gangflur::testing::CloseMainWindow(form);
     }
 
