@@ -1,9 +1,20 @@
 // The real program started from a terminal: usage errors, a missing display and one that does
 // not answer get the program's own German words and exit code 2, with or without a display.
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -19,8 +30,11 @@ struct TRun {
     QString err;
 };
 
-// Runs the program with this environment besides a plain one (no display unless given).
-TRun RunProgram(const QStringList& arguments, const QStringList& variables) {
+// Runs the program (or a shell that starts it) with this environment besides a plain one (no
+// display unless given); `inChild` runs in the child before it starts.
+TRun RunProgram(const QStringList& arguments, const QStringList& variables,
+                const std::function<void()>& inChild = {},
+                const QString& executable = QStringLiteral(GANGFLUR_PROGRAM)) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
         environment.remove(QString::fromLatin1(name));
@@ -31,9 +45,12 @@ TRun RunProgram(const QStringList& arguments, const QStringList& variables) {
     }
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(GANGFLUR_PROGRAM), arguments);
+    if (inChild) {
+        program.setChildProcessModifier(inChild);
+    }
+    program.start(executable, arguments);
     TRun run;
-    if (!program.waitForFinished(15000)) {
+    if (!program.waitForFinished(60000)) {
         program.kill();
         program.waitForFinished();
         return run;
@@ -192,7 +209,7 @@ TEST(CommandLineJourney, TheLabRunsWithoutADisplay) {
                                                 "sein, nicht „9“.\n"));
 }
 
-// Perfect mazes into files without a display; a bad value is one line and exit code 2.
+// Perfect mazes into files without a display; a bad value is one line and exit code 1.
 TEST(CommandLineJourney, PerfectMazesIntoFilesWithoutADisplay) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -216,6 +233,156 @@ TEST(CommandLineJourney, PerfectMazesIntoFilesWithoutADisplay) {
         << bad.err.toStdString();
     EXPECT_EQ(bad.err.count('\n'), 1);
     EXPECT_FALSE(QFile::exists(output));
+}
+
+// A table or help that does not reach standard output (a full disk, an output closed) ends with
+// exit code 1 and says so, instead of a silent 0.
+TEST(CommandLineJourney, StandardOutputThatCannotBeWrittenIsTold) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString maze = folder.filePath(QStringLiteral("m.txt"));
+    QFile file(maze);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("16\r\n1\r\n2\r\n000\r\n100\r\n");
+    file.close();
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("\"$0\" --help > /dev/full"),
+         QStringLiteral("kein Platz mehr auf dem Datenträger")},
+        {QStringLiteral("\"$0\" --compare \"$1\" > /dev/full"),
+         QStringLiteral("kein Platz mehr auf dem Datenträger")},
+        {QStringLiteral("\"$0\" --version >&-"), QStringLiteral("sie ist geschlossen")},
+        {QStringLiteral("\"$0\" --compare \"$1\" >&-"), QStringLiteral("sie ist geschlossen")},
+    };
+    for (const auto& [script, reason] : cases) {
+        const TRun run = RunProgram({QStringLiteral("-c"), script, Program, maze}, {}, {},
+                                    QStringLiteral("/bin/sh"));
+        EXPECT_EQ(run.exitCode, 1) << script.toStdString();
+        EXPECT_EQ(run.err,
+                  Program + ": Die Standardausgabe ließ sich nicht schreiben: " + reason + ".\n")
+            << script.toStdString();
+    }
+}
+
+// A long job tells how far it is on a terminal, and says nothing into a pipe or a file.
+TEST(CommandLineJourney, ALongJobShowsItsProgressOnATerminalOnly) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QStringList arguments{QStringLiteral("--generate"),
+                                QStringLiteral("prim"),
+                                QStringLiteral("--seed"),
+                                QStringLiteral("1"),
+                                QStringLiteral("--size"),
+                                QStringLiteral("300x300"),
+                                QStringLiteral("--count"),
+                                QStringLiteral("8"),
+                                QStringLiteral("--solution"),
+                                QStringLiteral("--output"),
+                                folder.filePath(QStringLiteral("satz.pdf"))};
+    int terminal = -1;
+    int side = -1;
+    ASSERT_EQ(::openpty(&terminal, &side, nullptr, nullptr, nullptr), 0);
+    const TRun watched = RunProgram(arguments, {}, [side] { ::dup2(side, STDERR_FILENO); });
+    ::close(side);
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    QByteArray shown;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(terminal, chunk, sizeof chunk)) > 0;) {
+        shown.append(chunk, got);
+    }
+    ::close(terminal);
+    EXPECT_EQ(watched.exitCode, 0);
+    EXPECT_TRUE(shown.contains("\rArbeitsblatt ")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Lösung ")) << shown.toStdString();
+    // The line is cleared at the end: the terminal is left as it was.
+    EXPECT_TRUE(shown.endsWith(" \r")) << shown.toStdString();
+
+    const TRun piped = RunProgram(arguments, {});
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_EQ(piped.err, QString());
+}
+
+// Ctrl+C in the middle of a class set: the set is dropped, no file is written or left behind.
+TEST(CommandLineJourney, CtrlCStopsASetWithNothingLeft) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess program;
+    program.start(Program,
+                  {QStringLiteral("--generate"), QStringLiteral("prim"), QStringLiteral("--seed"),
+                   QStringLiteral("1"), QStringLiteral("--size"), QStringLiteral("500x500"),
+                   QStringLiteral("--count"), QStringLiteral("100"), QStringLiteral("--solution"),
+                   QStringLiteral("--output"), folder.filePath(QStringLiteral("satz.pdf"))});
+    ASSERT_TRUE(program.waitForStarted());
+    // Once the set is being written, its temporary file is there.
+    QElapsedTimer waited;
+    waited.start();
+    while (QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty() &&
+           waited.elapsed() < 30000) {
+        QThread::msleep(20);
+    }
+    ASSERT_FALSE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    ::kill(static_cast<pid_t>(program.processId()), SIGINT);
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 130);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
+              Program + QStringLiteral(": Abgebrochen; keine Datei wurde geschrieben.\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The least address space the program starts in at all, in bytes.
+rlim_t LeastAddressSpace() {
+    rlim_t works = 1024ULL << 20;
+    rlim_t fails = 16ULL << 20;
+    while (works - fails > (1ULL << 20)) {
+        const rlim_t tried = (works + fails) / 2;
+        const TRun run = RunProgram({QStringLiteral("--version")}, {}, [tried] {
+            const rlimit limit{tried, tried};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+        (run.exitCode == 0 ? works : fails) = tried;
+    }
+    return works;
+}
+
+// Memory that runs out in the middle of a worksheet: one German line, exit code 1, and no file.
+TEST(CommandLineJourney, RunningOutOfMemoryIsOneLineAndNoFile) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Enough to start and far too little for the mazes.
+    const rlim_t limit = LeastAddressSpace() + (10ULL << 20);
+    for (const QString& name : {QStringLiteral("satz.pdf"), QStringLiteral("satz.svg")}) {
+        const TRun run = RunProgram(
+            {QStringLiteral("--generate"), QStringLiteral("prim"), QStringLiteral("--size"),
+             QStringLiteral("500x500"), QStringLiteral("--count"), QStringLiteral("3"),
+             QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--solution"),
+             QStringLiteral("--output"), folder.filePath(name)},
+            {}, [limit] {
+                const rlimit bound{limit, limit};
+                ::setrlimit(RLIMIT_AS, &bound);
+            });
+        EXPECT_EQ(run.status, QProcess::NormalExit) << name.toStdString();
+        EXPECT_EQ(run.exitCode, 1) << name.toStdString();
+        EXPECT_EQ(run.err, Program + QStringLiteral(": Der Arbeitsspeicher reicht für diese Arbeit "
+                                                    "nicht; keine Datei wurde geschrieben.\n"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+// What a maze file holds reaches the terminal with its control characters shown, not obeyed.
+TEST(CommandLineJourney, ControlCharactersOfAFileAreShownNotObeyed) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString maze = folder.filePath(QStringLiteral("m.txt"));
+    QFile file(maze);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x1b]0;gekapert\x07\x1b[2J\r\n5\r\n5\r\n");
+    file.close();
+    const TRun run = RunProgram({QStringLiteral("--compare"), maze}, {});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, Program + ": " + maze +
+                           ", Zeile 1: '\\x1B]0;gekapert\\x07\\x1B[2J' ist kein gültiger "
+                           "Integerwert.\n");
+    EXPECT_FALSE(run.err.contains(QChar(0x1b)));
 }
 
 } // namespace
