@@ -521,11 +521,15 @@ std::string UsageText() {
            "  -plugin NAME, -qwindowicon DATEI, -qwindowtitle TITEL, -session NAME, -name NAME,\n"
            "  -qmljsdebugger=EINSTELLUNG, -reverse, -widgetcount, -sync, -nograb, -dograb\n"
            "\n"
+           "Eine lange Arbeit zeigt auf einem Terminal, wie weit sie ist; Strg+C hält sie an,\n"
+           "ohne dass eine Datei geschrieben wird.\n"
+           "\n"
            "Endet mit 0, wenn das Fenster geschlossen wurde oder die Arbeit ohne Fenster getan "
            "ist,\n"
            "mit 1, wenn ein Wert nicht passt oder eine Datei nicht gelesen oder geschrieben "
            "werden\n"
-           "kann, mit 2 bei einem Fehler im Aufruf oder ohne grafische Anzeige.\n";
+           "kann, mit 2 bei einem Fehler im Aufruf oder ohne grafische Anzeige, mit 130 nach "
+           "Strg+C.\n";
 }
 
 std::string UsageErrorText(const std::string& program, const std::string& error) {

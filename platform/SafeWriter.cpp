@@ -276,42 +276,34 @@ TTarget ResolveTarget(const TFileName& name) {
     }
 }
 
-bool WriteAllAt(int descriptor, const char* data, std::size_t size, off_t offset) {
+// All of the bytes through pread or pwrite, again after an interruption; false, with errno set,
+// when the system moved none (then `stalled` is the error).
+template <class Bytes, class Move>
+bool AllAt(Move move, int descriptor, Bytes* data, std::size_t size, off_t offset, int stalled) {
     while (size > 0) {
-        const ssize_t written = ::pwrite(descriptor, data, size, offset);
-        if (written < 0 && errno == EINTR) {
+        const ssize_t moved = move(descriptor, data, size, offset);
+        if (moved < 0 && errno == EINTR) {
             continue;
         }
-        if (written <= 0) {
-            if (written == 0) {
-                errno = ENOSPC;
+        if (moved <= 0) {
+            if (moved == 0) {
+                errno = stalled;
             }
             return false;
         }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-        offset += written;
+        data += moved;
+        size -= static_cast<std::size_t>(moved);
+        offset += moved;
     }
     return true;
 }
 
+bool WriteAllAt(int descriptor, const char* data, std::size_t size, off_t offset) {
+    return AllAt(::pwrite, descriptor, data, size, offset, ENOSPC);
+}
+
 bool ReadAllAt(int descriptor, char* data, std::size_t size, off_t offset) {
-    while (size > 0) {
-        const ssize_t got = ::pread(descriptor, data, size, offset);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            if (got == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        data += got;
-        size -= static_cast<std::size_t>(got);
-        offset += got;
-    }
-    return true;
+    return AllAt(::pread, descriptor, data, size, offset, EIO);
 }
 
 // A file with more than one name: its contents are replaced where they are, from the staged

@@ -64,6 +64,16 @@ TRun RunProgram(const QStringList& arguments, const QStringList& variables,
 
 const QString Program = QStringLiteral(GANGFLUR_PROGRAM);
 
+// A file of these bytes in the folder; its path.
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        ADD_FAILURE() << path.toStdString() << " cannot be written";
+    }
+    return path;
+}
+
 TEST(CommandLineJourney, AnUnknownOptionIsAUsageErrorWithOrWithoutADisplay) {
     const testing::TXServer server;
     ASSERT_TRUE(server.Running()) << "Xvfb did not start";
@@ -178,11 +188,8 @@ TEST(CommandLineJourney, AClassSetOfWorksheetsIsPrintedWithoutADisplay) {
 TEST(CommandLineJourney, TheLabRunsWithoutADisplay) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString maze = folder.filePath(QStringLiteral("irrgarten.txt"));
-    QFile file(maze);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("16\r\n1\r\n2\r\n000\r\n100\r\n");
-    file.close();
+    const QString maze =
+        WriteFile(folder, QStringLiteral("irrgarten.txt"), "16\r\n1\r\n2\r\n000\r\n100\r\n");
 
     const TRun compare = RunProgram({QStringLiteral("--compare"), maze}, {});
     EXPECT_EQ(compare.exitCode, 0) << compare.err.toStdString();
@@ -240,11 +247,8 @@ TEST(CommandLineJourney, PerfectMazesIntoFilesWithoutADisplay) {
 TEST(CommandLineJourney, StandardOutputThatCannotBeWrittenIsTold) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString maze = folder.filePath(QStringLiteral("m.txt"));
-    QFile file(maze);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("16\r\n1\r\n2\r\n000\r\n100\r\n");
-    file.close();
+    const QString maze =
+        WriteFile(folder, QStringLiteral("m.txt"), "16\r\n1\r\n2\r\n000\r\n100\r\n");
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("\"$0\" --help > /dev/full"),
          QStringLiteral("kein Platz mehr auf dem Datenträger")},
@@ -348,6 +352,16 @@ rlim_t LeastAddressSpace() {
 TEST(CommandLineJourney, RunningOutOfMemoryIsOneLineAndNoFile) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    // Short of memory, the font library finds no fonts and writes that into its cache: for root
+    // the system's own, which then has no fonts for every program after. Its cache goes here.
+    const QTemporaryDir fonts;
+    ASSERT_TRUE(fonts.isValid());
+    const QString configuration =
+        WriteFile(fonts, QStringLiteral("fonts.conf"),
+                  "<?xml version=\"1.0\"?>\n<fontconfig>\n  <cachedir>" +
+                      QFile::encodeName(fonts.filePath(QStringLiteral("cache"))) +
+                      "</cachedir>\n  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf"
+                      "</include>\n</fontconfig>\n");
     // Enough to start and far too little for the mazes.
     const rlim_t limit = LeastAddressSpace() + (10ULL << 20);
     for (const QString& name : {QStringLiteral("satz.pdf"), QStringLiteral("satz.svg")}) {
@@ -356,7 +370,7 @@ TEST(CommandLineJourney, RunningOutOfMemoryIsOneLineAndNoFile) {
              QStringLiteral("500x500"), QStringLiteral("--count"), QStringLiteral("3"),
              QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--solution"),
              QStringLiteral("--output"), folder.filePath(name)},
-            {}, [limit] {
+            {QStringLiteral("FONTCONFIG_FILE=") + configuration}, [limit] {
                 const rlimit bound{limit, limit};
                 ::setrlimit(RLIMIT_AS, &bound);
             });
@@ -372,11 +386,8 @@ TEST(CommandLineJourney, RunningOutOfMemoryIsOneLineAndNoFile) {
 TEST(CommandLineJourney, ControlCharactersOfAFileAreShownNotObeyed) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString maze = folder.filePath(QStringLiteral("m.txt"));
-    QFile file(maze);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\x1b]0;gekapert\x07\x1b[2J\r\n5\r\n5\r\n");
-    file.close();
+    const QString maze =
+        WriteFile(folder, QStringLiteral("m.txt"), "\x1b]0;gekapert\x07\x1b[2J\r\n5\r\n5\r\n");
     const TRun run = RunProgram({QStringLiteral("--compare"), maze}, {});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, Program + ": " + maze +
