@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif

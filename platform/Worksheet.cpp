@@ -14,6 +14,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 
 #include "core/Errors.h"
 #include "core/LabSearch.h"
@@ -346,7 +347,9 @@ TWorksheet MakeWorksheet(TWorksheetMazes mazes, const TWorksheetOptions& options
 void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t page,
                         const QRectF& pageRect, TProgress& progress) {
     const TPaperSize paper = PaperSize(sheet.options.paper);
+    // Restored on every way out, also when the job is stopped in the middle of the page.
     painter.save();
+    const auto restored = qScopeGuard([&painter] { painter.restore(); });
     painter.translate(pageRect.topLeft());
     painter.scale(pageRect.width() / paper.width, pageRect.height() / paper.height);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -359,7 +362,6 @@ void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t 
                           " von " + std::to_string(count));
         PaintSlot(painter, sheet, slot);
     }
-    painter.restore();
 }
 
 void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t page,
