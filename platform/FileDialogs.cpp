@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QSettings>
 #include <QStyle>
 #include <QTreeView>
@@ -87,11 +88,20 @@ private:
     QIcon fFile;
 };
 
-// One provider for every dialog, made in the window's thread, which outlives each dialog's
-// model and so its reading thread.
+// One provider for every dialog, made in the window's thread and owned by the application: it
+// outlives each dialog's model and so its reading thread.
+class TIconsOfTheApplication final : public QObject {
+public:
+    using QObject::QObject;
+    TNameOnlyIcons icons;
+};
+
 TNameOnlyIcons& NameOnlyIcons() {
-    static TNameOnlyIcons icons;
-    return icons;
+    static QPointer<TIconsOfTheApplication> owner;
+    if (!owner) {
+        owner = new TIconsOfTheApplication(QCoreApplication::instance());
+    }
+    return owner->icons;
 }
 
 // The dialog as the program shows it: its list's columns as wide as what they show, and a
