@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <span>
@@ -168,8 +169,10 @@ QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell, TCell
     // first, where its lack raises an error, and handed over at once.
     const std::size_t elements = 5 * rects.size();
     {
-        const std::vector<QPainterPath::Element> room(elements);
-        gLastRoom = room.data(); // taken for real, not left out by the compiler
+        // Asked for, not touched: the pages themselves are not needed here.
+        const std::unique_ptr<std::byte[]> room(
+            new std::byte[elements * sizeof(QPainterPath::Element)]);
+        gLastRoom = room.get(); // taken for real, not left out by the compiler
     }
     QPainterPath path;
     path.reserve(static_cast<int>(elements));
