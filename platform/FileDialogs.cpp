@@ -199,6 +199,35 @@ private:
     QTreeView* fList = nullptr;
 };
 
+// Qt's file dialog writes its recent folders into the user's settings whenever one closes, and
+// cannot be told not to. Where KeepNoToolkitSettings sends them nowhere (a settings file), this
+// has nothing to do; in the registry (Windows) what the dialog wrote is taken back once it has
+// closed, so that the settings are as they were before it opened.
+class TToolkitSettingsKept {
+public:
+    TToolkitSettingsKept() {
+        QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+        settings.beginGroup(Group);
+        for (const QString& key : settings.allKeys()) {
+            fBefore.insert(key, settings.value(key));
+        }
+    }
+    ~TToolkitSettingsKept() {
+        QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+        settings.remove(Group);
+        settings.beginGroup(Group);
+        for (auto value = fBefore.cbegin(); value != fBefore.cend(); ++value) {
+            settings.setValue(value.key(), value.value());
+        }
+    }
+    TToolkitSettingsKept(const TToolkitSettingsKept&) = delete;
+    TToolkitSettingsKept& operator=(const TToolkitSettingsKept&) = delete;
+
+private:
+    static constexpr QLatin1StringView Group{"FileDialog"};
+    QVariantMap fBefore;
+};
+
 // A save's check without options of its own: the question before a file is replaced.
 bool AskBeforeReplacing(const QString& path, QWidget* dialog) {
     const QFileInfo chosen(path);
@@ -235,6 +264,7 @@ std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind,
     if (ApplicationTerminated()) {
         return std::nullopt;
     }
+    const TToolkitSettingsKept settings; // taken back after the dialog has closed
     TMazeFileDialog dialog(parent, acceptable);
     if (!options.filters.isEmpty()) {
         dialog.setNameFilters(options.filters);
@@ -298,7 +328,8 @@ bool AskToReplaceFiles(const QStringList& paths, QWidget* parent) {
 void KeepNoToolkitSettings() {
     // Qt's file dialog writes its recent folders into the user's "QtProject.conf" whenever one
     // closes, and cannot be told not to; a folder that cannot exist takes them nowhere. (On
-    // Windows Qt keeps them in the registry, where this has no say.)
+    // Windows Qt keeps them in the registry, where this has no say: AskFileName takes back
+    // what a dialog wrote there.)
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/gangflur"));
     }
