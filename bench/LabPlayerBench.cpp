@@ -7,8 +7,9 @@
 #include <QApplication>
 
 #include "core/LabSearch.h"
+#include "core/TracePlayer.h"
 #include "platform/BoardCanvas.h"
-#include "ui/Player.h"
+#include "ui/PlayClock.h"
 
 namespace gangflur {
 namespace {

@@ -592,8 +592,8 @@ void TForm1::FarbenFuerBeamer1Click(bool on) {
     if (Ball != nullptr) {
         Ball->SetBrushColor(palette.ball);
     }
-    if (Form4 != nullptr) {
-        Form4->SetPalette(palette);
+    if (LabWindow != nullptr) {
+        LabWindow->SetPalette(palette);
     }
 }
 
@@ -613,16 +613,17 @@ void TForm1::IrrgartenMitStartwert1Click() {
 
 void TForm1::Suchlabor1Click() {
     // Made at its first use: the lab costs nothing until a class asks for it.
-    if (Form4 == nullptr) {
-        Form4 = new TForm4(this);
-        Form4->SetPalette(FarbenFuerBeamer1->isChecked() ? ProjectorPalette() : StandardPalette());
+    if (LabWindow == nullptr) {
+        LabWindow = new TLabWindow(this);
+        LabWindow->SetPalette(FarbenFuerBeamer1->isChecked() ? ProjectorPalette()
+                                                             : StandardPalette());
     }
-    if (Form4->isHidden()) {
-        Form4->TakeMainBoard();
-        Form4->show();
+    if (LabWindow->isHidden()) {
+        LabWindow->TakeMainBoard();
+        LabWindow->show();
     }
-    Form4->raise();
-    Form4->activateWindow();
+    LabWindow->raise();
+    LabWindow->activateWindow();
 }
 
 void TForm1::WeitereEinstellungen1Click() {

@@ -10,10 +10,10 @@
 #include "platform/Pump.h"
 #include "platform/TBoardPicture.h"
 #include "platform/TShape.h"
+#include "ui/LabWindow.h"
 #include "ui/MazeSeedDialog.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/Unit4.h"
 #include "ui/WorksheetDialog.h"
 
 class QAction;
@@ -115,7 +115,7 @@ public:
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
     // The search lab, made when it is first opened.
-    TForm4* Form4 = nullptr;
+    TLabWindow* LabWindow = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -27,8 +27,8 @@
 #include "support/MainWindowSession.h"
 #include "support/Modal.h"
 #include "ui/LabComparison.h"
+#include "ui/LabWindow.h"
 #include "ui/Unit1.h"
-#include "ui/Unit4.h"
 
 using namespace gangflur;
 
@@ -36,10 +36,10 @@ class LabWindowTest : public QObject {
     Q_OBJECT
 
     // The lab opened from the menu on "Beispiel 40*60".
-    TForm4* OpenLab() {
+    TLabWindow* OpenLab() {
         fForm->Beispiel21->trigger();
         fForm->Suchlabor1->trigger();
-        TForm4* lab = fForm->Form4;
+        TLabWindow* lab = fForm->LabWindow;
         if (lab != nullptr) {
             lab->activateWindow();
             (void)QTest::qWaitForWindowActive(lab);
@@ -72,7 +72,7 @@ private slots:
         const TBoard before = TBoard::FromGrid();
         const QString caption = fForm->windowTitle();
         fForm->Suchlabor1->trigger();
-        TForm4* lab = fForm->Form4;
+        TLabWindow* lab = fForm->LabWindow;
         QVERIFY(lab != nullptr);
         QVERIFY(lab->isVisible());
         QCOMPARE(lab->windowTitle(), QStringLiteral("Suchlabor"));
@@ -92,7 +92,7 @@ private slots:
 
     // Right and Left walk the search; every board on the way is the trace's, on the screen too.
     void theKeysWalkForwardAndBack() {
-        TForm4* lab = OpenLab();
+        TLabWindow* lab = OpenLab();
         QVERIFY(lab != nullptr);
         TLabLane* lane = lab->Lane(0);
         const TBoard start = lane->Player().Board();
@@ -124,7 +124,7 @@ private slots:
     }
 
     void spaceAndTheSpeedKeys() {
-        TForm4* lab = OpenLab();
+        TLabWindow* lab = OpenLab();
         QVERIFY(lab != nullptr);
         QTest::keyClick(lab, Qt::Key_Space);
         QVERIFY(lab->Clock().IsPlaying());
@@ -154,7 +154,7 @@ private slots:
 
     // Depth first beside breadth first: one step each per key, each stopping at its own end.
     void twoBoardsInStep() {
-        TForm4* lab = OpenLab();
+        TLabWindow* lab = OpenLab();
         QVERIFY(lab != nullptr);
         lab->TwoBoards->setChecked(true);
         TLabLane* left = lab->Lane(0);
@@ -187,7 +187,7 @@ private slots:
 
     // The pupil clicks the cell the search takes next: counted, told, and the search goes on.
     void predictionCountsHits() {
-        TForm4* lab = OpenLab();
+        TLabWindow* lab = OpenLab();
         QVERIFY(lab != nullptr);
         lab->Prediction->setChecked(true);
         QVERIFY(lab->PredictionLine->isVisible());
@@ -272,7 +272,7 @@ private slots:
 
     // A generator instead of a search: the lane plays how its maze grows, forward and back.
     void aMazeGrowsStepByStep() {
-        TForm4* lab = OpenLab();
+        TLabWindow* lab = OpenLab();
         QVERIFY(lab != nullptr);
         TLabLane* lane = lab->Lane(0);
         lane->ChooseGenerator(TMazeGenerator::Kruskal, 31);
@@ -300,7 +300,7 @@ private slots:
     }
 
     void theProjectorColoursReachTheLab() {
-        TForm4* lab = OpenLab();
+        TLabWindow* lab = OpenLab();
         QVERIFY(lab != nullptr);
         QCOMPARE(lab->Lane(0)->View()->Palette().visited, StandardPalette().visited);
         fForm->FarbenFuerBeamer1->setChecked(true);
@@ -310,7 +310,7 @@ private slots:
 
     // One board or two, 41 x 61 or 501 x 501: the lab stands inside the screen.
     void theLabStaysInsideTheScreen() {
-        TForm4* lab = OpenLab();
+        TLabWindow* lab = OpenLab();
         QVERIFY(lab != nullptr);
         const QRect free = lab->screen()->availableGeometry();
         QVERIFY2(free.contains(lab->frameGeometry()),

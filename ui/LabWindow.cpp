@@ -1,14 +1,12 @@
-// The search lab TForm4: one or two searches on a copy of the main board, played back in step,
-// with their lists, their statistics, a prediction game and the comparison of all runs.
-#include "ui/Unit4.h"
+// The search lab TLabWindow: one or two searches on a copy of the main board, played back in
+// step, with their lists, their statistics, a prediction game and the comparison of all runs.
+#include "ui/LabWindow.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,8 +18,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "core/PerfectMaze.h"
-#include "core/Search.h"
+#include "core/Comparison.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
 #include "ui/LabComparison.h"
@@ -29,30 +26,6 @@
 namespace gangflur {
 
 namespace {
-
-// Generators' items in the algorithm box carry this code and more, the searches their index.
-constexpr int GeneratorCode = 100;
-
-// How many cells of the list stand beside the board.
-constexpr std::size_t ListShown = 12;
-
-QString ListName(TListKind list) {
-    switch (list) {
-    case TListKind::Stack:
-        return QStringLiteral("Stapel");
-    case TListKind::Queue:
-        return QStringLiteral("Schlange");
-    case TListKind::Open:
-        return QStringLiteral("Offene Liste");
-    case TListKind::Way:
-        return QStringLiteral("Weg");
-    }
-    return {};
-}
-
-QString CellText(const TCell& cell) {
-    return QStringLiteral("(%1, %2)").arg(cell.first).arg(cell.second);
-}
 
 // The speed slider runs from 0 to 300 for 1 to 1,000 steps a second, evenly in powers of ten.
 int SliderOfSpeed(std::int32_t speed) {
@@ -89,184 +62,7 @@ QWidget* Swatch(const QColor& colour, const QString& name, bool ring, QWidget* p
 
 } // namespace
 
-TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    fFrame = new QGroupBox(this);
-    outer->addWidget(fFrame);
-    auto* layout = new QVBoxLayout(fFrame);
-
-    auto* choice = new QHBoxLayout();
-    AlgorithmBox = new QComboBox(fFrame);
-    for (std::size_t i = 0; i < AllLabAlgorithms.size(); ++i) {
-        const TLabAlgorithm algorithm = AllLabAlgorithms[i];
-        AlgorithmBox->addItem(
-            QStringLiteral("%1 (%2)").arg(
-                QString::fromUtf8(AlgorithmName(algorithm).data(),
-                                  static_cast<int>(AlgorithmName(algorithm).size())),
-                QString::fromLatin1(AlgorithmId(algorithm).data(),
-                                    static_cast<int>(AlgorithmId(algorithm).size()))),
-            static_cast<int>(i));
-    }
-    // After the searches, how each generator grows its maze on the board's size.
-    AlgorithmBox->insertSeparator(AlgorithmBox->count());
-    for (std::size_t i = 0; i < AllGenerators.size(); ++i) {
-        const std::string_view name = GeneratorName(AllGenerators[i]);
-        AlgorithmBox->addItem(QStringLiteral("Irrgarten wächst: ") +
-                                  QString::fromUtf8(name.data(), static_cast<int>(name.size())),
-                              static_cast<int>(GeneratorCode + i));
-    }
-    OrderBox = new QComboBox(fFrame);
-    for (std::int32_t order = 1; order <= 8; ++order) {
-        OrderBox->addItem(QStringLiteral("Reihenfolge %1: %2")
-                              .arg(order)
-                              .arg(QString::fromStdString(SearchOrderDirections(order))));
-    }
-    choice->addWidget(AlgorithmBox);
-    choice->addWidget(OrderBox, 1);
-    layout->addLayout(choice);
-
-    auto* middle = new QHBoxLayout();
-    fScroll = new QScrollArea(fFrame);
-    fScroll->setAlignment(Qt::AlignCenter);
-    fView = new TBoardView();
-    fScroll->setWidget(fView);
-    fScroll->setFrameShape(QFrame::NoFrame);
-    middle->addWidget(fScroll, 1);
-
-    auto* side = new QVBoxLayout();
-    ListTitle = new QLabel(fFrame);
-    ListCells = new QListWidget(fFrame);
-    ListCells->setFocusPolicy(Qt::NoFocus);
-    ListCells->setFixedWidth(
-        ListCells->fontMetrics().horizontalAdvance(QStringLiteral("→ (500, 500) ")) + 40);
-    side->addWidget(ListTitle);
-    side->addWidget(ListCells, 1);
-    middle->addLayout(side);
-    layout->addLayout(middle, 1);
-
-    // Large enough to read from the back of a classroom.
-    Statistics = new QLabel(fFrame);
-    QFont large = Statistics->font();
-    large.setPointSizeF(large.pointSizeF() * 1.6);
-    large.setBold(true);
-    Statistics->setFont(large);
-    layout->addWidget(Statistics);
-    StepLine = new QLabel(fFrame);
-    StepLine->setWordWrap(true);
-    StepLine->setMinimumHeight(StepLine->fontMetrics().lineSpacing() * 2);
-    layout->addWidget(StepLine);
-
-    fPlayer.SetCanvas(fView);
-    connect(AlgorithmBox, &QComboBox::activated, this, Guarded([this] {
-                // A maze chosen anew grows from a new seed.
-                fSeed = PerfectMazeSeedFromClock();
-                OrderBox->setEnabled(!Generator() && HasOrder(Algorithm()));
-                emit SearchChosen();
-            }));
-    connect(OrderBox, &QComboBox::activated, this, Guarded([this] { emit SearchChosen(); }));
-}
-
-TLabAlgorithm TLabLane::Algorithm() const {
-    const int code = AlgorithmBox->currentData().toInt();
-    return code < GeneratorCode ? AllLabAlgorithms[static_cast<std::size_t>(code)]
-                                : TLabAlgorithm::Dfs;
-}
-
-std::optional<TMazeGenerator> TLabLane::Generator() const {
-    const int code = AlgorithmBox->currentData().toInt();
-    if (code < GeneratorCode) {
-        return std::nullopt;
-    }
-    return AllGenerators[static_cast<std::size_t>(code - GeneratorCode)];
-}
-
-void TLabLane::ChooseGenerator(TMazeGenerator generator, std::uint32_t seed) {
-    AlgorithmBox->setCurrentIndex(
-        AlgorithmBox->findData(GeneratorCode + static_cast<int>(generator)));
-    fSeed = seed;
-    OrderBox->setEnabled(false);
-}
-
-std::int32_t TLabLane::Order() const {
-    return OrderBox->currentIndex() + 1;
-}
-
-void TLabLane::Choose(TLabAlgorithm algorithm, std::int32_t order) {
-    AlgorithmBox->setCurrentIndex(AlgorithmBox->findData(
-        static_cast<int>(std::find(AllLabAlgorithms.begin(), AllLabAlgorithms.end(), algorithm) -
-                         AllLabAlgorithms.begin())));
-    OrderBox->setCurrentIndex(std::clamp(order, 1, 8) - 1);
-    OrderBox->setEnabled(HasOrder(algorithm));
-}
-
-void TLabLane::Run(const TBoard& board, std::int32_t cellSize) {
-    fView->SetCellSize(cellSize);
-    fView->SetBoard(&fPlayer.Board());
-    if (const std::optional<TMazeGenerator> generator = Generator()) {
-        fPlayer.SetTrace(std::make_shared<const TTrace>(
-            GenerateMazeTrace(*generator, board.MaxRow(), board.MaxCol(), fSeed)));
-        fFrame->setTitle(QString::fromStdString(PerfectMazeCaption(*generator, fSeed)));
-    } else {
-        fPlayer.SetTrace(std::make_shared<const TTrace>(RunLabSearch(board, Algorithm(), Order())));
-        fFrame->setTitle(
-            QString::fromUtf8(AlgorithmName(Algorithm()).data(),
-                              static_cast<int>(AlgorithmName(Algorithm()).size())) +
-            (HasOrder(Algorithm()) ? QStringLiteral(", Reihenfolge %1").arg(Order()) : QString()));
-    }
-    // A growing maze has no list.
-    ListTitle->setVisible(!Generator());
-    ListCells->setVisible(!Generator());
-    // The cell size leaves the board room on the screen: the whole board shows.
-    fScroll->setMinimumSize(fView->width() + 2, fView->height() + 2);
-    ShowStep();
-}
-
-void TLabLane::ShowStep() {
-    if (!fPlayer.HasTrace()) {
-        return;
-    }
-    const TTrace& trace = fPlayer.Trace();
-    fView->ShowPendingCells();
-    fView->SetMarkedCell(fPlayer.CurrentCell());
-    ListTitle->setText(
-        QStringLiteral("%1: %2 %3")
-            .arg(ListName(trace.list))
-            .arg(fPlayer.ListLength())
-            .arg(fPlayer.ListLength() == 1 ? QStringLiteral("Feld") : QStringLiteral("Felder")));
-    const std::vector<TCell> top = fPlayer.ListTop(ListShown);
-    ListCells->clear();
-    for (std::size_t i = 0; i < top.size(); ++i) {
-        ListCells->addItem((i == 0 ? QStringLiteral("→ ") : QStringLiteral("   ")) +
-                           CellText(top[i]));
-    }
-    if (static_cast<std::size_t>(fPlayer.ListLength()) > top.size()) {
-        ListCells->addItem(QStringLiteral("   …"));
-    }
-    StepLine->setText(QString::fromStdString(DescribeStep(trace, fPlayer.Step())));
-    if (Generator()) {
-        Statistics->setText(
-            QStringLiteral("Schritte: %1 von %2").arg(fPlayer.Step()).arg(fPlayer.StepCount()));
-        return;
-    }
-    const TSearchStats stats = fPlayer.StatsAfter(fPlayer.Step());
-    const QString reached = stats.reached     ? QStringLiteral("ja")
-                            : fPlayer.AtEnd() ? QStringLiteral("nein")
-                                              : QStringLiteral("noch nicht");
-    Statistics->setText(QStringLiteral("Ziel erreicht: %1\nFelder betreten: %2   Weglänge: %3\n"
-                                       "Schritte: %4   Größte Liste: %5")
-                            .arg(reached)
-                            .arg(stats.cellsEntered)
-                            .arg(stats.wayLength)
-                            .arg(stats.steps)
-                            .arg(stats.largestList));
-}
-
-void TLabLane::SetPalette(const TBoardPalette& palette) {
-    fView->SetPalette(palette);
-}
-
-TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
+TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Suchlabor"));
     // Everything in a scroll area: on a small screen the window is capped and scrolls.
     auto* outer = new QVBoxLayout(this);
@@ -404,7 +200,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
     PlaceWhenFirstShown(this);
 }
 
-void TForm4::SetPalette(const TBoardPalette& palette) {
+void TLabWindow::SetPalette(const TBoardPalette& palette) {
     fPalette = palette;
     for (TLabLane* lane : fLanes) {
         lane->SetPalette(palette);
@@ -425,13 +221,13 @@ void TForm4::SetPalette(const TBoardPalette& palette) {
     static_cast<QHBoxLayout*>(legend)->addStretch(1);
 }
 
-void TForm4::TakeMainBoard() {
+void TLabWindow::TakeMainBoard() {
     fBoard = TBoard::FromGrid();
     fBoard.ClearMarks();
     RunLanes();
 }
 
-std::int32_t TForm4::CellSizeForBoard() const {
+std::int32_t TLabWindow::CellSizeForBoard() const {
     // Each board as large as the screen leaves room for it beside its list, at most 30 pixels.
     const QScreen* screen =
         this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
@@ -443,7 +239,7 @@ std::int32_t TForm4::CellSizeForBoard() const {
     return std::clamp(size, 1, 30);
 }
 
-void TForm4::RunLanes() {
+void TLabWindow::RunLanes() {
     fClock.Pause();
     const std::int32_t cellSize = CellSizeForBoard();
     std::vector<TPlayer*> players;
@@ -458,7 +254,7 @@ void TForm4::RunLanes() {
     FitToScreen();
 }
 
-void TForm4::FitToScreen() {
+void TLabWindow::FitToScreen() {
     // As large as the boards ask for; where the screen has less room, the window scrolls.
     fContent->layout()->activate();
     const QSize wanted = fContent->sizeHint();
@@ -478,7 +274,7 @@ void TForm4::FitToScreen() {
     setGeometry(ClientRectFrom(free, frame, corner, wanted, minimumSizeHint()));
 }
 
-void TForm4::ShowMoved() {
+void TLabWindow::ShowMoved() {
     for (TLabLane* lane : fLanes) {
         if (!lane->isHidden()) {
             lane->ShowStep();
@@ -491,7 +287,7 @@ void TForm4::ShowMoved() {
         QStringLiteral("Schritt %1 von %2").arg(fClock.Step()).arg(fClock.StepCount()));
 }
 
-void TForm4::PlayOrPause() {
+void TLabWindow::PlayOrPause() {
     if (fClock.IsPlaying()) {
         fClock.Pause();
     } else {
@@ -502,17 +298,17 @@ void TForm4::PlayOrPause() {
     }
 }
 
-void TForm4::StepForward() {
+void TLabWindow::StepForward() {
     fClock.Pause();
     fClock.SeekTo(std::int64_t{fClock.Step()} + 1);
 }
 
-void TForm4::StepBack() {
+void TLabWindow::StepBack() {
     fClock.Pause();
     fClock.SeekTo(std::int64_t{fClock.Step()} - 1);
 }
 
-void TForm4::SetSpeed(std::int32_t stepsPerSecond) {
+void TLabWindow::SetSpeed(std::int32_t stepsPerSecond) {
     fClock.SetSpeed(stepsPerSecond);
     const bool fastest = fClock.Speed() == TPlayClock::FastestSpeed;
     {
@@ -527,7 +323,7 @@ void TForm4::SetSpeed(std::int32_t stepsPerSecond) {
     SpeedLabel->setText(fastest ? QString() : QStringLiteral("%1 Schritte/s").arg(fClock.Speed()));
 }
 
-void TForm4::Faster() {
+void TLabWindow::Faster() {
     if (fClock.Speed() == TPlayClock::FastestSpeed) {
         return;
     }
@@ -536,20 +332,20 @@ void TForm4::Faster() {
                  : std::min(fClock.Speed() * 2, TPlayClock::GreatestSpeed));
 }
 
-void TForm4::Slower() {
+void TLabWindow::Slower() {
     SetSpeed(fClock.Speed() == TPlayClock::FastestSpeed
                  ? TPlayClock::GreatestSpeed
                  : std::max(fClock.Speed() / 2, TPlayClock::LeastSpeed));
 }
 
-void TForm4::ResetPredictions() {
+void TLabWindow::ResetPredictions() {
     fHits = 0;
     fGuesses = 0;
     PredictionLine->setText(
         QStringLiteral("Vorhersage: Klicke auf das Feld, das die Suche als Nächstes nimmt."));
 }
 
-void TForm4::Predict(std::size_t lane, std::int32_t row, std::int32_t col) {
+void TLabWindow::Predict(std::size_t lane, std::int32_t row, std::int32_t col) {
     TPlayer& player = fLanes[lane]->Player();
     const std::optional<std::int32_t> next = player.NextMoveStep();
     if (!next) {
@@ -563,24 +359,24 @@ void TForm4::Predict(std::size_t lane, std::int32_t row, std::int32_t col) {
     fHits += right ? 1 : 0;
     PredictionLine->setText(
         (right ? QStringLiteral("Richtig!")
-               : QStringLiteral("Leider nicht: die Suche nimmt %1.").arg(CellText(expected))) +
+               : QStringLiteral("Leider nicht: die Suche nimmt %1.").arg(LabCellText(expected))) +
         QStringLiteral(" Treffer: %1 von %2.").arg(fHits).arg(fGuesses));
     fClock.Pause();
     fClock.SeekTo(*next);
 }
 
-void TForm4::ShowComparison() {
+void TLabWindow::ShowComparison() {
     TLabComparison comparison(CompareSearches(fBoard), this);
     comparison.exec();
 }
 
-void TForm4::hideEvent(QHideEvent* event) {
+void TLabWindow::hideEvent(QHideEvent* event) {
     // A closed lab plays on for nobody.
     fClock.Pause();
     QWidget::hideEvent(event);
 }
 
-bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+bool TLabWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !isActiveWindow()) {
         return false;
     }
