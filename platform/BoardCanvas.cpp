@@ -4,24 +4,24 @@
 
 #include <algorithm>
 
+#include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "platform/Guard.h"
-#include <QPainter>
 
 namespace gangflur {
 
 TBoardView::TBoardView(QWidget* parent) : TBoardPicture(parent) {
+    setMouseTracking(true);
     connect(this, &TBoardPicture::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
                 RunGuarded([&] {
-                    if (button != Qt::LeftButton || fBoard == nullptr || x < 0 || y < 0) {
+                    if (button != Qt::LeftButton) {
                         return;
                     }
-                    const std::int32_t row = y / fCellSize;
-                    const std::int32_t col = x / fCellSize;
-                    if (fBoard->Contains(row, col)) {
-                        emit CellClicked(row, col);
+                    if (const std::optional<TCell> cell = CellAt(QPoint(x, y))) {
+                        emit CellClicked(cell->first, cell->second);
                     }
                 });
             });
@@ -48,40 +48,115 @@ void TBoardView::LayoutAndDraw() {
     update();
 }
 
-void TBoardView::SetMarkedCell(std::optional<std::pair<std::int32_t, std::int32_t>> cell) {
+std::optional<TBoardView::TCell> TBoardView::CellAt(QPoint at) const {
+    if (fBoard == nullptr || at.x() < 0 || at.y() < 0) {
+        return std::nullopt;
+    }
+    const TCell cell{at.y() / fCellSize, at.x() / fCellSize};
+    if (!fBoard->Contains(cell.first, cell.second)) {
+        return std::nullopt;
+    }
+    return cell;
+}
+
+void TBoardView::SetMarkedCell(std::optional<TCell> cell) {
     if (cell && (fBoard == nullptr || !fBoard->Contains(cell->first, cell->second))) {
         cell.reset();
     }
     if (cell == fMarked) {
         return;
     }
-    const QRect before = MarkRect();
+    const QRect before = RingRect(fMarked);
     fMarked = cell;
-    update(before | MarkRect());
+    update(before | RingRect(fMarked));
+}
+
+void TBoardView::SetHighlightedCell(std::optional<TCell> cell) {
+    if (cell && (fBoard == nullptr || !fBoard->Contains(cell->first, cell->second))) {
+        cell.reset();
+    }
+    if (cell == fHighlighted) {
+        return;
+    }
+    const QRect before = RingRect(fHighlighted);
+    fHighlighted = cell;
+    update(before | RingRect(fHighlighted));
 }
 
 // A ring around the cell, at least 9 pixels across, so that it shows also at cell size 1.
-QRect TBoardView::MarkRect() const {
-    if (!fMarked) {
+QRect TBoardView::RingRect(const std::optional<TCell>& cell) const {
+    if (!cell) {
         return {};
     }
     const int grow = std::max(3, (9 - fCellSize) / 2 + 2);
-    return QRect(fMarked->second * fCellSize, fMarked->first * fCellSize, fCellSize, fCellSize)
+    return QRect(cell->second * fCellSize, cell->first * fCellSize, fCellSize, fCellSize)
         .adjusted(-grow, -grow, grow, grow);
+}
+
+void TBoardView::mouseMoveEvent(QMouseEvent* event) {
+    TBoardPicture::mouseMoveEvent(event);
+    const std::optional<TCell> cell = CellAt(event->position().toPoint());
+    if (cell == fHovered) {
+        return;
+    }
+    fHovered = cell;
+    RunGuarded([&] {
+        if (cell) {
+            emit CellHovered(cell->first, cell->second);
+        } else {
+            emit HoverLeft();
+        }
+    });
+}
+
+void TBoardView::leaveEvent(QEvent* event) {
+    TBoardPicture::leaveEvent(event);
+    if (fHovered) {
+        fHovered.reset();
+        RunGuarded([&] { emit HoverLeft(); });
+    }
 }
 
 void TBoardView::paintEvent(QPaintEvent* event) {
     TBoardPicture::paintEvent(event);
-    if (!fMarked || !event->rect().intersects(MarkRect())) {
+    if (fBoard == nullptr) {
         return;
     }
-    // Black outside, white inside: the ring stands out on every colour of the board.
     QPainter painter(this);
-    const QRect ring = MarkRect().adjusted(1, 1, -2, -2);
-    painter.setPen(QPen(Qt::black, 3));
-    painter.drawRect(ring);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(ring.adjusted(1, 1, -1, -1));
+    // The start and the target by their letters, black on a white ground that shows on every
+    // colour of the board.
+    if (fCellSize >= LetteredCellSize) {
+        QFont font = painter.font();
+        font.setPixelSize(fCellSize * 2 / 3);
+        font.setBold(true);
+        painter.setFont(font);
+        for (const auto& [cell, letter] :
+             {std::pair{TCell{0, 0}, QStringLiteral("S")},
+              std::pair{TCell{fBoard->MaxRow(), fBoard->MaxCol()}, QStringLiteral("Z")}}) {
+            const QRect box(cell.second * fCellSize, cell.first * fCellSize, fCellSize, fCellSize);
+            if (!event->rect().intersects(box)) {
+                continue;
+            }
+            const QRect inner = box.adjusted(2, 2, -2, -2);
+            painter.fillRect(inner, Qt::white);
+            painter.setPen(Qt::black);
+            painter.drawText(inner, Qt::AlignCenter, letter);
+        }
+    }
+    // The cell pointed out: a ring in the ball's colour, which no state of a cell has.
+    if (fHighlighted && event->rect().intersects(RingRect(fHighlighted))) {
+        const QRect ring = RingRect(fHighlighted).adjusted(1, 1, -2, -2);
+        painter.setPen(QPen(Palette().ball, 3));
+        painter.drawRect(ring);
+    }
+    if (fMarked && event->rect().intersects(RingRect(fMarked))) {
+        // Black outside, white inside: the ring stands out on every colour of the board.
+        const QRect ring = RingRect(fMarked).adjusted(1, 1, -2, -2);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRect(ring);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(ring.adjusted(1, 1, -1, -1));
+    }
 }
 
 } // namespace gangflur

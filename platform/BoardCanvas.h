@@ -1,5 +1,7 @@
 // A board of the search lab on the screen: a board picture that draws a board value through the
-// canvas seam, marks the cell where a search stands, and tells which cell was clicked.
+// canvas seam, marks the cell where a search stands and a cell pointed out, names the start and
+// the target where cells are large enough, and tells which cell was clicked or is under the
+// mouse.
 #pragma once
 
 #include <cstdint>
@@ -32,19 +34,38 @@ public:
     void SetMarkedCell(std::optional<std::pair<std::int32_t, std::int32_t>> cell);
     std::optional<std::pair<std::int32_t, std::int32_t>> MarkedCell() const { return fMarked; }
 
+    // A cell pointed out (the one of a list entry under the mouse or chosen), ringed in the
+    // ball's colour of the palette; none to take the ring away.
+    void SetHighlightedCell(std::optional<std::pair<std::int32_t, std::int32_t>> cell);
+    std::optional<std::pair<std::int32_t, std::int32_t>> HighlightedCell() const {
+        return fHighlighted;
+    }
+
+    // Where cells are this large or larger, the start and the target carry "S" and "Z".
+    static constexpr std::int32_t LetteredCellSize = 14;
+
 signals:
     // The left button went down on this cell of the board.
     void CellClicked(std::int32_t row, std::int32_t col);
+    // The mouse is over this cell now; HoverLeft when it is over none.
+    void CellHovered(std::int32_t row, std::int32_t col);
+    void HoverLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
-    QRect MarkRect() const;
+    using TCell = std::pair<std::int32_t, std::int32_t>;
+    QRect RingRect(const std::optional<TCell>& cell) const;
+    std::optional<TCell> CellAt(QPoint at) const;
 
     const TBoard* fBoard = nullptr;
     std::int32_t fCellSize = 16;
-    std::optional<std::pair<std::int32_t, std::int32_t>> fMarked;
+    std::optional<TCell> fMarked;
+    std::optional<TCell> fHighlighted;
+    std::optional<TCell> fHovered;
 };
 
 } // namespace gangflur

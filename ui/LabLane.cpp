@@ -2,14 +2,14 @@
 #include "ui/LabLane.h"
 
 #include <algorithm>
+#include <array>
 
+#include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 #include "core/Search.h"
 #include "platform/Guard.h"
@@ -21,8 +21,12 @@ namespace {
 // Generators' items in the algorithm box carry this code and more, the searches their index.
 constexpr int GeneratorCode = 100;
 
-// How many cells of the list stand beside the board.
-constexpr std::size_t ListShown = 12;
+constexpr int Margin = 2;
+constexpr int Gap = 6;
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString ListName(TListKind list) {
     switch (list) {
@@ -38,81 +42,102 @@ QString ListName(TListKind list) {
     return {};
 }
 
+// A generator as the box names it: "Irrgarten: Prim", the name in brackets where it has one
+// ("Irrgarten: Backtracker").
+QString GeneratorShortName(TMazeGenerator generator) {
+    const QString name = Utf8(GeneratorName(generator));
+    const qsizetype open = name.indexOf(QLatin1Char('('));
+    const QString shown = open < 0 ? name : name.mid(open + 1).chopped(1);
+    return QStringLiteral("Irrgarten: ") + shown;
+}
+
+// "rechts, unten, links, oben" as arrows.
+QString OrderArrows(std::int32_t order) {
+    QString arrows;
+    for (const QString& direction :
+         QString::fromStdString(SearchOrderDirections(order)).split(QStringLiteral(", "))) {
+        arrows += direction == QLatin1String("rechts")  ? QStringLiteral("→")
+                  : direction == QLatin1String("unten") ? QStringLiteral("↓")
+                  : direction == QLatin1String("links") ? QStringLiteral("←")
+                                                        : QStringLiteral("↑");
+    }
+    return arrows;
+}
+
+// The widest each statistic can be, and the longest narration, for the room they are given: the
+// room never changes with what they say.
+constexpr std::array<const char*, 5> WidestStatistics{"Ziel erreicht: noch nicht",
+                                                      "Felder betreten: 251001", "Weglänge: 251001",
+                                                      "Schritte: 1004004", "Größte Liste: 251001"};
+constexpr const char* LongestNarration =
+    "Schritt 1004004: zurück auf Feld (500, 500), 251001 Felder aufgegeben, als Nächstes oben. "
+    "Der Weg wiederholt sich: Ziel nicht erreicht.";
+
 } // namespace
+
+QFont ScaledFont(const QFont& base, double factor, bool bold) {
+    QFont font = base;
+    if (base.pointSizeF() > 0) {
+        font.setPointSizeF(base.pointSizeF() * factor);
+    } else {
+        font.setPixelSize(std::max(1, static_cast<int>(base.pixelSize() * factor + 0.5)));
+    }
+    font.setBold(bold);
+    return font;
+}
 
 QString LabCellText(const TCell& cell) {
     return QStringLiteral("(%1, %2)").arg(cell.first).arg(cell.second);
 }
 
 TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    fFrame = new QGroupBox(this);
-    outer->addWidget(fFrame);
-    auto* layout = new QVBoxLayout(fFrame);
-
-    auto* choice = new QHBoxLayout();
-    AlgorithmBox = new QComboBox(fFrame);
+    AlgorithmBox = new QComboBox(this);
     for (std::size_t i = 0; i < AllLabAlgorithms.size(); ++i) {
         const TLabAlgorithm algorithm = AllLabAlgorithms[i];
-        AlgorithmBox->addItem(
-            QStringLiteral("%1 (%2)").arg(
-                QString::fromUtf8(AlgorithmName(algorithm).data(),
-                                  static_cast<int>(AlgorithmName(algorithm).size())),
-                QString::fromLatin1(AlgorithmId(algorithm).data(),
-                                    static_cast<int>(AlgorithmId(algorithm).size()))),
-            static_cast<int>(i));
+        AlgorithmBox->addItem(Utf8(AlgorithmName(algorithm)), static_cast<int>(i));
+        AlgorithmBox->setItemData(AlgorithmBox->count() - 1,
+                                  QStringLiteral("%1 (%2)").arg(Utf8(AlgorithmName(algorithm)),
+                                                                Utf8(AlgorithmId(algorithm))),
+                                  Qt::ToolTipRole);
     }
     // After the searches, how each generator grows its maze on the board's size.
     AlgorithmBox->insertSeparator(AlgorithmBox->count());
     for (std::size_t i = 0; i < AllGenerators.size(); ++i) {
-        const std::string_view name = GeneratorName(AllGenerators[i]);
-        AlgorithmBox->addItem(QStringLiteral("Irrgarten wächst: ") +
-                                  QString::fromUtf8(name.data(), static_cast<int>(name.size())),
+        AlgorithmBox->addItem(GeneratorShortName(AllGenerators[i]),
                               static_cast<int>(GeneratorCode + i));
+        AlgorithmBox->setItemData(AlgorithmBox->count() - 1,
+                                  QStringLiteral("Irrgarten wächst: ") +
+                                      Utf8(GeneratorName(AllGenerators[i])),
+                                  Qt::ToolTipRole);
     }
-    OrderBox = new QComboBox(fFrame);
+    AlgorithmBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    OrderBox = new QComboBox(this);
     for (std::int32_t order = 1; order <= 8; ++order) {
-        OrderBox->addItem(QStringLiteral("Reihenfolge %1: %2")
-                              .arg(order)
-                              .arg(QString::fromStdString(SearchOrderDirections(order))));
+        OrderBox->addItem(QStringLiteral("Reihenfolge %1  %2").arg(order).arg(OrderArrows(order)));
+        OrderBox->setItemData(OrderBox->count() - 1,
+                              QStringLiteral("Reihenfolge %1: %2")
+                                  .arg(order)
+                                  .arg(QString::fromStdString(SearchOrderDirections(order))),
+                              Qt::ToolTipRole);
     }
-    choice->addWidget(AlgorithmBox);
-    choice->addWidget(OrderBox, 1);
-    layout->addLayout(choice);
+    OrderBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
-    auto* middle = new QHBoxLayout();
-    fScroll = new QScrollArea(fFrame);
-    fScroll->setAlignment(Qt::AlignCenter);
-    fView = new TBoardView();
-    fScroll->setWidget(fView);
-    fScroll->setFrameShape(QFrame::NoFrame);
-    middle->addWidget(fScroll, 1);
-
-    auto* side = new QVBoxLayout();
-    ListTitle = new QLabel(fFrame);
-    ListCells = new QListWidget(fFrame);
+    fArea = new TLabBoardArea(this);
+    HoverLine = new QLabel(this);
+    ListTitle = new QLabel(this);
+    ListCells = new QListWidget(this);
     ListCells->setFocusPolicy(Qt::NoFocus);
-    ListCells->setFixedWidth(
-        ListCells->fontMetrics().horizontalAdvance(QStringLiteral("→ (500, 500) ")) + 40);
-    side->addWidget(ListTitle);
-    side->addWidget(ListCells, 1);
-    middle->addLayout(side);
-    layout->addLayout(middle, 1);
-
-    // Large enough to read from the back of a classroom.
-    Statistics = new QLabel(fFrame);
-    QFont large = Statistics->font();
-    large.setPointSizeF(large.pointSizeF() * 1.6);
-    large.setBold(true);
-    Statistics->setFont(large);
-    layout->addWidget(Statistics);
-    StepLine = new QLabel(fFrame);
+    ListCells->setMouseTracking(true);
+    ListCells->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListCells->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Statistics = new QLabel(this);
+    Statistics->setWordWrap(true);
+    Statistics->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StepLine = new QLabel(this);
     StepLine->setWordWrap(true);
-    StepLine->setMinimumHeight(StepLine->fontMetrics().lineSpacing() * 2);
-    layout->addWidget(StepLine);
+    StepLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    fPlayer.SetCanvas(fView);
+    fPlayer.SetCanvas(View());
     connect(AlgorithmBox, &QComboBox::activated, this, Guarded([this] {
                 // A maze chosen anew grows from a new seed.
                 fSeed = PerfectMazeSeedFromClock();
@@ -120,6 +145,172 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
                 emit SearchChosen();
             }));
     connect(OrderBox, &QComboBox::activated, this, Guarded([this] { emit SearchChosen(); }));
+    connect(View(), &TBoardView::CellHovered, this, [this](std::int32_t row, std::int32_t col) {
+        HoverLine->setText(QStringLiteral("Feld ") + LabCellText({row, col}));
+    });
+    connect(View(), &TBoardView::HoverLeft, this, [this] { HoverLine->clear(); });
+    // A list entry under the mouse, or chosen, shows its cell on the board.
+    connect(ListCells, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) {
+        const QPoint cell = item->data(Qt::UserRole).toPoint();
+        if (!item->data(Qt::UserRole).isNull()) {
+            View()->SetHighlightedCell(TCell{cell.y(), cell.x()});
+        }
+    });
+    connect(ListCells, &QListWidget::currentRowChanged, this, Guarded([this] { ShowHighlight(); }));
+    ListCells->viewport()->installEventFilter(this);
+    SetTextScale(1);
+}
+
+QString TLabLane::RunName() const {
+    if (const std::optional<TMazeGenerator> generator = Generator()) {
+        return QString::fromStdString(PerfectMazeCaption(*generator, fSeed));
+    }
+    return Utf8(AlgorithmName(Algorithm())) +
+           (HasOrder(Algorithm()) ? QStringLiteral(", Reihenfolge %1").arg(Order()) : QString());
+}
+
+void TLabLane::SetTextScale(double scale) {
+    fTextScale = scale;
+    const QFont base = QApplication::font();
+    const QFont controls = ScaledFont(base, scale);
+    const QFont reading = ScaledFont(base, scale * ReadingScale);
+    for (QWidget* widget : std::initializer_list<QWidget*>{AlgorithmBox, OrderBox}) {
+        widget->setFont(controls);
+    }
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{HoverLine, ListTitle, ListCells, StepLine}) {
+        widget->setFont(reading);
+    }
+    Statistics->setFont(ScaledFont(base, scale * StatisticsScale, true));
+    fArea->SetRulerFont(ScaledFont(base, scale * 0.9));
+    Arrange();
+}
+
+int TLabLane::ListWidth() const {
+    const QFontMetrics metrics(ListCells->font());
+    int widest = 0;
+    for (const QString& text : {QStringLiteral("→ (500, 500)"), QStringLiteral("Offene Liste"),
+                                QStringLiteral("251001 Felder")}) {
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    return widest + 2 * ListCells->frameWidth() + 12;
+}
+
+int TLabLane::StatisticsColumns(int width) const {
+    const QFontMetrics metrics(Statistics->font());
+    int widest = 0;
+    for (const char* text : WidestStatistics) {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(text)));
+    }
+    const int gap = metrics.horizontalAdvance(QStringLiteral("   "));
+    const int columns = (width + gap) / (widest + gap);
+    return std::clamp(columns, 1, static_cast<int>(WidestStatistics.size()));
+}
+
+int TLabLane::StatisticsHeight(int width) const {
+    const int columns = StatisticsColumns(width);
+    const int lines = (static_cast<int>(WidestStatistics.size()) + columns - 1) / columns;
+    return lines * QFontMetrics(Statistics->font()).lineSpacing() + 2;
+}
+
+int TLabLane::NarrationHeight(int width) const {
+    const QFontMetrics metrics(StepLine->font());
+    return metrics
+               .boundingRect(QRect(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap,
+                             QString::fromUtf8(LongestNarration))
+               .height() +
+           2;
+}
+
+int TLabLane::ListRowsShown() const {
+    const QFontMetrics metrics(ListCells->font());
+    const int row = std::max(1, metrics.height() + 2);
+    return std::max(1, (ListCells->height() - 2 * ListCells->frameWidth() - 4) / row);
+}
+
+bool TLabLane::eventFilter(QObject* watched, QEvent* event) {
+    // The mouse leaving the list: the board points out the chosen entry again, if any.
+    if (watched == ListCells->viewport() && event->type() == QEvent::Leave) {
+        RunGuarded([this] { ShowHighlight(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TLabLane::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Arrange();
+}
+
+void TLabLane::Arrange() {
+    const int width = this->width() - 2 * Margin;
+    const int height = this->height() - 2 * Margin;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const int boxHeight =
+        std::max(AlgorithmBox->sizeHint().height(), OrderBox->sizeHint().height());
+    const int algorithmWidth = AlgorithmBox->sizeHint().width();
+    const int orderWidth = OrderBox->sizeHint().width();
+    const int readingLine = QFontMetrics(StepLine->font()).lineSpacing() + 2;
+    const int listWidth = ListWidth();
+    const int titleHeight = 2 * QFontMetrics(ListTitle->font()).lineSpacing() + 2;
+    // Wide lanes have their texts in a column beside the board; narrow ones below it. Which it
+    // is depends on the lane alone, not on the board or the search it shows.
+    fBeside = width >= height * 5 / 4;
+    int statisticsWidth = 0;
+    if (fBeside) {
+        const QFontMetrics metrics(Statistics->font());
+        int widestStatistic = 0;
+        for (const char* text : WidestStatistics) {
+            widestStatistic =
+                std::max(widestStatistic, metrics.horizontalAdvance(QString::fromUtf8(text)));
+        }
+        const int side = std::max({algorithmWidth, orderWidth, listWidth, widestStatistic + 4});
+        const int x = Margin + width - side;
+        int y = Margin;
+        AlgorithmBox->setGeometry(x, y, side, boxHeight);
+        y += boxHeight + Gap / 2;
+        OrderBox->setGeometry(x, y, side, boxHeight);
+        y += boxHeight + Gap / 2;
+        HoverLine->setGeometry(x, y, side, readingLine);
+        y += readingLine;
+        const int statisticsHeight = StatisticsHeight(side);
+        const int narrationHeight = NarrationHeight(side);
+        const int listHeight =
+            std::max(readingLine, Margin + height - y - titleHeight - statisticsHeight -
+                                      narrationHeight - 2 * Gap);
+        ListTitle->setGeometry(x, y, side, titleHeight);
+        y += titleHeight;
+        ListCells->setGeometry(x, y, listWidth, listHeight);
+        y += listHeight + Gap;
+        Statistics->setGeometry(x, y, side, statisticsHeight);
+        y += statisticsHeight + Gap;
+        StepLine->setGeometry(x, y, side, narrationHeight);
+        statisticsWidth = side;
+        fArea->setGeometry(Margin, Margin, width - side - Gap, height);
+    } else {
+        int y = Margin;
+        AlgorithmBox->setGeometry(Margin, y, algorithmWidth, boxHeight);
+        OrderBox->setGeometry(Margin + algorithmWidth + Gap, y, orderWidth, boxHeight);
+        const int hoverX = Margin + algorithmWidth + orderWidth + 2 * Gap;
+        HoverLine->setGeometry(hoverX, y, std::max(0, Margin + width - hoverX), boxHeight);
+        y += boxHeight + Gap;
+        const int narrationHeight = NarrationHeight(width);
+        const int statisticsHeight = StatisticsHeight(width);
+        const int bottom = Margin + height;
+        StepLine->setGeometry(Margin, bottom - narrationHeight, width, narrationHeight);
+        Statistics->setGeometry(Margin, bottom - narrationHeight - Gap - statisticsHeight, width,
+                                statisticsHeight);
+        const int middle = std::max(1, bottom - narrationHeight - statisticsHeight - 2 * Gap - y);
+        const int listX = Margin + width - listWidth;
+        ListTitle->setGeometry(listX, y, listWidth, titleHeight);
+        ListCells->setGeometry(listX, y + titleHeight, listWidth,
+                               std::max(readingLine, middle - titleHeight));
+        statisticsWidth = width;
+        fArea->setGeometry(Margin, y, std::max(1, width - listWidth - Gap), middle);
+    }
+    (void)statisticsWidth;
+    ShowStep();
 }
 
 TLabAlgorithm TLabLane::Algorithm() const {
@@ -155,26 +346,30 @@ void TLabLane::Choose(TLabAlgorithm algorithm, std::int32_t order) {
     OrderBox->setEnabled(HasOrder(algorithm));
 }
 
-void TLabLane::Run(const TBoard& board, std::int32_t cellSize) {
-    fView->SetCellSize(cellSize);
-    fView->SetBoard(&fPlayer.Board());
+void TLabLane::Run(const TBoard& board) {
+    View()->SetBoard(&fPlayer.Board());
     if (const std::optional<TMazeGenerator> generator = Generator()) {
         fPlayer.SetTrace(std::make_shared<const TTrace>(
             GenerateMazeTrace(*generator, board.MaxRow(), board.MaxCol(), fSeed)));
-        fFrame->setTitle(QString::fromStdString(PerfectMazeCaption(*generator, fSeed)));
     } else {
         fPlayer.SetTrace(std::make_shared<const TTrace>(RunLabSearch(board, Algorithm(), Order())));
-        fFrame->setTitle(
-            QString::fromUtf8(AlgorithmName(Algorithm()).data(),
-                              static_cast<int>(AlgorithmName(Algorithm()).size())) +
-            (HasOrder(Algorithm()) ? QStringLiteral(", Reihenfolge %1").arg(Order()) : QString()));
     }
-    // A growing maze has no list.
+    AlgorithmBox->setToolTip(RunName());
+    // A growing maze has no list; its room stays, so that nothing else moves.
     ListTitle->setVisible(!Generator());
     ListCells->setVisible(!Generator());
-    // The cell size leaves the board room on the screen: the whole board shows.
-    fScroll->setMinimumSize(fView->width() + 2, fView->height() + 2);
+    fArea->SetBoardSize(board.MaxRow() + 1, board.Width());
     ShowStep();
+}
+
+void TLabLane::ShowHighlight() {
+    const QListWidgetItem* item = ListCells->currentItem();
+    if (item == nullptr || item->data(Qt::UserRole).isNull()) {
+        View()->SetHighlightedCell(std::nullopt);
+        return;
+    }
+    const QPoint cell = item->data(Qt::UserRole).toPoint();
+    View()->SetHighlightedCell(TCell{cell.y(), cell.x()});
 }
 
 void TLabLane::ShowStep() {
@@ -182,22 +377,32 @@ void TLabLane::ShowStep() {
         return;
     }
     const TTrace& trace = fPlayer.Trace();
-    fView->ShowPendingCells();
-    fView->SetMarkedCell(fPlayer.CurrentCell());
-    ListTitle->setText(
-        QStringLiteral("%1: %2 %3")
-            .arg(ListName(trace.list))
-            .arg(fPlayer.ListLength())
-            .arg(fPlayer.ListLength() == 1 ? QStringLiteral("Feld") : QStringLiteral("Felder")));
-    const std::vector<TCell> top = fPlayer.ListTop(ListShown);
-    ListCells->clear();
-    for (std::size_t i = 0; i < top.size(); ++i) {
-        ListCells->addItem((i == 0 ? QStringLiteral("→ ") : QStringLiteral("   ")) +
-                           LabCellText(top[i]));
+    View()->ShowPendingCells();
+    View()->SetMarkedCell(fPlayer.CurrentCell());
+    ListTitle->setText(ListName(trace.list) + QStringLiteral("\n%1 %2")
+                                                  .arg(fPlayer.ListLength())
+                                                  .arg(fPlayer.ListLength() == 1
+                                                           ? QStringLiteral("Feld")
+                                                           : QStringLiteral("Felder")));
+    // As many entries as the list's room shows, the last line "…" when there are more.
+    const auto rows = static_cast<std::size_t>(ListRowsShown());
+    const std::vector<TCell> top = fPlayer.ListTop(rows);
+    const bool more = static_cast<std::size_t>(fPlayer.ListLength()) > top.size();
+    const std::size_t shown = more && rows > 1 ? rows - 1 : top.size();
+    {
+        const QSignalBlocker blocker(ListCells);
+        ListCells->clear();
+        for (std::size_t i = 0; i < std::min(shown, top.size()); ++i) {
+            auto* item = new QListWidgetItem(
+                (i == 0 ? QStringLiteral("→ ") : QStringLiteral("   ")) + LabCellText(top[i]));
+            item->setData(Qt::UserRole, QPoint(top[i].second, top[i].first));
+            ListCells->addItem(item);
+        }
+        if (more) {
+            ListCells->addItem(QStringLiteral("   …"));
+        }
     }
-    if (static_cast<std::size_t>(fPlayer.ListLength()) > top.size()) {
-        ListCells->addItem(QStringLiteral("   …"));
-    }
+    View()->SetHighlightedCell(std::nullopt);
     StepLine->setText(QString::fromStdString(DescribeStep(trace, fPlayer.Step())));
     if (Generator()) {
         Statistics->setText(
@@ -208,17 +413,23 @@ void TLabLane::ShowStep() {
     const QString reached = stats.reached     ? QStringLiteral("ja")
                             : fPlayer.AtEnd() ? QStringLiteral("nein")
                                               : QStringLiteral("noch nicht");
-    Statistics->setText(QStringLiteral("Ziel erreicht: %1\nFelder betreten: %2   Weglänge: %3\n"
-                                       "Schritte: %4   Größte Liste: %5")
-                            .arg(reached)
-                            .arg(stats.cellsEntered)
-                            .arg(stats.wayLength)
-                            .arg(stats.steps)
-                            .arg(stats.largestList));
+    const QStringList pairs{QStringLiteral("Ziel erreicht: %1").arg(reached),
+                            QStringLiteral("Felder betreten: %1").arg(stats.cellsEntered),
+                            QStringLiteral("Weglänge: %1").arg(stats.wayLength),
+                            QStringLiteral("Schritte: %1").arg(stats.steps),
+                            QStringLiteral("Größte Liste: %1").arg(stats.largestList)};
+    // In the columns the room takes: the pairs of a line side by side.
+    const int columns = StatisticsColumns(Statistics->width());
+    QStringList lines;
+    for (qsizetype i = 0; i < pairs.size(); i += columns) {
+        lines << pairs.mid(i, columns).join(QStringLiteral("   "));
+    }
+    Statistics->setText(lines.join(QLatin1Char('\n')));
 }
 
 void TLabLane::SetPalette(const TBoardPalette& palette) {
-    fView->SetPalette(palette);
+    View()->SetPalette(palette);
+    fArea->update();
 }
 
 } // namespace gangflur

@@ -1,10 +1,11 @@
 // One board of the search lab with its search: what to run, the board it plays on, and beside
-// it the list, the statistics and the line that tells the last step.
+// or below it the list, the statistics and the line that tells the last step.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+#include <QFont>
 #include <QWidget>
 
 #include "core/Board.h"
@@ -13,30 +14,42 @@
 #include "core/TracePlayer.h"
 #include "platform/BoardCanvas.h"
 #include "platform/BoardPalette.h"
+#include "ui/LabBoard.h"
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QListWidget;
-class QScrollArea;
 
 namespace gangflur {
 
 // A cell as the lab names it: "(12, 30)", row first.
 QString LabCellText(const TCell& cell);
 
-// One board of the lab with its search: what to run, the board it plays on, and beside it the
-// list, the statistics and the line that tells the last step.
+// The sizes of the lab's texts against the desktop's font, at a text size of 100 %: what a
+// class reads from the back row (the narration, the lists, the prediction's answer) half as
+// large again, the statistics twice as large.
+inline constexpr double ReadingScale = 1.5;
+inline constexpr double StatisticsScale = 2.0;
+
+// The font `factor` times as large, bold where asked.
+QFont ScaledFont(const QFont& base, double factor, bool bold = false);
+
+// The lane lays its parts out by hand, from its size and its fonts alone, so that nothing moves
+// while a search plays or when another is chosen: where the lane is wide, the list, the
+// statistics and the narration stand in a column beside the board; where it is not, the list
+// stands beside the board and the rest below it. The board takes what room is left.
 class TLabLane : public QWidget {
     Q_OBJECT
 public:
     explicit TLabLane(QWidget* parent);
 
     // Runs the chosen search on the board and shows its step 0.
-    void Run(const TBoard& board, std::int32_t cellSize);
+    void Run(const TBoard& board);
     // After the player moved: list, statistics, line and the ring on the current cell.
     void ShowStep();
     void SetPalette(const TBoardPalette& palette);
+    // The lab's text size, 1 for 100 %.
+    void SetTextScale(double scale);
 
     TLabAlgorithm Algorithm() const;
     std::int32_t Order() const;
@@ -45,12 +58,19 @@ public:
     std::optional<TMazeGenerator> Generator() const;
     void ChooseGenerator(TMazeGenerator generator, std::uint32_t seed);
     std::uint32_t Seed() const { return fSeed; }
+    // What the lane shows, in full: "Tiefensuche, Reihenfolge 1", "Irrgarten Prim, Startwert 7".
+    QString RunName() const;
 
     TPlayer& Player() { return fPlayer; }
-    TBoardView* View() const { return fView; }
+    TBoardView* View() const { return fArea->View(); }
+    TLabBoardArea* Area() const { return fArea; }
+    std::int32_t CellSize() const { return fArea->CellSize(); }
+    // Whether the list, the statistics and the narration stand beside the board.
+    bool InfoBeside() const { return fBeside; }
 
     QComboBox* AlgorithmBox = nullptr;
     QComboBox* OrderBox = nullptr;
+    QLabel* HoverLine = nullptr; // "Feld (12, 30)": the cell under the mouse
     QLabel* ListTitle = nullptr;
     QListWidget* ListCells = nullptr;
     QLabel* Statistics = nullptr;
@@ -60,12 +80,25 @@ signals:
     // The algorithm or the order was changed by the user.
     void SearchChosen();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    QGroupBox* fFrame = nullptr;
-    QScrollArea* fScroll = nullptr;
-    TBoardView* fView = nullptr;
+    void Arrange();
+    // The statistics in as many columns as the width takes, one per line at the narrowest.
+    int StatisticsColumns(int width) const;
+    int StatisticsHeight(int width) const;
+    int NarrationHeight(int width) const;
+    int ListWidth() const;
+    int ListRowsShown() const;
+    void ShowHighlight();
+
+    TLabBoardArea* fArea = nullptr;
     TPlayer fPlayer;
     std::uint32_t fSeed = PerfectMazeSeedFromClock();
+    double fTextScale = 1;
+    bool fBeside = true;
 };
 
 } // namespace gangflur

@@ -10,17 +10,22 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
+#include <QShortcut>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/Comparison.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
+#include "ui/FlowLayout.h"
 #include "ui/LabComparison.h"
 
 namespace gangflur {
@@ -35,22 +40,33 @@ std::int32_t SpeedOfSlider(int value) {
     return static_cast<std::int32_t>(std::lround(std::pow(10.0, value / 100.0)));
 }
 
-// A swatch of the legend: the colour in a cell's black outline, and its name.
-QWidget* Swatch(const QColor& colour, const QString& name, bool ring, QWidget* parent) {
+// A swatch of the legend, as large as a line of its text: the colour in a cell's black outline
+// (or the ring where a search stands, or the arrow at the start and the target), and its name.
+QWidget* Swatch(const QColor& colour, const QString& name, bool ring, int size, QWidget* parent,
+                bool arrow = false) {
     auto* swatch = new QWidget(parent);
     auto* layout = new QHBoxLayout(swatch);
-    layout->setContentsMargins(0, 0, 8, 0);
-    QPixmap pixmap(18, 18);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     if (ring) {
         painter.setPen(QPen(Qt::black, 3));
-        painter.drawRect(2, 2, 13, 13);
+        painter.drawRect(2, 2, size - 5, size - 5);
         painter.setPen(QPen(Qt::white, 1));
-        painter.drawRect(3, 3, 11, 11);
+        painter.drawRect(3, 3, size - 7, size - 7);
+    } else if (arrow) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPainterPath path;
+        path.moveTo(size - 2, size / 2.0);
+        path.lineTo(2, 2);
+        path.lineTo(2, size - 2);
+        path.closeSubpath();
+        painter.fillPath(path, colour);
+        painter.strokePath(path, QPen(Qt::black, 1));
     } else {
-        painter.fillRect(0, 0, 18, 18, Qt::black);
-        painter.fillRect(1, 1, 16, 16, colour);
+        painter.fillRect(0, 0, size, size, Qt::black);
+        painter.fillRect(1, 1, size - 2, size - 2, colour);
     }
     painter.end();
     auto* box = new QLabel(swatch);
@@ -60,39 +76,83 @@ QWidget* Swatch(const QColor& colour, const QString& name, bool ring, QWidget* p
     return swatch;
 }
 
+// The play button says what it does, in either state as wide.
+const QString PlayText = QStringLiteral("▶ Abspielen · Leertaste");
+const QString PauseText = QStringLiteral("❚❚ Anhalten · Leertaste");
+
+// The text sizes Ctrl++ and Ctrl+- step through.
+constexpr std::int32_t TextSizes[] = {75, 90, 100, 110, 125, 150, 175, 200, 250};
+
 } // namespace
+
+// The timeline jumps to the step under a click, and goes with the mouse from there.
+TTimeline::TTimeline(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+
+void TTimeline::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && maximum() > minimum()) {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect handle =
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        const QPoint at = event->position().toPoint();
+        if (!handle.contains(at)) {
+            const QRect groove =
+                style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+            const int span = groove.width() - handle.width();
+            const int x = at.x() - groove.x() - handle.width() / 2;
+            setValue(
+                QStyle::sliderValueFromPosition(minimum(), maximum(), x, span, option.upsideDown));
+        }
+    }
+    // Now the handle is under the mouse: a drag goes on from here.
+    QSlider::mousePressEvent(event);
+}
 
 TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Suchlabor"));
-    // Everything in a scroll area: on a small screen the window is capped and scrolls.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    outer->addWidget(scroll);
-    fContent = new QWidget();
-    scroll->setWidget(fContent);
-    auto* layout = new QVBoxLayout(fContent);
+    // No scroll bars: every part is laid out in the window's room, and the boards take what is
+    // left.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
 
-    auto* top = new QHBoxLayout();
+    auto* top = new TFlowLayout(nullptr, 8);
     TakeBoardButton = new QPushButton(QStringLiteral("&Brett übernehmen"), this);
-    TwoBoards = new QCheckBox(QStringLiteral("&Zwei Bretter nebeneinander"), this);
+    TwoBoards = new QCheckBox(QStringLiteral("&Zwei Bretter"), this);
+    TwoBoards->setToolTip(QStringLiteral("Zwei Bretter nebeneinander, im Gleichschritt"));
     Prediction = new QCheckBox(QStringLiteral("Vor&hersage"), this);
+    ProjectorColours = new QCheckBox(QStringLiteral("Beamer&farben"), this);
+    ProjectorColours->setToolTip(QStringLiteral("Farben für Beamer, wie im Hauptfenster"));
+    auto* textSize = new QWidget(this);
+    auto* textSizeRow = new QHBoxLayout(textSize);
+    textSizeRow->setContentsMargins(0, 0, 0, 0);
+    textSizeRow->setSpacing(2);
+    SmallerText = new QToolButton(textSize);
+    SmallerText->setText(QStringLiteral("−"));
+    SmallerText->setToolTip(QStringLiteral("Kleinere Schrift (Strg+−)"));
+    TextSizeLabel = new QLabel(textSize);
+    TextSizeLabel->setAlignment(Qt::AlignCenter);
+    LargerText = new QToolButton(textSize);
+    LargerText->setText(QStringLiteral("+"));
+    LargerText->setToolTip(QStringLiteral("Größere Schrift (Strg++, Strg+0 für 100 %)"));
+    textSizeRow->addWidget(new QLabel(QStringLiteral("Schrift:"), textSize));
+    textSizeRow->addWidget(SmallerText);
+    textSizeRow->addWidget(TextSizeLabel);
+    textSizeRow->addWidget(LargerText);
     CompareButton = new QPushButton(QStringLiteral("&Vergleich ..."), this);
-    top->addWidget(TakeBoardButton);
-    top->addWidget(TwoBoards);
-    top->addWidget(Prediction);
-    top->addStretch(1);
-    top->addWidget(CompareButton);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             TakeBoardButton, TwoBoards, Prediction, ProjectorColours, textSize, CompareButton}) {
+        top->addWidget(widget);
+    }
     layout->addLayout(top);
 
-    auto* transport = new QHBoxLayout();
-    ToStartButton = new QPushButton(QStringLiteral("|◀ Anfang"), this);
-    BackButton = new QPushButton(QStringLiteral("◀ Zurück"), this);
-    PlayButton = new QPushButton(QStringLiteral("▶ Abspielen"), this);
-    ForwardButton = new QPushButton(QStringLiteral("Vor ▶"), this);
-    ToEndButton = new QPushButton(QStringLiteral("Ende ▶|"), this);
+    auto* transport = new TFlowLayout(nullptr, 6);
+    // Each button with its key, so that a class sees what the teacher presses.
+    ToStartButton = new QPushButton(QStringLiteral("|◀ Anfang · Pos1"), this);
+    BackButton = new QPushButton(QStringLiteral("◀ Zurück · ←"), this);
+    PlayButton = new QPushButton(this);
+    ForwardButton = new QPushButton(QStringLiteral("Vor ▶ · →"), this);
+    ToEndButton = new QPushButton(QStringLiteral("Ende ▶| · Ende"), this);
     ToStartButton->setToolTip(QStringLiteral("Zum Anfang (Pos1)"));
     BackButton->setToolTip(QStringLiteral("Einen Schritt zurück (Pfeil nach links)"));
     PlayButton->setToolTip(QStringLiteral("Abspielen oder anhalten (Leertaste)"));
@@ -100,35 +160,35 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     ToEndButton->setToolTip(QStringLiteral("Zum Ende (Ende)"));
     for (QPushButton* button :
          {ToStartButton, BackButton, PlayButton, ForwardButton, ToEndButton}) {
-        button->setFocusPolicy(Qt::NoFocus);
         transport->addWidget(button);
     }
-    transport->addSpacing(16);
-    transport->addWidget(new QLabel(QStringLiteral("Tempo:"), this));
-    SpeedSlider = new QSlider(Qt::Horizontal, this);
+    auto* tempo = new QWidget(this);
+    auto* tempoRow = new QHBoxLayout(tempo);
+    tempoRow->setContentsMargins(8, 0, 0, 0);
+    tempoRow->addWidget(new QLabel(QStringLiteral("Tempo:"), tempo));
+    SpeedSlider = new QSlider(Qt::Horizontal, tempo);
     SpeedSlider->setRange(SliderOfSpeed(TPlayClock::LeastSpeed),
                           SliderOfSpeed(TPlayClock::GreatestSpeed));
     SpeedSlider->setToolTip(QStringLiteral("Schritte in der Sekunde (+ und −)"));
-    SpeedSlider->setMinimumWidth(160);
-    SpeedLabel = new QLabel(this);
-    SpeedLabel->setMinimumWidth(
-        SpeedLabel->fontMetrics().horizontalAdvance(QStringLiteral("1000 Schritte/s")));
+    SpeedLabel = new QLabel(tempo);
+    tempoRow->addWidget(SpeedSlider);
+    tempoRow->addWidget(SpeedLabel);
+    transport->addWidget(tempo);
     Fastest = new QCheckBox(QStringLiteral("so schnell wie &möglich"), this);
-    transport->addWidget(SpeedSlider);
-    transport->addWidget(SpeedLabel);
     transport->addWidget(Fastest);
-    transport->addStretch(1);
     layout->addLayout(transport);
 
     auto* timeline = new QHBoxLayout();
-    Timeline = new QSlider(Qt::Horizontal, this);
+    Timeline = new TTimeline(this);
     Timeline->setToolTip(QStringLiteral("Zu einem Schritt springen"));
     StepLabel = new QLabel(this);
+    StepLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     timeline->addWidget(Timeline, 1);
     timeline->addWidget(StepLabel);
     layout->addLayout(timeline);
 
     auto* lanes = new QHBoxLayout();
+    lanes->setSpacing(6);
     for (TLabLane*& lane : fLanes) {
         lane = new TLabLane(this);
         lanes->addWidget(lane, 1);
@@ -147,15 +207,17 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     fLanes[1]->hide();
     layout->addLayout(lanes, 1);
 
+    // Its room is kept while it is hidden: "Vorhersage" on and off moves nothing else.
     PredictionLine = new QLabel(this);
-    PredictionLine->setWordWrap(true);
+    QSizePolicy kept = PredictionLine->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    PredictionLine->setSizePolicy(kept);
     PredictionLine->hide();
     layout->addWidget(PredictionLine);
 
     fLegend = new QWidget(this);
-    new QHBoxLayout(fLegend);
+    new TFlowLayout(fLegend, 12);
     layout->addWidget(fLegend);
-    SetPalette(StandardPalette());
 
     connect(TakeBoardButton, &QPushButton::clicked, this, Guarded([this] { TakeMainBoard(); }));
     connect(TwoBoards, &QCheckBox::toggled, this, Guarded([this] {
@@ -167,6 +229,20 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                 ResetPredictions();
                 PredictionLine->setVisible(Prediction->isChecked());
             }));
+    connect(ProjectorColours, &QCheckBox::toggled, this,
+            [this](bool on) { RunGuarded([&] { emit ProjectorColoursChosen(on); }); });
+    connect(SmallerText, &QToolButton::clicked, this, Guarded([this] { SmallerTextSize(); }));
+    connect(LargerText, &QToolButton::clicked, this, Guarded([this] { LargerTextSize(); }));
+    for (const auto& [keys, change] :
+         {std::pair{QKeySequence(QKeySequence::ZoomIn), &TLabWindow::LargerTextSize},
+          std::pair{QKeySequence(Qt::CTRL | Qt::Key_Equal), &TLabWindow::LargerTextSize},
+          std::pair{QKeySequence(QKeySequence::ZoomOut), &TLabWindow::SmallerTextSize}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this,
+                Guarded([this, change = change] { (this->*change)(); }));
+    }
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+            Guarded([this] { SetTextSize(100); }));
     connect(CompareButton, &QPushButton::clicked, this, Guarded([this] { ShowComparison(); }));
     connect(ToStartButton, &QPushButton::clicked, this, Guarded([this] { fClock.SeekTo(0); }));
     connect(BackButton, &QPushButton::clicked, this, Guarded([this] { StepBack(); }));
@@ -189,15 +265,69 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         });
     });
     connect(&fClock, &TPlayClock::Moved, this, Guarded([this] { ShowMoved(); }));
-    connect(&fClock, &TPlayClock::PlayingChanged, this, [this](bool playing) {
-        PlayButton->setText(playing ? QStringLiteral("❚❚ Anhalten")
-                                    : QStringLiteral("▶ Abspielen"));
-    });
+    connect(&fClock, &TPlayClock::PlayingChanged, this,
+            [this](bool playing) { PlayButton->setText(playing ? PauseText : PlayText); });
 
+    SetPalette(StandardPalette());
+    SetTextSize(100);
     SetSpeed(10);
     // The keys reach the lab before any of its controls: arrows never move a slider instead.
     qApp->installEventFilter(this);
+    // As large as the screen allows: the boards take the room.
+    const QRect free = FreeArea(this);
+    const QMargins frame = WindowFrame(this);
+    resize(free.width() - frame.left() - frame.right(),
+           free.height() - frame.top() - frame.bottom());
     PlaceWhenFirstShown(this);
+}
+
+void TLabWindow::SetTextSize(std::int32_t percent) {
+    fTextSize = std::clamp(percent, LeastTextSize, GreatestTextSize);
+    const double scale = fTextSize / 100.0;
+    const QFont base = QApplication::font();
+    const QFont controls = ScaledFont(base, scale);
+    setFont(controls);
+    PredictionLine->setFont(ScaledFont(base, scale * ReadingScale));
+    StepLabel->setFont(ScaledFont(base, scale * ReadingScale));
+    for (TLabLane* lane : fLanes) {
+        lane->SetTextScale(scale);
+    }
+    TextSizeLabel->setText(QStringLiteral("%1 %").arg(fTextSize));
+    // Widths for the widest of what they show, so that nothing moves when it changes.
+    const QFontMetrics metrics(controls);
+    TextSizeLabel->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("250 %")) + 4);
+    SpeedLabel->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("1000 Schritte/s")) + 4);
+    SpeedSlider->setFixedWidth(metrics.averageCharWidth() * 16);
+    StepLabel->setMinimumWidth(
+        QFontMetrics(StepLabel->font())
+            .horizontalAdvance(QStringLiteral("Schritt 1004004 von 1004004")) +
+        4);
+    const QFontMetrics buttonMetrics(PlayButton->font());
+    PlayButton->setFixedWidth(std::max(buttonMetrics.horizontalAdvance(PlayText),
+                                       buttonMetrics.horizontalAdvance(PauseText)) +
+                              4 * buttonMetrics.averageCharWidth());
+    PlayButton->setText(fClock.IsPlaying() ? PauseText : PlayText);
+    SmallerText->setEnabled(fTextSize > LeastTextSize);
+    LargerText->setEnabled(fTextSize < GreatestTextSize);
+    FillLegend();
+}
+
+void TLabWindow::LargerTextSize() {
+    for (const std::int32_t size : TextSizes) {
+        if (size > fTextSize) {
+            SetTextSize(size);
+            return;
+        }
+    }
+}
+
+void TLabWindow::SmallerTextSize() {
+    for (auto size = std::rbegin(TextSizes); size != std::rend(TextSizes); ++size) {
+        if (*size < fTextSize) {
+            SetTextSize(*size);
+            return;
+        }
+    }
 }
 
 void TLabWindow::SetPalette(const TBoardPalette& palette) {
@@ -205,20 +335,32 @@ void TLabWindow::SetPalette(const TBoardPalette& palette) {
     for (TLabLane* lane : fLanes) {
         lane->SetPalette(palette);
     }
+    {
+        const QSignalBlocker blocker(ProjectorColours);
+        ProjectorColours->setChecked(palette.visited == ProjectorPalette().visited);
+    }
+    FillLegend();
+}
+
+void TLabWindow::FillLegend() {
     QLayout* legend = fLegend->layout();
     while (QLayoutItem* item = legend->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    legend->addWidget(Swatch(palette.open, QStringLiteral("offen"), false, fLegend));
-    legend->addWidget(Swatch(palette.wall, QStringLiteral("Wand"), false, fLegend));
-    legend->addWidget(Swatch(palette.visited, QStringLiteral("auf dem Weg"), false, fLegend));
+    const TBoardPalette& palette = fPalette;
+    const int swatch = QFontMetrics(font()).height();
+    legend->addWidget(Swatch(palette.open, QStringLiteral("offen"), false, swatch, fLegend));
+    legend->addWidget(Swatch(palette.wall, QStringLiteral("Wand"), false, swatch, fLegend));
     legend->addWidget(
-        Swatch(palette.deadEnd, QStringLiteral("erledigt oder aufgegeben"), false, fLegend));
+        Swatch(palette.visited, QStringLiteral("auf dem Weg"), false, swatch, fLegend));
+    legend->addWidget(Swatch(palette.deadEnd, QStringLiteral("erledigt oder aufgegeben"), false,
+                             swatch, fLegend));
     legend->addWidget(
-        Swatch(palette.waiting, QStringLiteral("wartet in der Liste"), false, fLegend));
-    legend->addWidget(Swatch({}, QStringLiteral("hier steht die Suche"), true, fLegend));
-    static_cast<QHBoxLayout*>(legend)->addStretch(1);
+        Swatch(palette.waiting, QStringLiteral("wartet in der Liste"), false, swatch, fLegend));
+    legend->addWidget(Swatch({}, QStringLiteral("hier steht die Suche"), true, swatch, fLegend));
+    legend->addWidget(Swatch(palette.ball, QStringLiteral("Start und Ziel (S, Z)"), false, swatch,
+                             fLegend, true));
 }
 
 void TLabWindow::TakeMainBoard() {
@@ -227,51 +369,17 @@ void TLabWindow::TakeMainBoard() {
     RunLanes();
 }
 
-std::int32_t TLabWindow::CellSizeForBoard() const {
-    // Each board as large as the screen leaves room for it beside its list, at most 30 pixels.
-    const QScreen* screen =
-        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect free = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int lanes = TwoBoards->isChecked() ? 2 : 1;
-    const int width = (free.width() - 80) / lanes - fLanes[0]->ListCells->width() - 40;
-    const int height = free.height() - 420;
-    const int size = std::min(width / fBoard.Width(), height / (fBoard.MaxRow() + 1));
-    return std::clamp(size, 1, 30);
-}
-
 void TLabWindow::RunLanes() {
     fClock.Pause();
-    const std::int32_t cellSize = CellSizeForBoard();
     std::vector<TPlayer*> players;
     for (TLabLane* lane : fLanes) {
         if (!lane->isHidden()) {
-            lane->Run(fBoard, cellSize);
+            lane->Run(fBoard);
             players.push_back(&lane->Player());
         }
     }
     ResetPredictions();
     fClock.SetPlayers(players);
-    FitToScreen();
-}
-
-void TLabWindow::FitToScreen() {
-    // As large as the boards ask for; where the screen has less room, the window scrolls.
-    fContent->layout()->activate();
-    const QSize wanted = fContent->sizeHint();
-    if (!isVisible()) {
-        resize(wanted); // capped and placed when it is first shown
-        return;
-    }
-    // Moved left and up as far as the wanted size needs, never off the free area.
-    const QRect free = FreeArea(this);
-    const QMargins frame = WindowFrame(this);
-    const QSize outer = wanted + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    QPoint corner = frameGeometry().topLeft();
-    corner.setX(std::clamp(corner.x(), free.left(),
-                           std::max(free.left(), free.x() + free.width() - outer.width())));
-    corner.setY(std::clamp(corner.y(), free.top(),
-                           std::max(free.top(), free.y() + free.height() - outer.height())));
-    setGeometry(ClientRectFrom(free, frame, corner, wanted, minimumSizeHint()));
 }
 
 void TLabWindow::ShowMoved() {

@@ -12,12 +12,23 @@
 #include "ui/LabLane.h"
 #include "ui/PlayClock.h"
 
+#include <QSlider>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QSlider;
+class QToolButton;
 
 namespace gangflur {
+
+// The lab's timeline: a click jumps to the step under it, and a drag goes on from there.
+class TTimeline : public QSlider {
+public:
+    explicit TTimeline(QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
 
 class TLabWindow : public QWidget {
     Q_OBJECT
@@ -36,6 +47,10 @@ public:
     QPushButton* TakeBoardButton = nullptr;
     QCheckBox* TwoBoards = nullptr;
     QCheckBox* Prediction = nullptr;
+    QCheckBox* ProjectorColours = nullptr;
+    QToolButton* SmallerText = nullptr;
+    QLabel* TextSizeLabel = nullptr;
+    QToolButton* LargerText = nullptr;
     QPushButton* CompareButton = nullptr;
     QPushButton* ToStartButton = nullptr;
     QPushButton* BackButton = nullptr;
@@ -45,7 +60,7 @@ public:
     QSlider* SpeedSlider = nullptr;
     QLabel* SpeedLabel = nullptr;
     QCheckBox* Fastest = nullptr;
-    QSlider* Timeline = nullptr;
+    TTimeline* Timeline = nullptr;
     QLabel* StepLabel = nullptr;
     QLabel* PredictionLine = nullptr;
 
@@ -65,6 +80,19 @@ public:
     // "Vergleich ...": all runs on the board, as a table and a chart.
     void ShowComparison();
 
+    // The text size of the whole lab in percent, held within LeastTextSize..GreatestTextSize;
+    // Ctrl++ and Ctrl+- go to the next size of TextSizes, Ctrl+0 back to 100.
+    static constexpr std::int32_t LeastTextSize = 75;
+    static constexpr std::int32_t GreatestTextSize = 250;
+    void SetTextSize(std::int32_t percent);
+    std::int32_t TextSize() const { return fTextSize; }
+    void LargerTextSize();
+    void SmallerTextSize();
+
+signals:
+    // "Beamerfarben" was switched in the lab; the main window switches with it.
+    void ProjectorColoursChosen(bool on);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -72,19 +100,17 @@ protected:
 private:
     void RunLanes();
     void ShowMoved();
-    std::int32_t CellSizeForBoard() const;
-    // After the boards changed: the window as large as they ask for, inside the screen.
-    void FitToScreen();
     void ResetPredictions();
+    void FillLegend();
 
     TBoard fBoard{0, 0};
-    QWidget* fContent = nullptr;
     std::array<TLabLane*, 2> fLanes{};
     QWidget* fLegend = nullptr;
     TPlayClock fClock;
     TBoardPalette fPalette = StandardPalette();
     std::int32_t fHits = 0;
     std::int32_t fGuesses = 0;
+    std::int32_t fTextSize = 100;
 };
 
 } // namespace gangflur

@@ -617,6 +617,9 @@ void TForm1::Suchlabor1Click() {
         LabWindow = new TLabWindow(this);
         LabWindow->SetPalette(FarbenFuerBeamer1->isChecked() ? ProjectorPalette()
                                                              : StandardPalette());
+        // "Beamerfarben" in the lab is the menu item's switch: both windows change together.
+        connect(LabWindow, &TLabWindow::ProjectorColoursChosen, this,
+                [this](bool on) { FarbenFuerBeamer1->setChecked(on); });
     }
     if (LabWindow->isHidden()) {
         LabWindow->TakeMainBoard();

@@ -128,7 +128,7 @@ private slots:
         QVERIFY(lab != nullptr);
         QTest::keyClick(lab, Qt::Key_Space);
         QVERIFY(lab->Clock().IsPlaying());
-        QCOMPARE(lab->PlayButton->text(), QStringLiteral("❚❚ Anhalten"));
+        QVERIFY(lab->PlayButton->text().startsWith(QStringLiteral("❚❚ Anhalten")));
         QTest::keyClick(lab, Qt::Key_Space);
         QVERIFY(!lab->Clock().IsPlaying());
         QCOMPARE(lab->Clock().Speed(), 10);
@@ -167,8 +167,8 @@ private slots:
         QCOMPARE(left->Player().Step(), 25);
         QCOMPARE(right->Player().Step(), 25);
         QVERIFY(ViewShowsBoard(right));
-        QVERIFY(right->ListTitle->text().startsWith(QStringLiteral("Schlange: ")));
-        QVERIFY(left->ListTitle->text().startsWith(QStringLiteral("Stapel: ")));
+        QVERIFY(right->ListTitle->text().startsWith(QStringLiteral("Schlange\n")));
+        QVERIFY(left->ListTitle->text().startsWith(QStringLiteral("Stapel\n")));
         QTest::keyClick(lab, Qt::Key_End);
         QCOMPARE(left->Player().Step(), 4487);
         QCOMPARE(right->Player().Step(), right->Player().StepCount());
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(lab->Clock().Step(), 0);
         QVERIFY(right->Player().Board() == BoardAfterStep(right->Player().Trace(), 0));
         QVERIFY(ViewShowsBoard(right));
-        QVERIFY(right->ListTitle->text().startsWith(QStringLiteral("Offene Liste: ")));
+        QVERIFY(right->ListTitle->text().startsWith(QStringLiteral("Offene Liste\n")));
         QVERIFY(!right->OrderBox->isHidden());
         right->Choose(TLabAlgorithm::LeftHand, 1);
         QVERIFY(!right->OrderBox->isEnabled());

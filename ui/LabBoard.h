@@ -1,0 +1,60 @@
+// A board of the lab in its frame: the board view at the largest whole cell size its room
+// allows, with row and column numbers along its edges and arrows at the start and the target.
+#pragma once
+
+#include <cstdint>
+
+#include <QFont>
+#include <QSize>
+#include <QWidget>
+
+#include "platform/BoardCanvas.h"
+
+namespace gangflur {
+
+class TLabBoardArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLabBoardArea(QWidget* parent);
+
+    TBoardView* View() const { return fView; }
+
+    // The board's rows and columns, which the cell size is fitted to; the view is drawn anew.
+    void SetBoardSize(std::int32_t rows, std::int32_t cols);
+    // The numbers' font; the cell size is fitted anew.
+    void SetRulerFont(const QFont& font);
+    std::int32_t CellSize() const { return fView->CellSize(); }
+
+    // The cell size a board of rows x cols gets in an area of this size with numbers in this
+    // font: the largest whole number of pixels that fits, at least 1.
+    static std::int32_t CellSizeFor(QSize area, std::int32_t rows, std::int32_t cols,
+                                    const QFont& rulerFont);
+    // How many rows (or columns) one number stands for, so that the numbers do not touch: 1
+    // where there is room for each, else 5, 10, 20, 50 or 100.
+    static std::int32_t NumberStep(std::int32_t cellSize, int numberSize);
+
+signals:
+    void CellSizeChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The room around the board: numbers and the start's arrow on the left, numbers on top,
+    // the target's arrow on the right.
+    struct TMargins {
+        int left;
+        int top;
+        int right;
+    };
+    static TMargins MarginsFor(const QFont& rulerFont, std::int32_t rows);
+    void Fit();
+
+    TBoardView* fView = nullptr;
+    QFont fRulerFont;
+    std::int32_t fRows = 1;
+    std::int32_t fCols = 1;
+};
+
+} // namespace gangflur
