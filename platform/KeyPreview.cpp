@@ -33,6 +33,12 @@ bool IsWalkingTheMenus(const QWidget* receiver) {
 } // namespace
 
 TKeyPreview::TKeyPreview(QWidget* window, std::function<void(const QKeyEvent&)> handler)
+    : TKeyPreview(window, TTakesKeys{}, [handler = std::move(handler)](const QKeyEvent& key) {
+          handler(key);
+          return false;
+      }) {}
+
+TKeyPreview::TKeyPreview(QWidget* window, TTakesKeys, std::function<bool(const QKeyEvent&)> handler)
     : QObject(window), fWindow(window), fHandler(std::move(handler)) {
     qApp->installEventFilter(this);
 }
@@ -61,8 +67,8 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (receiver == FirstReceiver()) {
-        fHandler(key);
+    if (receiver == FirstReceiver() && fHandler(key)) {
+        return true;
     }
     // The arrows belong to the ball: a scroll area would scroll with them.
     return IsArrow(key.key()) && Enclosing<QAbstractScrollArea>(receiver) != nullptr;

@@ -17,6 +17,10 @@ namespace gangflur {
 class TKeyPreview : public QObject {
 public:
     TKeyPreview(QWidget* window, std::function<void(const QKeyEvent&)> handler);
+    // The same, where the handler may take a press: true keeps it from the child it was aimed
+    // at.
+    struct TTakesKeys {};
+    TKeyPreview(QWidget* window, TTakesKeys, std::function<bool(const QKeyEvent&)> handler);
     ~TKeyPreview() override;
 
 protected:
@@ -28,7 +32,7 @@ private:
     QWidget* FirstReceiver() const;
 
     QWidget* fWindow;
-    std::function<void(const QKeyEvent&)> fHandler;
+    std::function<bool(const QKeyEvent&)> fHandler;
 };
 
 } // namespace gangflur

@@ -25,6 +25,16 @@ int ArrowSize(const QFontMetrics& metrics) {
 
 TLabBoardArea::TLabBoardArea(QWidget* parent) : QWidget(parent), fView(new TBoardView(this)) {
     fRulerFont = font();
+    fView->installEventFilter(this);
+}
+
+bool TLabBoardArea::eventFilter(QObject* watched, QEvent* event) {
+    // The frame that shows the board has the focus.
+    if (watched == fView &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TLabBoardArea::TMargins TLabBoardArea::MarginsFor(const QFont& rulerFont, std::int32_t rows) {
@@ -97,6 +107,10 @@ void TLabBoardArea::paintEvent(QPaintEvent* event) {
     const QFontMetrics metrics(fRulerFont);
     const QRect board = fView->geometry();
     const std::int32_t cell = fView->CellSize();
+    if (fView->hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(board.adjusted(-2, -2, 1, 1));
+    }
     // Column numbers above the board, row numbers to its left.
     const std::int32_t colStep =
         NumberStep(cell, metrics.horizontalAdvance(QString::number(fCols - 1)));

@@ -138,6 +138,8 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
     StepLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     fPlayer.SetCanvas(View());
+    // A board takes the focus, from a click or by Tab: there the lab's keys work.
+    View()->setFocusPolicy(Qt::StrongFocus);
     connect(AlgorithmBox, &QComboBox::activated, this, Guarded([this] {
                 // A maze chosen anew grows from a new seed.
                 fSeed = PerfectMazeSeedFromClock();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -24,6 +26,7 @@
 
 #include "core/Comparison.h"
 #include "platform/Guard.h"
+#include "platform/KeyPreview.h"
 #include "platform/Screen.h"
 #include "ui/FlowLayout.h"
 #include "ui/LabComparison.h"
@@ -250,8 +253,15 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(ForwardButton, &QPushButton::clicked, this, Guarded([this] { StepForward(); }));
     connect(ToEndButton, &QPushButton::clicked, this,
             Guarded([this] { fClock.SeekTo(fClock.StepCount()); }));
-    connect(SpeedSlider, &QSlider::valueChanged, this,
-            [this](int value) { RunGuarded([&] { SetSpeed(SpeedOfSlider(value)); }); });
+    connect(SpeedSlider, &QSlider::valueChanged, this, [this](int value) {
+        RunGuarded([&] {
+            // The slider stays where it was moved to, also between two whole speeds.
+            const QSignalBlocker blocker(SpeedSlider);
+            const int kept = value;
+            SetSpeed(SpeedOfSlider(value));
+            SpeedSlider->setValue(kept);
+        });
+    });
     connect(Fastest, &QCheckBox::toggled, this, [this](bool on) {
         RunGuarded(
             [&] { SetSpeed(on ? TPlayClock::FastestSpeed : SpeedOfSlider(SpeedSlider->value())); });
@@ -271,8 +281,10 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     SetPalette(StandardPalette());
     SetTextSize(100);
     SetSpeed(10);
-    // The keys reach the lab before any of its controls: arrows never move a slider instead.
-    qApp->installEventFilter(this);
+    // The lab's keys through the program's key preview: taken where no control has the focus.
+    new TKeyPreview(this, TKeyPreview::TTakesKeys{},
+                    [this](const QKeyEvent& key) { return TakeKey(key); });
+    SetTabOrder();
     // As large as the screen allows: the boards take the room.
     const QRect free = FreeArea(this);
     const QMargins frame = WindowFrame(this);
@@ -478,22 +490,45 @@ void TLabWindow::ShowComparison() {
     comparison.exec();
 }
 
+void TLabWindow::SetTabOrder() {
+    std::vector<QWidget*> order{TakeBoardButton, TwoBoards,  Prediction,    ProjectorColours,
+                                SmallerText,     LargerText, CompareButton, ToStartButton,
+                                BackButton,      PlayButton, ForwardButton, ToEndButton,
+                                SpeedSlider,     Fastest,    Timeline};
+    for (const TLabLane* lane : fLanes) {
+        order.insert(order.end(), {static_cast<QWidget*>(lane->AlgorithmBox),
+                                   static_cast<QWidget*>(lane->OrderBox), lane->View()});
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void TLabWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The keys work at once: the first board has the focus.
+    if (!event->spontaneous() && focusWidget() == nullptr) {
+        fLanes[0]->View()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void TLabWindow::hideEvent(QHideEvent* event) {
     // A closed lab plays on for nobody.
     fClock.Pause();
     QWidget::hideEvent(event);
 }
 
-bool TLabWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !isActiveWindow()) {
+bool TLabWindow::TakeKey(const QKeyEvent& key) {
+    // A control with the focus keeps its keys, as everywhere: Space presses a button or ticks a
+    // box, the arrows move a slider or choose in a box. On a board, or on no control, they are
+    // the lab's.
+    const QWidget* focus = focusWidget();
+    if (focus != nullptr && focus != this && qobject_cast<const TBoardView*>(focus) == nullptr) {
         return false;
     }
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this) {
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
         return false;
     }
-    // A combo box that is open keeps its keys.
-    const auto& key = static_cast<const QKeyEvent&>(*event);
     bool handled = true;
     RunGuarded([&] {
         switch (key.key()) {

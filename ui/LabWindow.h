@@ -15,6 +15,7 @@
 #include <QSlider>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -94,7 +95,7 @@ signals:
     void ProjectorColoursChosen(bool on);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -102,6 +103,10 @@ private:
     void ShowMoved();
     void ResetPredictions();
     void FillLegend();
+    // The lab's keys (Space, the arrows, Pos1, Ende, + and -) where no control has the focus.
+    bool TakeKey(const QKeyEvent& key);
+    // Tab through the top row, the play and step buttons, then each lane.
+    void SetTabOrder();
 
     TBoard fBoard{0, 0};
     std::array<TLabLane*, 2> fLanes{};

@@ -47,6 +47,13 @@ class LabWindowTest : public QObject {
         return lab;
     }
 
+    // Where the lab's keys go: the first board, which has the focus when the lab opens.
+    static QWidget* Board(TLabWindow* lab) {
+        QWidget* board = lab->Lane(0)->View();
+        [&] { QCOMPARE(lab->focusWidget(), board); }();
+        return board;
+    }
+
     static bool ViewShowsBoard(TLabLane* lane) {
         const TBoard& board = lane->Player().Board();
         for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
@@ -97,7 +104,7 @@ private slots:
         TLabLane* lane = lab->Lane(0);
         const TBoard start = lane->Player().Board();
         for (int i = 0; i < 40; ++i) {
-            QTest::keyClick(lab->Timeline, Qt::Key_Right);
+            QTest::keyClick(lane->View(), Qt::Key_Right);
         }
         QCOMPARE(lab->Clock().Step(), 40);
         QVERIFY(lane->Player().Board() == BoardAfterStep(lane->Player().Trace(), 40));
@@ -107,15 +114,15 @@ private slots:
         QVERIFY(lane->StepLine->text().startsWith(QStringLiteral("Schritt 40: ")));
         QCOMPARE(lane->View()->MarkedCell(), lane->Player().CurrentCell());
         for (int i = 0; i < 40; ++i) {
-            QTest::keyClick(lab->Timeline, Qt::Key_Left);
+            QTest::keyClick(lane->View(), Qt::Key_Left);
         }
         QVERIFY(lane->Player().Board() == start);
         QVERIFY(ViewShowsBoard(lane));
-        QTest::keyClick(lab->PlayButton, Qt::Key_End);
+        QTest::keyClick(lane->View(), Qt::Key_End);
         QCOMPARE(lab->Clock().Step(), 4487);
         QVERIFY(ViewShowsBoard(lane));
         QVERIFY(lane->Statistics->text().contains(QStringLiteral("Weglänge: 139")));
-        QTest::keyClick(lab, Qt::Key_Home);
+        QTest::keyClick(Board(lab), Qt::Key_Home);
         QCOMPARE(lab->Clock().Step(), 0);
         // The timeline seeks.
         lab->Timeline->setValue(1000);
@@ -123,31 +130,69 @@ private slots:
         QVERIFY(ViewShowsBoard(lane));
     }
 
+    // A control with the focus keeps its keys, as everywhere; a board gives them to the lab.
+    void aFocusedControlKeepsItsKeys() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        lab->TwoBoards->setFocus();
+        QTest::keyClick(lab->TwoBoards, Qt::Key_Space);
+        QVERIFY(lab->TwoBoards->isChecked());
+        QVERIFY(!lab->Clock().IsPlaying());
+        lab->SpeedSlider->setFocus();
+        const int speed = lab->SpeedSlider->value();
+        QTest::keyClick(lab->SpeedSlider, Qt::Key_Right);
+        QCOMPARE(lab->SpeedSlider->value(), speed + lab->SpeedSlider->singleStep());
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(lab->SpeedSlider, Qt::Key_Right);
+        }
+        QCOMPARE(lab->Clock().Speed(), 13); // 10 to the power of 1.11
+        QCOMPARE(lab->Clock().Step(), 0);
+        lab->Lane(1)->View()->setFocus();
+        QTest::keyClick(lab->Lane(1)->View(), Qt::Key_Right);
+        QCOMPARE(lab->Clock().Step(), 1);
+        // Tab walks the top row, then the play and step buttons, then each lane.
+        lab->TakeBoardButton->setFocus();
+        QStringList stops;
+        for (int i = 0; i < 18; ++i) {
+            QWidget* focus = lab->focusWidget();
+            stops << (focus == lab->Lane(0)->View()   ? QStringLiteral("board 1")
+                      : focus == lab->Lane(1)->View() ? QStringLiteral("board 2")
+                                                      : focus->metaObject()->className());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(stops,
+                 (QStringList{"QPushButton", "QCheckBox", "QCheckBox", "QCheckBox", "QToolButton",
+                              "QToolButton", "QPushButton", "QPushButton", "QPushButton",
+                              "QPushButton", "QPushButton", "QPushButton", "QSlider", "QCheckBox",
+                              "QSlider", "QComboBox", "QComboBox", "board 1"}));
+        lab->TwoBoards->setChecked(false);
+    }
+
     void spaceAndTheSpeedKeys() {
         TLabWindow* lab = OpenLab();
         QVERIFY(lab != nullptr);
-        QTest::keyClick(lab, Qt::Key_Space);
+        QTest::keyClick(Board(lab), Qt::Key_Space);
         QVERIFY(lab->Clock().IsPlaying());
         QVERIFY(lab->PlayButton->text().startsWith(QStringLiteral("❚❚ Anhalten")));
-        QTest::keyClick(lab, Qt::Key_Space);
+        QTest::keyClick(Board(lab), Qt::Key_Space);
         QVERIFY(!lab->Clock().IsPlaying());
         QCOMPARE(lab->Clock().Speed(), 10);
-        QTest::keyClick(lab, Qt::Key_Plus);
+        QTest::keyClick(Board(lab), Qt::Key_Plus);
         QCOMPARE(lab->Clock().Speed(), 20);
         QCOMPARE(lab->SpeedLabel->text(), QStringLiteral("20 Schritte/s"));
         for (int i = 0; i < 6; ++i) {
-            QTest::keyClick(lab, Qt::Key_Plus);
+            QTest::keyClick(Board(lab), Qt::Key_Plus);
         }
         QCOMPARE(lab->Clock().Speed(), 1000);
-        QTest::keyClick(lab, Qt::Key_Plus);
+        QTest::keyClick(Board(lab), Qt::Key_Plus);
         QCOMPARE(lab->Clock().Speed(), TPlayClock::FastestSpeed);
         QVERIFY(lab->Fastest->isChecked());
-        QTest::keyClick(lab, Qt::Key_Minus);
+        QTest::keyClick(Board(lab), Qt::Key_Minus);
         QCOMPARE(lab->Clock().Speed(), 1000);
         QVERIFY(!lab->Fastest->isChecked());
         // Played as fast as possible, the search ends where it ends.
         lab->Fastest->setChecked(true);
-        QTest::keyClick(lab, Qt::Key_Space);
+        QTest::keyClick(Board(lab), Qt::Key_Space);
         QTRY_VERIFY(!lab->Clock().IsPlaying());
         QCOMPARE(lab->Clock().Step(), 4487);
     }
@@ -162,14 +207,14 @@ private slots:
         QVERIFY(right->isVisible());
         QCOMPARE(right->Algorithm(), TLabAlgorithm::Bfs);
         for (int i = 0; i < 25; ++i) {
-            QTest::keyClick(lab, Qt::Key_Right);
+            QTest::keyClick(Board(lab), Qt::Key_Right);
         }
         QCOMPARE(left->Player().Step(), 25);
         QCOMPARE(right->Player().Step(), 25);
         QVERIFY(ViewShowsBoard(right));
         QVERIFY(right->ListTitle->text().startsWith(QStringLiteral("Schlange\n")));
         QVERIFY(left->ListTitle->text().startsWith(QStringLiteral("Stapel\n")));
-        QTest::keyClick(lab, Qt::Key_End);
+        QTest::keyClick(Board(lab), Qt::Key_End);
         QCOMPARE(left->Player().Step(), 4487);
         QCOMPARE(right->Player().Step(), right->Player().StepCount());
         QVERIFY(right->Statistics->text().contains(QStringLiteral("Weglänge: 103")));
@@ -282,14 +327,14 @@ private slots:
         QVERIFY(lane->ListCells->isHidden());
         TPlayer& player = lane->Player();
         QVERIFY(player.StepCount() > 100);
-        QTest::keyClick(lab, Qt::Key_End);
+        QTest::keyClick(Board(lab), Qt::Key_End);
         QVERIFY(player.Board() == GeneratePerfectMaze(TMazeGenerator::Kruskal, 40, 60, 31));
         QVERIFY(ViewShowsBoard(lane));
         QCOMPARE(lane->Statistics->text(),
                  QStringLiteral("Schritte: %1 von %1").arg(player.StepCount()));
-        QTest::keyClick(lab, Qt::Key_Left);
+        QTest::keyClick(Board(lab), Qt::Key_Left);
         QVERIFY(lane->StepLine->text().endsWith(QStringLiteral("an den Irrgarten angeschlossen.")));
-        QTest::keyClick(lab, Qt::Key_Home);
+        QTest::keyClick(Board(lab), Qt::Key_Home);
         QVERIFY(player.Board() == player.Trace().initial);
         QVERIFY(ViewShowsBoard(lane));
         // Back to a search: the lab's own board again.
