@@ -110,6 +110,7 @@ void TLabBoardArea::paintEvent(QPaintEvent* event) {
     if (fView->hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
         painter.drawRect(board.adjusted(-2, -2, 1, 1));
+        painter.setPen(palette().color(QPalette::WindowText));
     }
     // Column numbers above the board, row numbers to its left.
     const std::int32_t colStep =

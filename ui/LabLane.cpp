@@ -185,6 +185,7 @@ void TLabLane::SetTextScale(double scale) {
     }
     Statistics->setFont(ScaledFont(base, scale * StatisticsScale, true));
     fArea->SetRulerFont(ScaledFont(base, scale * 0.9));
+    updateGeometry();
     Arrange();
 }
 
@@ -210,9 +211,22 @@ int TLabLane::StatisticsColumns(int width) const {
 }
 
 int TLabLane::StatisticsHeight(int width) const {
+    // The widest statistics in the lines they take at this width, wrapped where even one is
+    // wider than the room (a large text size).
     const int columns = StatisticsColumns(width);
-    const int lines = (static_cast<int>(WidestStatistics.size()) + columns - 1) / columns;
-    return lines * QFontMetrics(Statistics->font()).lineSpacing() + 2;
+    QStringList lines;
+    for (std::size_t i = 0; i < WidestStatistics.size(); i += static_cast<std::size_t>(columns)) {
+        QStringList line;
+        for (std::size_t k = i; k < std::min(WidestStatistics.size(), i + columns); ++k) {
+            line << QString::fromUtf8(WidestStatistics[k]);
+        }
+        lines << line.join(QStringLiteral("   "));
+    }
+    return QFontMetrics(Statistics->font())
+               .boundingRect(QRect(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap,
+                             lines.join(QLatin1Char('\n')))
+               .height() +
+           2;
 }
 
 int TLabLane::NarrationHeight(int width) const {
@@ -238,6 +252,28 @@ bool TLabLane::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+int TLabLane::BoxesHeightBelow(int width) const {
+    const int boxHeight =
+        std::max(AlgorithmBox->sizeHint().height(), OrderBox->sizeHint().height());
+    if (AlgorithmBox->sizeHint().width() + OrderBox->sizeHint().width() + Gap <= width) {
+        return boxHeight + Gap;
+    }
+    return 2 * boxHeight + Gap + QFontMetrics(StepLine->font()).lineSpacing() + 2 + Gap / 2;
+}
+
+QSize TLabLane::minimumSizeHint() const {
+    return QSize(ListWidth() + 60 + 2 * Margin, 100);
+}
+
+int TLabLane::heightForWidth(int laneWidth) const {
+    const int width = std::max(laneWidth, ListWidth() + 60) - 2 * Margin;
+    const int titleHeight = 2 * QFontMetrics(ListTitle->font()).lineSpacing() + 2;
+    const int readingLine = QFontMetrics(StepLine->font()).lineSpacing() + 2;
+    const int middle = std::max(titleHeight + readingLine, 40);
+    return BoxesHeightBelow(width) + middle + StatisticsHeight(width) + NarrationHeight(width) +
+           2 * Gap + 2 * Margin;
+}
+
 void TLabLane::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Arrange();
@@ -256,18 +292,20 @@ void TLabLane::Arrange() {
     const int readingLine = QFontMetrics(StepLine->font()).lineSpacing() + 2;
     const int listWidth = ListWidth();
     const int titleHeight = 2 * QFontMetrics(ListTitle->font()).lineSpacing() + 2;
+    const QFontMetrics statisticsMetrics(Statistics->font());
+    int widestStatistic = 0;
+    for (const char* text : WidestStatistics) {
+        widestStatistic =
+            std::max(widestStatistic, statisticsMetrics.horizontalAdvance(QString::fromUtf8(text)));
+    }
+    const int side = std::max({algorithmWidth, orderWidth, listWidth, widestStatistic + 4});
     // Wide lanes have their texts in a column beside the board; narrow ones below it. Which it
-    // is depends on the lane alone, not on the board or the search it shows.
-    fBeside = width >= height * 5 / 4;
-    int statisticsWidth = 0;
+    // is depends on the lane and the text size alone, not on the board or the search it shows.
+    // The column beside the board must hold all of its texts and a line of the list.
+    const int sideHeight = 2 * boxHeight + Gap + readingLine + titleHeight + readingLine +
+                           StatisticsHeight(side) + NarrationHeight(side) + 2 * Gap;
+    fBeside = width >= height * 5 / 4 && side <= width / 2 && sideHeight <= height;
     if (fBeside) {
-        const QFontMetrics metrics(Statistics->font());
-        int widestStatistic = 0;
-        for (const char* text : WidestStatistics) {
-            widestStatistic =
-                std::max(widestStatistic, metrics.horizontalAdvance(QString::fromUtf8(text)));
-        }
-        const int side = std::max({algorithmWidth, orderWidth, listWidth, widestStatistic + 4});
         const int x = Margin + width - side;
         int y = Margin;
         AlgorithmBox->setGeometry(x, y, side, boxHeight);
@@ -288,15 +326,25 @@ void TLabLane::Arrange() {
         Statistics->setGeometry(x, y, side, statisticsHeight);
         y += statisticsHeight + Gap;
         StepLine->setGeometry(x, y, side, narrationHeight);
-        statisticsWidth = side;
         fArea->setGeometry(Margin, Margin, width - side - Gap, height);
     } else {
         int y = Margin;
-        AlgorithmBox->setGeometry(Margin, y, algorithmWidth, boxHeight);
-        OrderBox->setGeometry(Margin + algorithmWidth + Gap, y, orderWidth, boxHeight);
-        const int hoverX = Margin + algorithmWidth + orderWidth + 2 * Gap;
-        HoverLine->setGeometry(hoverX, y, std::max(0, Margin + width - hoverX), boxHeight);
-        y += boxHeight + Gap;
+        // The boxes side by side where they fit, else one above the other.
+        const int boxesWidth = algorithmWidth + orderWidth + Gap;
+        if (boxesWidth <= width) {
+            AlgorithmBox->setGeometry(Margin, y, algorithmWidth, boxHeight);
+            OrderBox->setGeometry(Margin + algorithmWidth + Gap, y, orderWidth, boxHeight);
+            const int hoverX = Margin + boxesWidth + Gap;
+            HoverLine->setGeometry(hoverX, y, std::max(0, Margin + width - hoverX), boxHeight);
+            y += boxHeight + Gap;
+        } else {
+            AlgorithmBox->setGeometry(Margin, y, std::min(algorithmWidth, width), boxHeight);
+            y += boxHeight + Gap / 2;
+            OrderBox->setGeometry(Margin, y, std::min(orderWidth, width), boxHeight);
+            y += boxHeight + Gap / 2;
+            HoverLine->setGeometry(Margin, y, width, readingLine);
+            y += readingLine + Gap / 2;
+        }
         const int narrationHeight = NarrationHeight(width);
         const int statisticsHeight = StatisticsHeight(width);
         const int bottom = Margin + height;
@@ -304,14 +352,13 @@ void TLabLane::Arrange() {
         Statistics->setGeometry(Margin, bottom - narrationHeight - Gap - statisticsHeight, width,
                                 statisticsHeight);
         const int middle = std::max(1, bottom - narrationHeight - statisticsHeight - 2 * Gap - y);
-        const int listX = Margin + width - listWidth;
-        ListTitle->setGeometry(listX, y, listWidth, titleHeight);
-        ListCells->setGeometry(listX, y + titleHeight, listWidth,
+        const int shownListWidth = std::min(listWidth, width / 2);
+        const int listX = Margin + width - shownListWidth;
+        ListTitle->setGeometry(listX, y, shownListWidth, titleHeight);
+        ListCells->setGeometry(listX, y + titleHeight, shownListWidth,
                                std::max(readingLine, middle - titleHeight));
-        statisticsWidth = width;
-        fArea->setGeometry(Margin, y, std::max(1, width - listWidth - Gap), middle);
+        fArea->setGeometry(Margin, y, std::max(1, width - shownListWidth - Gap), middle);
     }
-    (void)statisticsWidth;
     ShowStep();
 }
 

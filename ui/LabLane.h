@@ -68,6 +68,12 @@ public:
     // Whether the list, the statistics and the narration stand beside the board.
     bool InfoBeside() const { return fBeside; }
 
+    // At the least, the texts below a board of a few pixels, as high as they are at the width:
+    // at a large text size the lab scrolls rather than cut a text.
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
     QComboBox* AlgorithmBox = nullptr;
     QComboBox* OrderBox = nullptr;
     QLabel* HoverLine = nullptr; // "Feld (12, 30)": the cell under the mouse
@@ -86,6 +92,8 @@ protected:
 
 private:
     void Arrange();
+    // What the boxes take above the board when the texts stand below it, at this width.
+    int BoxesHeightBelow(int width) const;
     // The statistics in as many columns as the width takes, one per line at the narrowest.
     int StatisticsColumns(int width) const;
     int StatisticsHeight(int width) const;

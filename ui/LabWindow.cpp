@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSlider>
@@ -113,9 +114,18 @@ void TTimeline::mousePressEvent(QMouseEvent* event) {
 
 TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Suchlabor"));
-    // No scroll bars: every part is laid out in the window's room, and the boards take what is
-    // left.
-    auto* layout = new QVBoxLayout(this);
+    // Every part is laid out in the window's room, and the boards take what is left; only at
+    // a text size too large for the screen does the lab scroll, rather than cut a text.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
 
@@ -212,6 +222,8 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     // Its room is kept while it is hidden: "Vorhersage" on and off moves nothing else.
     PredictionLine = new QLabel(this);
+    PredictionLine->setWordWrap(true);
+    PredictionLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QSizePolicy kept = PredictionLine->sizePolicy();
     kept.setRetainSizeWhenHidden(true);
     PredictionLine->setSizePolicy(kept);
@@ -319,9 +331,27 @@ void TLabWindow::SetTextSize(std::int32_t percent) {
                                        buttonMetrics.horizontalAdvance(PauseText)) +
                               4 * buttonMetrics.averageCharWidth());
     PlayButton->setText(fClock.IsPlaying() ? PauseText : PlayText);
+    ReservePredictionRoom();
     SmallerText->setEnabled(fTextSize > LeastTextSize);
     LargerText->setEnabled(fTextSize < GreatestTextSize);
     FillLegend();
+}
+
+void TLabWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ReservePredictionRoom();
+}
+
+void TLabWindow::ReservePredictionRoom() {
+    // As high as its longest answer takes at this width, whatever it says now.
+    const QString longest =
+        QStringLiteral("Leider nicht: die Suche nimmt (500, 500). Treffer: 1000 von 1000.");
+    const int width = std::max(1, this->width() - 8);
+    PredictionLine->setFixedHeight(
+        QFontMetrics(PredictionLine->font())
+            .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, longest)
+            .height() +
+        2);
 }
 
 void TLabWindow::LargerTextSize() {

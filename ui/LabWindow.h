@@ -96,6 +96,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -103,6 +104,7 @@ private:
     void ShowMoved();
     void ResetPredictions();
     void FillLegend();
+    void ReservePredictionRoom();
     // The lab's keys (Space, the arrows, Pos1, Ende, + and -) where no control has the focus.
     bool TakeKey(const QKeyEvent& key);
     // Tab through the top row, the play and step buttons, then each lane.
