@@ -36,7 +36,9 @@ TKeyPreview::TKeyPreview(QWidget* window, std::function<void(const QKeyEvent&)> 
     : TKeyPreview(window, TTakesKeys{}, [handler = std::move(handler)](const QKeyEvent& key) {
           handler(key);
           return false;
-      }) {}
+      }) {
+    fArrowsForTheBall = true;
+}
 
 TKeyPreview::TKeyPreview(QWidget* window, TTakesKeys, std::function<bool(const QKeyEvent&)> handler)
     : QObject(window), fWindow(window), fHandler(std::move(handler)) {
@@ -71,7 +73,8 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     // The arrows belong to the ball: a scroll area would scroll with them.
-    return IsArrow(key.key()) && Enclosing<QAbstractScrollArea>(receiver) != nullptr;
+    return fArrowsForTheBall && IsArrow(key.key()) &&
+           Enclosing<QAbstractScrollArea>(receiver) != nullptr;
 }
 
 } // namespace gangflur

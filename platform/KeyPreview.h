@@ -18,7 +18,7 @@ class TKeyPreview : public QObject {
 public:
     TKeyPreview(QWidget* window, std::function<void(const QKeyEvent&)> handler);
     // The same, where the handler may take a press: true keeps it from the child it was aimed
-    // at.
+    // at. The arrows are the handler's to take, also inside a scroll area.
     struct TTakesKeys {};
     TKeyPreview(QWidget* window, TTakesKeys, std::function<bool(const QKeyEvent&)> handler);
     ~TKeyPreview() override;
@@ -33,6 +33,7 @@ private:
 
     QWidget* fWindow;
     std::function<bool(const QKeyEvent&)> fHandler;
+    bool fArrowsForTheBall = false;
 };
 
 } // namespace gangflur
