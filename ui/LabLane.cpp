@@ -308,9 +308,11 @@ void TLabLane::Arrange() {
     if (fBeside) {
         const int x = Margin + width - side;
         int y = Margin;
-        AlgorithmBox->setGeometry(x, y, side, boxHeight);
+        // A box is as wide as its widest choice: it sets that size itself when its choices
+        // change, so that any other would not hold.
+        AlgorithmBox->setGeometry(x, y, algorithmWidth, boxHeight);
         y += boxHeight + Gap / 2;
-        OrderBox->setGeometry(x, y, side, boxHeight);
+        OrderBox->setGeometry(x, y, orderWidth, boxHeight);
         y += boxHeight + Gap / 2;
         HoverLine->setGeometry(x, y, side, readingLine);
         y += readingLine;
@@ -338,9 +340,9 @@ void TLabLane::Arrange() {
             HoverLine->setGeometry(hoverX, y, std::max(0, Margin + width - hoverX), boxHeight);
             y += boxHeight + Gap;
         } else {
-            AlgorithmBox->setGeometry(Margin, y, std::min(algorithmWidth, width), boxHeight);
+            AlgorithmBox->setGeometry(Margin, y, algorithmWidth, boxHeight);
             y += boxHeight + Gap / 2;
-            OrderBox->setGeometry(Margin, y, std::min(orderWidth, width), boxHeight);
+            OrderBox->setGeometry(Margin, y, orderWidth, boxHeight);
             y += boxHeight + Gap / 2;
             HoverLine->setGeometry(Margin, y, width, readingLine);
             y += readingLine + Gap / 2;

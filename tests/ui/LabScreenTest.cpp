@@ -1,0 +1,312 @@
+// The lab in front of a class, on the screens school projectors and monitors have (one of them
+// per run, see CMakeLists.txt): every part of it on the screen and whole, no scroll bar, boards
+// as large as the room allows, and a layout that holds while the teacher works it.
+#include <map>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "core/State.h"
+#include "support/MainWindowSession.h"
+#include "ui/LabWindow.h"
+#include "ui/Unit1.h"
+
+using namespace gangflur;
+
+namespace {
+
+// Lets the layouts do the work a change asked of them.
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A part of the lab by its place among its parents' children: the same name for a part made
+// anew in the same place (the legend's, at a new text size), whatever it shows.
+QString KeyOf(const QWidget* widget, const QWidget* top) {
+    QString key;
+    for (const QWidget* w = widget; w != nullptr && w != top; w = w->parentWidget()) {
+        int index = 0;
+        if (const QObject* parent = w->parent()) {
+            for (const QObject* sibling : parent->children()) {
+                if (sibling == w) {
+                    break;
+                }
+                index += sibling->metaObject() == w->metaObject() ? 1 : 0;
+            }
+        }
+        key = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') +
+              QString::number(index) + QLatin1Char('/') + key;
+    }
+    return key;
+}
+
+// Every part of the lab that is shown, by where it stands on the screen.
+std::map<QString, QRect> Layout(const TLabWindow& lab) {
+    Settle();
+    std::map<QString, QRect> layout;
+    for (const QWidget* widget : lab.findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(&lab)) {
+            layout[KeyOf(widget, &lab)] = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        }
+    }
+    return layout;
+}
+
+QString NameOf(const QWidget* widget) {
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        name += QStringLiteral(" \"") + label->text().left(30) + QStringLiteral("\"");
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        name += QStringLiteral(" \"") + button->text() + QStringLiteral("\"");
+    }
+    return name;
+}
+
+QString Rect(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// What moved from one layout to the other: each part elsewhere, and unless only moves count,
+// each part shown in one and not the other.
+enum class TShown { Counts, Aside };
+QStringList Moved(const std::map<QString, QRect>& before, const std::map<QString, QRect>& after,
+                  TShown shown = TShown::Counts) {
+    QStringList moved;
+    for (const auto& [widget, rect] : before) {
+        const auto now = after.find(widget);
+        if (now == after.end()) {
+            if (shown == TShown::Counts) {
+                moved << widget + QStringLiteral(" went");
+            }
+        } else if (now->second != rect) {
+            moved << widget + QStringLiteral(" from ") + Rect(rect) + QStringLiteral(" to ") +
+                         Rect(now->second);
+        }
+    }
+    for (const auto& [widget, rect] : after) {
+        if (before.find(widget) == before.end() && shown == TShown::Counts) {
+            moved << widget + QStringLiteral(" came");
+        }
+    }
+    return moved;
+}
+
+// What is wrong with the lab on this screen: a part outside the screen or outside what holds
+// it, a text cut, a scroll bar. Empty when all is well.
+QStringList Problems(const TLabWindow& lab) {
+    Settle();
+    QStringList problems;
+    const QRect screen = lab.screen()->availableGeometry();
+    if (!screen.contains(lab.frameGeometry())) {
+        problems << QStringLiteral("the window %1,%2 %3x%4 leaves the screen")
+                        .arg(lab.frameGeometry().x())
+                        .arg(lab.frameGeometry().y())
+                        .arg(lab.frameGeometry().width())
+                        .arg(lab.frameGeometry().height());
+    }
+    for (const QWidget* widget : lab.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&lab) || widget->parentWidget() == nullptr) {
+            continue;
+        }
+        const QString name = NameOf(widget);
+        const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        if (!screen.contains(global)) {
+            problems << name + QStringLiteral(" leaves the screen");
+        }
+        const QWidget* parent = widget->parentWidget();
+        if (parent->isWindow() || qobject_cast<const QAbstractScrollArea*>(parent) != nullptr ||
+            qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) != nullptr) {
+            // The scroll area's own parts.
+        } else if (!parent->rect().contains(widget->geometry())) {
+            problems << name + QStringLiteral(" is cut by what holds it");
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            const QString text = label->text();
+            if (!text.isEmpty() && label->pixmap().isNull()) {
+                const QRect needed = label->fontMetrics().boundingRect(
+                    QRect(0, 0, label->width(), 100000), label->wordWrap() ? Qt::TextWordWrap : 0,
+                    text);
+                if (needed.height() > label->height() || needed.width() > label->width()) {
+                    problems << name + QStringLiteral(" cuts \"") + text.left(40) +
+                                    QStringLiteral("\"");
+                }
+            }
+        }
+        if (const auto* bar = qobject_cast<const QScrollBar*>(widget)) {
+            if (qobject_cast<const QAbstractScrollArea*>(bar->parentWidget()->parentWidget()) !=
+                    nullptr &&
+                bar->isVisible() && bar->maximum() > 0) {
+                problems << QStringLiteral("a scroll bar shows");
+            }
+        }
+    }
+    return problems;
+}
+
+// The smallest cell size each screen's boards must get, for "Beispiel 40*60": alone, and two.
+struct TScreenCase {
+    QString name;
+    std::int32_t alone;
+    std::int32_t two;
+};
+
+TScreenCase ThisScreen() {
+    const QString name = qEnvironmentVariable("GANGFLUR_LAB_SCREEN");
+    const std::map<QString, TScreenCase> cases{
+        {"1024x768", {"1024x768", 10, 5}},           {"1280x720", {"1280x720", 12, 7}},
+        {"1366x768", {"1366x768", 12, 7}},           {"1920x1080", {"1920x1080", 18, 10}},
+        {"1920x1080@150", {"1920x1080@150", 12, 7}},
+    };
+    const auto found = cases.find(name);
+    return found != cases.end() ? found->second : TScreenCase{name, 1, 1};
+}
+
+} // namespace
+
+// Fails the test with every item of the list told.
+#define ExpectNone(list)                                                                           \
+    do {                                                                                           \
+        const QStringList found = (list);                                                          \
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));                   \
+    } while (false)
+
+class LabScreenTest : public QObject {
+    Q_OBJECT
+
+    TLabWindow* OpenLab() {
+        fForm->Beispiel21->trigger();
+        fForm->Suchlabor1->trigger();
+        TLabWindow* lab = fForm->LabWindow;
+        if (lab != nullptr && !QTest::qWaitForWindowExposed(lab)) {
+            return nullptr;
+        }
+        return lab;
+    }
+
+private slots:
+    void init() {
+        fForm = testing::OpenMainWindow();
+        QVERIFY(fForm != nullptr);
+    }
+    void cleanup() { testing::CloseMainWindow(fForm); }
+
+    // One board and two, at every pair of what the lanes can show: all on the screen and
+    // whole, the boards at their sizes, and not a pixel moved by another choice.
+    void everythingOnTheScreenForEveryPair() {
+        const TScreenCase screen = ThisScreen();
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        ExpectNone(Problems(*lab));
+        QVERIFY2(lab->Lane(0)->CellSize() >= screen.alone,
+                 qPrintable(QString::number(lab->Lane(0)->CellSize())));
+        lab->TwoBoards->setChecked(true);
+        ExpectNone(Problems(*lab));
+        QVERIFY2(lab->Lane(0)->CellSize() >= screen.two,
+                 qPrintable(QString::number(lab->Lane(0)->CellSize())));
+        QCOMPARE(lab->Lane(1)->CellSize(), lab->Lane(0)->CellSize());
+        const auto first = Layout(*lab);
+        for (int left = 0; left < lab->Lane(0)->AlgorithmBox->count(); ++left) {
+            for (int right = 0; right < lab->Lane(1)->AlgorithmBox->count(); ++right) {
+                if (lab->Lane(0)->AlgorithmBox->itemText(left).isEmpty() ||
+                    lab->Lane(1)->AlgorithmBox->itemText(right).isEmpty()) {
+                    continue; // the separator
+                }
+                for (auto [lane, index] : {std::pair{lab->Lane(0), left}, {lab->Lane(1), right}}) {
+                    lane->AlgorithmBox->setCurrentIndex(index);
+                    emit lane->AlgorithmBox->activated(index);
+                }
+                ExpectNone(Problems(*lab));
+                // A growing maze has no list: its room stays empty, and nothing else moves.
+                ExpectNone(Moved(first, Layout(*lab), TShown::Aside));
+            }
+        }
+    }
+
+    // Two boards on and off, "Vorhersage" on and off, play and pause, a larger text and back:
+    // the layout afterwards is the one before.
+    void theLayoutHolds() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        for (const bool two : {false, true}) {
+            lab->TwoBoards->setChecked(two);
+            const auto before = Layout(*lab);
+            lab->TwoBoards->setChecked(!two);
+            lab->TwoBoards->setChecked(two);
+            ExpectNone(Moved(before, Layout(*lab)));
+            lab->Prediction->setChecked(true);
+            auto predicting = Layout(*lab);
+            predicting.erase(KeyOf(lab->PredictionLine, lab));
+            ExpectNone(Moved(before, predicting));
+            lab->Prediction->setChecked(false);
+            lab->PlayButton->click();
+            ExpectNone(Moved(before, Layout(*lab)));
+            lab->PlayButton->click();
+            ExpectNone(Moved(before, Layout(*lab)));
+            lab->SetTextSize(150);
+            lab->SetTextSize(100);
+            ExpectNone(Moved(before, Layout(*lab)));
+            // Another board of the same size: the boards change, nothing else moves.
+            fForm->Beispiel21->trigger();
+            lab->TakeBoardButton->click();
+            ExpectNone(Moved(before, Layout(*lab)));
+        }
+    }
+
+    // A larger text up to 150 % keeps everything on the screen and whole; beyond it the boards
+    // shrink, and the lab scrolls rather than cut a text.
+    void largerTextStaysWhole() {
+        if (ThisScreen().name == QLatin1String("1024x768")) {
+            QSKIP("150 % is asked for from 1280 x 720 on");
+        }
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        for (const bool two : {false, true}) {
+            lab->TwoBoards->setChecked(two);
+            Settle();
+            const std::int32_t normal = lab->Lane(0)->CellSize();
+            lab->SetTextSize(150);
+            ExpectNone(Problems(*lab));
+            QVERIFY(lab->Lane(0)->CellSize() <= normal);
+            lab->SetTextSize(100);
+            Settle();
+            QCOMPARE(lab->Lane(0)->CellSize(), normal);
+        }
+    }
+
+    // The board grows with the window, and the text size is read from the desktop's font.
+    void theBoardFillsTheRoom() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        const std::int32_t full = lab->Lane(0)->CellSize();
+        lab->resize(lab->width() / 2, lab->height() / 2);
+        QTRY_VERIFY(lab->Lane(0)->CellSize() < full);
+        lab->resize(lab->width() * 2, lab->height() * 2);
+        QTRY_COMPARE(lab->Lane(0)->CellSize(), full);
+        const QFont desktop = QApplication::font();
+        QVERIFY(lab->Lane(0)->StepLine->font().pointSizeF() >= 1.5 * desktop.pointSizeF() - 0.01);
+        QVERIFY(lab->Lane(0)->ListCells->font().pointSizeF() >= 1.5 * desktop.pointSizeF() - 0.01);
+        QVERIFY(lab->PredictionLine->font().pointSizeF() >= 1.5 * desktop.pointSizeF() - 0.01);
+        QVERIFY(lab->Lane(0)->Statistics->font().pointSizeF() >= 2 * desktop.pointSizeF() - 0.01);
+    }
+
+private:
+    std::unique_ptr<TForm1> fForm;
+};
+
+QTEST_MAIN(LabScreenTest)
+#include "LabScreenTest.moc"
