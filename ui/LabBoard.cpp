@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +16,11 @@ namespace {
 
 // The largest cell a lab board is drawn with, however much room it has.
 constexpr std::int32_t LargestCell = 64;
+
+// From this cell size on every row and column has its number; column numbers shrink to no less
+// than this many pixels to fit.
+constexpr std::int32_t EveryNumberCell = 12;
+constexpr int SmallestNumber = 7;
 
 // The arrow's size beside the start and the target, in the numbers' font.
 int ArrowSize(const QFontMetrics& metrics) {
@@ -112,14 +118,27 @@ void TLabBoardArea::paintEvent(QPaintEvent* event) {
         painter.drawRect(board.adjusted(-2, -2, 1, 1));
         painter.setPen(palette().color(QPalette::WindowText));
     }
-    // Column numbers above the board, row numbers to its left.
-    const std::int32_t colStep =
-        NumberStep(cell, metrics.horizontalAdvance(QString::number(fCols - 1)));
+    // Column numbers above the board, row numbers to its left: each one where the cells are
+    // large enough (the column numbers a little smaller where they need it), else every fifth
+    // or tenth.
+    QFont columnFont = fRulerFont;
+    const QString widest = QString::number(fCols - 1);
+    if (cell >= EveryNumberCell) {
+        for (int size = QFontInfo(columnFont).pixelSize();
+             size > SmallestNumber && QFontMetrics(columnFont).horizontalAdvance(widest) + 3 > cell;
+             --size) {
+            columnFont.setPixelSize(size - 1);
+        }
+    }
+    const QFontMetrics columnMetrics(columnFont);
+    painter.setFont(columnFont);
+    const std::int32_t colStep = NumberStep(cell, columnMetrics.horizontalAdvance(widest));
     for (std::int32_t col = 0; col < fCols; col += colStep) {
         const QRect box(board.left() + col * cell - 20, board.top() - metrics.height() - 2,
                         cell + 40, metrics.height());
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, QString::number(col));
     }
+    painter.setFont(fRulerFont);
     const int arrow = ArrowSize(metrics);
     const std::int32_t rowStep = NumberStep(cell, metrics.height() - 2);
     for (std::int32_t row = 0; row < fRows; row += rowStep) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -313,6 +314,65 @@ private slots:
         comparison.SaveButton->click();
         QCOMPARE(proposed, QStringLiteral("vergleich.csv"));
         QCOMPARE(filters, QStringList{QStringLiteral("CSV-Dateien (*.csv)")});
+    }
+
+    // A cell named on the board can be found there: the one under the mouse is named, a list
+    // entry under the mouse or chosen is ringed on the board, and the start and the target
+    // have their arrows in the ball's colour, in either palette.
+    void cellsAPupilCanFind() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        TLabLane* lane = lab->Lane(0);
+        TBoardView* view = lane->View();
+        const std::int32_t cell = view->CellSize();
+        QVERIFY(cell >= 12);
+        const QPointF over(30 * cell + cell / 2, 12 * cell + cell / 2);
+        QMouseEvent move(QEvent::MouseMove, over, view->mapToGlobal(over), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QCOMPARE(lane->HoverLine->text(), QStringLiteral("Feld (12, 30)"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(view, &leave);
+        QCOMPARE(lane->HoverLine->text(), QString());
+
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(view, Qt::Key_Right);
+        }
+        QVERIFY(lane->ListCells->count() >= 2);
+        const QPoint second = lane->ListCells->item(1)->data(Qt::UserRole).toPoint();
+        lane->ListCells->setCurrentRow(1);
+        QCOMPARE(view->HighlightedCell(), std::optional<TCell>(TCell{second.y(), second.x()}));
+        const QPoint first = lane->ListCells->item(0)->data(Qt::UserRole).toPoint();
+        emit lane->ListCells->itemEntered(lane->ListCells->item(0));
+        QCOMPARE(view->HighlightedCell(), std::optional<TCell>(TCell{first.y(), first.x()}));
+
+        for (const bool projector : {false, true}) {
+            lab->ProjectorColours->setChecked(projector);
+            QCOMPARE(fForm->FarbenFuerBeamer1->isChecked(), projector);
+            const QColor ball = projector ? ProjectorPalette().ball : StandardPalette().ball;
+            const QImage area = lane->Area()->grab().toImage();
+            const QRect board = view->geometry();
+            // Left of the start's row, right of the target's.
+            QCOMPARE(area.pixelColor(board.left() - 6, board.top() + cell / 2), ball);
+            QCOMPARE(area.pixelColor(board.right() + 6, board.bottom() - cell / 2), ball);
+        }
+        lab->ProjectorColours->setChecked(false);
+        // Every row and every column has its number at these cells.
+        QCOMPARE(TLabBoardArea::NumberStep(cell, 10), 1);
+        QCOMPARE(TLabBoardArea::NumberStep(5, 14), 5);
+        QCOMPARE(TLabBoardArea::NumberStep(1, 14), 20);
+    }
+
+    // A click on the timeline jumps to the step under it.
+    void theTimelineJumpsToAClick() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        TTimeline* timeline = lab->Timeline;
+        QTest::mouseClick(timeline, Qt::LeftButton, {},
+                          QPoint(timeline->width() * 3 / 4, timeline->height() / 2));
+        const int step = lab->Clock().Step();
+        QVERIFY2(std::abs(step - 4487 * 3 / 4) < 4487 / 20, qPrintable(QString::number(step)));
+        QCOMPARE(lab->StepLabel->text(), QStringLiteral("Schritt %1 von 4487").arg(step));
     }
 
     // A generator instead of a search: the lane plays how its maze grows, forward and back.
