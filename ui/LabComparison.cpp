@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
@@ -38,13 +39,13 @@ const QColor WayColour(213, 94, 0);
 } // namespace
 
 QString RunName(const TComparisonRow& row) {
-    const QString id = QString::fromLatin1(AlgorithmId(row.algorithm).data(),
-                                           static_cast<int>(AlgorithmId(row.algorithm).size()));
-    return HasOrder(row.algorithm) ? QStringLiteral("%1 %2").arg(id).arg(row.order) : id;
+    const QString name = QString::fromUtf8(AlgorithmName(row.algorithm).data(),
+                                           static_cast<int>(AlgorithmName(row.algorithm).size()));
+    return HasOrder(row.algorithm) ? QStringLiteral("%1 %2").arg(name).arg(row.order) : name;
 }
 
 TBarChart::TBarChart(QWidget* parent) : QWidget(parent) {
-    setMinimumHeight(200);
+    setMinimumSize(200, 200);
 }
 
 void TBarChart::SetRows(std::vector<TComparisonRow> rows) {
@@ -53,8 +54,23 @@ void TBarChart::SetRows(std::vector<TComparisonRow> rows) {
 }
 
 QSize TBarChart::sizeHint() const {
-    return {900, 300};
+    return {600, 420};
 }
+
+namespace {
+
+// A step for the scale's marks: 1, 2 or 5 times a power of ten, about five marks up to greatest.
+std::int32_t ScaleStep(std::int32_t greatest) {
+    for (std::int64_t power = 1;; power *= 10) {
+        for (const std::int64_t factor : {1, 2, 5}) {
+            if (greatest / (power * factor) <= 5) {
+                return static_cast<std::int32_t>(power * factor);
+            }
+        }
+    }
+}
+
+} // namespace
 
 void TBarChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -67,48 +83,76 @@ void TBarChart::paintEvent(QPaintEvent*) {
         greatest = std::max({greatest, row.stats.cellsEntered, row.stats.wayLength});
     }
     const QFontMetrics metrics(font());
-    const int labelHeight = metrics.height() * 2 + 8;
-    const int legendHeight = metrics.height() + 8;
-    const int top = legendHeight + 4;
-    const int bottom = height() - labelHeight;
-    const double slot = static_cast<double>(width() - 20) / static_cast<double>(fRows.size());
+    // The runs' names stand upright under their bars; the scale's values at the left.
+    int widestName = 0;
+    for (const TComparisonRow& row : fRows) {
+        widestName = std::max(widestName, metrics.horizontalAdvance(RunName(row)));
+    }
+    const std::int32_t step = ScaleStep(greatest);
+    const std::int32_t topValue = (greatest + step - 1) / step * step;
+    const int scaleWidth = metrics.horizontalAdvance(QString::number(topValue)) + 10;
+    const int legendHeight = metrics.height() + 10;
+    const int top = legendHeight + metrics.height() / 2;
+    const int bottom = height() - widestName - 8;
+    const int left = scaleWidth + 6;
+    const double slot = static_cast<double>(width() - left - 6) / static_cast<double>(fRows.size());
     const double barWidth = std::max(1.0, slot * 0.38);
     // The legend above the bars.
-    painter.fillRect(10, 6, 12, 12, EnteredColour);
-    painter.drawText(26, 6 + metrics.ascent(), QStringLiteral("Felder betreten"));
-    const int second = 40 + metrics.horizontalAdvance(QStringLiteral("Felder betreten"));
+    painter.setPen(Qt::black);
+    painter.fillRect(left, 6, 12, 12, EnteredColour);
+    painter.drawText(left + 16, 6 + metrics.ascent(), QStringLiteral("Felder betreten"));
+    const int second = left + 40 + metrics.horizontalAdvance(QStringLiteral("Felder betreten"));
     painter.fillRect(second, 6, 12, 12, WayColour);
     painter.drawText(second + 16, 6 + metrics.ascent(), QStringLiteral("Weglänge"));
+    const auto yOf = [&](std::int32_t value) {
+        return bottom - static_cast<double>(bottom - top) * value / topValue;
+    };
+    // The scale: a mark and its value every step, a faint line across.
+    for (std::int32_t value = 0; value <= topValue; value += step) {
+        const double y = yOf(value);
+        painter.setPen(QColor(220, 220, 220));
+        painter.drawLine(QPointF(left, y), QPointF(width() - 6, y));
+        painter.setPen(Qt::black);
+        painter.drawLine(QPointF(left - 4, y), QPointF(left, y));
+        painter.drawText(QRectF(0, y - metrics.height() / 2.0, scaleWidth, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
+    }
     for (std::size_t i = 0; i < fRows.size(); ++i) {
         const TComparisonRow& row = fRows[i];
-        const double left = 10 + slot * static_cast<double>(i);
-        const auto barHeight = [&](std::int32_t value) {
-            return static_cast<double>(bottom - top) * value / greatest;
-        };
-        const double entered = barHeight(row.stats.cellsEntered);
-        const double way = barHeight(row.stats.wayLength);
-        painter.fillRect(QRectF(left + slot * 0.1, bottom - entered, barWidth, entered),
+        const double x = left + slot * static_cast<double>(i);
+        const double entered = bottom - yOf(row.stats.cellsEntered);
+        const double way = bottom - yOf(row.stats.wayLength);
+        painter.fillRect(QRectF(x + slot * 0.1, bottom - entered, barWidth, entered),
                          EnteredColour);
-        painter.fillRect(QRectF(left + slot * 0.1 + barWidth, bottom - way, barWidth, way),
-                         WayColour);
-        // The run's name under its bars, on two lines: algorithm and order.
-        const QString id = QString::fromLatin1(AlgorithmId(row.algorithm).data(),
-                                               static_cast<int>(AlgorithmId(row.algorithm).size()));
-        const QRectF label(left, bottom + 2, slot, labelHeight - 2);
-        painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                         HasOrder(row.algorithm)
-                             ? id + QStringLiteral("\n") + QString::number(row.order)
-                             : QString(id).replace('-', '\n'));
+        painter.fillRect(QRectF(x + slot * 0.1 + barWidth, bottom - way, barWidth, way), WayColour);
+        // The run's name upright under its bars, read from below.
+        painter.save();
+        painter.translate(x + slot / 2 + metrics.ascent() / 2.0, bottom + 4);
+        painter.rotate(-90);
+        painter.drawText(QRectF(-widestName, -metrics.ascent(), widestName, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, RunName(row));
+        painter.restore();
     }
-    painter.drawLine(10, bottom, width() - 10, bottom);
+    painter.drawLine(left, bottom, width() - 6, bottom);
+    painter.drawLine(left, top, left, bottom);
 }
 
 TLabComparison::TLabComparison(std::vector<TComparisonRow> rows, QWidget* parent)
-    : QDialog(parent), fRows(std::move(rows)) {
+    : TLabComparison(parent) {
+    SetRows(std::move(rows), QString());
+}
+
+TLabComparison::TLabComparison(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Vergleich"));
     auto* layout = new QVBoxLayout(this);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    Table = new QTableWidget(static_cast<int>(fRows.size()), 7, splitter);
+    BoardLine = new QLabel(this);
+    QFont heading = BoardLine->font();
+    heading.setBold(true);
+    BoardLine->setFont(heading);
+    layout->addWidget(BoardLine);
+    // The table and the chart side by side: every run in view, the header above them.
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    Table = new QTableWidget(0, 7, splitter);
     Table->setHorizontalHeaderLabels({QStringLiteral("Suche"), QStringLiteral("Reihenfolge"),
                                       QStringLiteral("Ziel erreicht"),
                                       QStringLiteral("Felder betreten"), QStringLiteral("Weglänge"),
@@ -116,6 +160,39 @@ TLabComparison::TLabComparison(std::vector<TComparisonRow> rows, QWidget* parent
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->verticalHeader()->hide();
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
+    Chart = new TBarChart(splitter);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter, 1);
+    connect(Table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            Guarded([this] { Chart->SetRows(RowsAsShown()); }));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+    RecomputeButton =
+        buttons->addButton(QStringLiteral("&Neu berechnen"), QDialogButtonBox::ActionRole);
+    RecomputeButton->setToolTip(
+        QStringLiteral("Die Suchen auf dem Brett, das das Labor jetzt hat"));
+    RecomputeButton->hide();
+    SaveButton =
+        buttons->addButton(QStringLiteral("Als &CSV speichern ..."), QDialogButtonBox::ActionRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(RecomputeButton, &QPushButton::clicked, this,
+            Guarded([this] { emit RecomputeAsked(); }));
+    connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveCsv(); }));
+    resize(1200, 640);
+    PlaceWhenFirstShown(this);
+}
+
+void TLabComparison::SetRows(std::vector<TComparisonRow> rows, const QString& boardName) {
+    fRows = std::move(rows);
+    BoardLine->setText(boardName.isEmpty() ? QStringLiteral("Alle Suchen auf dem Brett des Labors")
+                                           : QStringLiteral("Alle Suchen auf: ") + boardName);
+    RecomputeButton->hide();
+    Table->setSortingEnabled(false);
+    Table->setRowCount(static_cast<int>(fRows.size()));
     for (int i = 0; i < static_cast<int>(fRows.size()); ++i) {
         const TComparisonRow& row = fRows[static_cast<std::size_t>(i)];
         auto* name = new QTableWidgetItem(
@@ -138,21 +215,21 @@ TLabComparison::TLabComparison(std::vector<TComparisonRow> rows, QWidget* parent
     Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     Table->setSortingEnabled(true);
     Table->resizeColumnsToContents();
-    Chart = new TBarChart(splitter);
+    // As wide as its columns, and every row in view.
+    int width = 2 * Table->frameWidth();
+    for (int column = 0; column < Table->columnCount(); ++column) {
+        width += Table->columnWidth(column);
+    }
+    Table->setMinimumWidth(width);
+    Table->setMinimumHeight(Table->horizontalHeader()->height() + 2 * Table->frameWidth() +
+                            Table->rowCount() * Table->verticalHeader()->defaultSectionSize() + 2);
     Chart->SetRows(fRows);
-    layout->addWidget(splitter, 1);
-    connect(Table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            Guarded([this] { Chart->SetRows(RowsAsShown()); }));
+}
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
-    SaveButton =
-        buttons->addButton(QStringLiteral("Als &CSV speichern ..."), QDialogButtonBox::ActionRole);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveCsv(); }));
-    resize(960, 680);
-    PlaceWhenFirstShown(this);
+void TLabComparison::BoardChanged() {
+    BoardLine->setText(BoardLine->text() +
+                       QStringLiteral(" (das Labor hat inzwischen ein anderes Brett)"));
+    RecomputeButton->show();
 }
 
 std::vector<TComparisonRow> TLabComparison::RowsAsShown() const {

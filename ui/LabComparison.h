@@ -8,12 +8,14 @@
 
 #include "core/LabSearch.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
 namespace gangflur {
 
-// Two bars a run: cells entered and the way's length, on one scale.
+// Two bars a run: cells entered and the way's length, on one scale with its values at the left,
+// a legend above, and each run's German name under its bars.
 class TBarChart : public QWidget {
     Q_OBJECT
 public:
@@ -28,17 +30,31 @@ private:
     std::vector<TComparisonRow> fRows;
 };
 
+// A window beside the lab: the table of every run on the board the lab had, named above it, and
+// its chart. When the lab takes another board, "Neu berechnen" compares the runs on that one.
 class TLabComparison : public QDialog {
     Q_OBJECT
 public:
+    explicit TLabComparison(QWidget* parent);
     TLabComparison(std::vector<TComparisonRow> rows, QWidget* parent);
+
+    // The runs on the board of this name ("Irrgarten Prim, Startwert 7 · 21 × 31 Felder").
+    void SetRows(std::vector<TComparisonRow> rows, const QString& boardName);
+    // The lab's board is no longer the one compared: "Neu berechnen" is offered.
+    void BoardChanged();
 
     // "Als CSV speichern": asks for a file and writes the rows there as the command line does.
     void SaveCsv();
 
+    QLabel* BoardLine = nullptr;
     QTableWidget* Table = nullptr;
     TBarChart* Chart = nullptr;
+    QPushButton* RecomputeButton = nullptr;
     QPushButton* SaveButton = nullptr;
+
+signals:
+    // "Neu berechnen" was pressed.
+    void RecomputeAsked();
 
 private:
     // The rows in the table's order, for the chart.
@@ -47,7 +63,7 @@ private:
     std::vector<TComparisonRow> fRows;
 };
 
-// The name of a run as table and chart show it: "dfs 1", "right-hand".
+// The name of a run as table and chart show it: "Tiefensuche 1", "Rechte Hand".
 QString RunName(const TComparisonRow& row);
 
 } // namespace gangflur

@@ -408,6 +408,12 @@ void TLabWindow::FillLegend() {
 void TLabWindow::TakeMainBoard() {
     fBoard = TBoard::FromGrid();
     fBoard.ClearMarks();
+    fBoardName = fBoardNameSource ? fBoardNameSource() : QString();
+    setWindowTitle(fBoardName.isEmpty() ? QStringLiteral("Suchlabor")
+                                        : QStringLiteral("Suchlabor – ") + fBoardName);
+    if (fComparison != nullptr && fComparison->isVisible() && !(fComparedBoard == fBoard)) {
+        fComparison->BoardChanged();
+    }
     RunLanes();
 }
 
@@ -516,8 +522,27 @@ void TLabWindow::Predict(std::size_t lane, std::int32_t row, std::int32_t col) {
 }
 
 void TLabWindow::ShowComparison() {
-    TLabComparison comparison(CompareSearches(fBoard), this);
-    comparison.exec();
+    // A window of its own beside the lab, made at its first use.
+    if (fComparison == nullptr) {
+        fComparison = new TLabComparison(this);
+        connect(fComparison, &TLabComparison::RecomputeAsked, this,
+                Guarded([this] { ShowComparison(); }));
+    }
+    fComparison->SetRows(CompareSearches(fBoard), BoardName());
+    fComparedBoard = fBoard;
+    fComparison->show();
+    fComparison->raise();
+    fComparison->activateWindow();
+}
+
+QString TLabWindow::BoardName() const {
+    const QString size =
+        QStringLiteral("%1 × %2 Felder").arg(fBoard.MaxRow() + 1).arg(fBoard.MaxCol() + 1);
+    return fBoardName.isEmpty() ? size : fBoardName + QStringLiteral(" · ") + size;
+}
+
+void TLabWindow::SetBoardNameSource(std::function<QString()> source) {
+    fBoardNameSource = std::move(source);
 }
 
 void TLabWindow::SetTabOrder() {

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include <QWidget>
 
 #include "core/Board.h"
 #include "platform/BoardPalette.h"
+#include "ui/LabComparison.h"
 #include "ui/LabLane.h"
 #include "ui/PlayClock.h"
 
@@ -78,8 +80,15 @@ public:
     void Predict(std::size_t lane, std::int32_t row, std::int32_t col);
     std::int32_t Hits() const { return fHits; }
     std::int32_t Guesses() const { return fGuesses; }
-    // "Vergleich ...": all runs on the board, as a table and a chart.
+    // "Vergleich ...": all runs on the board, as a table and a chart in a window beside the lab.
     void ShowComparison();
+    TLabComparison* Comparison() const { return fComparison; }
+
+    // Where the lab learns the name of the main board when it takes it over ("Irrgarten Prim,
+    // Startwert 7"; "" for a board without one): its caption and the comparison name it.
+    void SetBoardNameSource(std::function<QString()> source);
+    // The board's name and size: "Irrgarten Prim, Startwert 7 · 21 × 31 Felder".
+    QString BoardName() const;
 
     // The text size of the whole lab in percent, held within LeastTextSize..GreatestTextSize;
     // Ctrl++ and Ctrl+- go to the next size of TextSizes, Ctrl+0 back to 100.
@@ -111,6 +120,10 @@ private:
     void SetTabOrder();
 
     TBoard fBoard{0, 0};
+    QString fBoardName;
+    std::function<QString()> fBoardNameSource;
+    TLabComparison* fComparison = nullptr;
+    TBoard fComparedBoard{0, 0};
     std::array<TLabLane*, 2> fLanes{};
     QWidget* fLegend = nullptr;
     TPlayClock fClock;

@@ -598,10 +598,14 @@ void TForm1::FarbenFuerBeamer1Click(bool on) {
 }
 
 void TForm1::IrrgartenMitStartwert1Click() {
+    // While the board is still the perfect maze made last, the dialog opens on it.
     TMazeChoice start;
     start.seed = PerfectMazeSeedFromClock();
     start.maxRow = std::clamp(MaxRow, 1, 500);
     start.maxCol = std::clamp(MaxCol, 1, 500);
+    if (IsStillTheLastPerfectMaze()) {
+        start = *fLastPerfectMaze;
+    }
     TMazeSeedDialog dialog(start, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -617,6 +621,7 @@ void TForm1::Suchlabor1Click() {
         LabWindow = new TLabWindow(this);
         LabWindow->SetPalette(FarbenFuerBeamer1->isChecked() ? ProjectorPalette()
                                                              : StandardPalette());
+        LabWindow->SetBoardNameSource([this] { return QString::fromStdString(PerfectMazeName()); });
         // "Beamerfarben" in the lab is the menu item's switch: both windows change together.
         connect(LabWindow, &TLabWindow::ProjectorColoursChosen, this,
                 [this](bool on) { FarbenFuerBeamer1->setChecked(on); });
@@ -663,17 +668,29 @@ void TForm1::MakePerfectMaze(TMazeGenerator generator, std::uint32_t seed,
     fLastPerfectMaze = TMazeChoice{generator, seed, MaxRow, MaxCol};
 }
 
-std::string TForm1::BoardOrigin() const {
-    if (!fLastPerfectMaze) {
+std::string TForm1::PerfectMazeName() const {
+    if (!IsStillTheLastPerfectMaze()) {
         return "";
+    }
+    return PerfectMazeCaption(fLastPerfectMaze->generator, fLastPerfectMaze->seed);
+}
+
+bool TForm1::IsStillTheLastPerfectMaze() const {
+    if (!fLastPerfectMaze) {
+        return false;
     }
     // Drawn over, loaded or made anew since, the board is another maze.
     const TMazeChoice& last = *fLastPerfectMaze;
     TBoard board = TBoard::FromGrid();
     board.ClearMarks();
-    if (board != GeneratePerfectMaze(last.generator, last.maxRow, last.maxCol, last.seed)) {
+    return board == GeneratePerfectMaze(last.generator, last.maxRow, last.maxCol, last.seed);
+}
+
+std::string TForm1::BoardOrigin() const {
+    if (!IsStillTheLastPerfectMaze()) {
         return "";
     }
+    const TMazeChoice& last = *fLastPerfectMaze;
     return GeneratedOrigin(last.generator, last.seed, last.maxRow, last.maxCol);
 }
 
@@ -683,6 +700,10 @@ std::optional<TWorksheetChoice> TForm1::AskForWorksheet(TWorksheetDialog::TPurpo
         start = *fLastWorksheet;
     } else {
         start.set.seed = PerfectMazeSeedFromClock();
+    }
+    // While the board is still the perfect maze made last, a class set starts from it.
+    if (IsStillTheLastPerfectMaze()) {
+        start.set = *fLastPerfectMaze;
     }
     TWorksheetDialog dialog(start, purpose, this);
     if (dialog.exec() != QDialog::Accepted) {

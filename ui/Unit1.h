@@ -182,6 +182,9 @@ private:
     std::optional<TWorksheetChoice> AskForWorksheet(TWorksheetDialog::TPurpose purpose);
     // How to make the board again, when it is still the perfect maze made last; "" otherwise.
     std::string BoardOrigin() const;
+    // Its name ("Irrgarten Prim, Startwert 7") under the same condition.
+    std::string PerfectMazeName() const;
+    bool IsStillTheLastPerfectMaze() const;
 
     QWidget* fClient = nullptr;
     // A command without pauses shows the board once a display frame and asks the window system

@@ -12,10 +12,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "core/State.h"
 #include "support/MainWindowSession.h"
+#include "ui/LabComparison.h"
 #include "ui/LabWindow.h"
 #include "ui/Unit1.h"
 
@@ -286,6 +288,28 @@ private slots:
             Settle();
             QCOMPARE(lab->Lane(0)->CellSize(), normal);
         }
+    }
+
+    // The comparison names its board and shows every run at once, beside its chart.
+    void theComparisonShowsEveryRun() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        lab->CompareButton->click();
+        TLabComparison* comparison = lab->Comparison();
+        QVERIFY(comparison != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(comparison));
+        Settle();
+        QVERIFY2(comparison->screen()->availableGeometry().contains(comparison->frameGeometry()),
+                 qPrintable(Rect(comparison->frameGeometry()) + " min " +
+                            QString::number(comparison->minimumSizeHint().width()) + " table " +
+                            QString::number(comparison->Table->minimumWidth())));
+        QCOMPARE(comparison->Table->rowCount(), 26);
+        const QTableWidget* table = comparison->Table;
+        QVERIFY(table->rowViewportPosition(25) + table->rowHeight(25) <=
+                table->viewport()->height());
+        QVERIFY(comparison->BoardLine->text().endsWith(QStringLiteral("41 × 61 Felder")));
+        QVERIFY(comparison->Chart->width() >= 200);
+        comparison->close();
     }
 
     // The board grows with the window, and the text size is read from the desktop's font.

@@ -375,6 +375,34 @@ private slots:
         QCOMPARE(lab->StepLabel->text(), QStringLiteral("Schritt %1 von 4487").arg(step));
     }
 
+    // The lab names a perfect maze in its caption and in the comparison, which offers to
+    // compare anew once the lab has taken another board.
+    void theBoardIsNamedAndComparedAnew() {
+        fForm->MakePerfectMaze(TMazeGenerator::Prim, 2026, std::pair{20, 30});
+        fForm->Suchlabor1->trigger();
+        TLabWindow* lab = fForm->LabWindow;
+        QVERIFY(lab != nullptr);
+        QCOMPARE(lab->windowTitle(), QStringLiteral("Suchlabor – Irrgarten Prim, Startwert 2026"));
+        lab->CompareButton->click();
+        TLabComparison* comparison = lab->Comparison();
+        QVERIFY(comparison != nullptr && comparison->isVisible());
+        QCOMPARE(
+            comparison->BoardLine->text(),
+            QStringLiteral("Alle Suchen auf: Irrgarten Prim, Startwert 2026 · 21 × 31 Felder"));
+        QVERIFY(!comparison->RecomputeButton->isVisible());
+        QCOMPARE(RunName(CompareSearches(lab->Board()).front()), QStringLiteral("Tiefensuche 1"));
+        // Another board in the main window, taken over: the comparison offers to compare anew.
+        fForm->Beispiel21->trigger();
+        lab->TakeBoardButton->click();
+        QCOMPARE(lab->windowTitle(), QStringLiteral("Suchlabor"));
+        QVERIFY(comparison->RecomputeButton->isVisible());
+        comparison->RecomputeButton->click();
+        QVERIFY(!comparison->RecomputeButton->isVisible());
+        QCOMPARE(comparison->BoardLine->text(), QStringLiteral("Alle Suchen auf: 41 × 61 Felder"));
+        QCOMPARE(comparison->Table->item(8, 4)->data(Qt::DisplayRole).toInt(), 103);
+        comparison->close();
+    }
+
     // A generator instead of a search: the lane plays how its maze grows, forward and back.
     void aMazeGrowsStepByStep() {
         TLabWindow* lab = OpenLab();

@@ -135,6 +135,30 @@ private slots:
                 GeneratePerfectMaze(TMazeGenerator::BinaryTree, 7, 500, 4294967295U));
     }
 
+    // While the board is still the perfect maze made last, the dialogs open on its generator,
+    // seed and size; once it is drawn over, on a seed from the clock and the board's size.
+    void theSeedIsKeptWhileTheMazeIs() {
+        fForm->MakePerfectMaze(TMazeGenerator::Kruskal, 2026, std::pair{12, 18});
+        TMazeChoice shown;
+        const auto look = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<TMazeSeedDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog != nullptr);
+                shown = dialog->Choice().value_or(TMazeChoice{});
+                dialog->reject();
+            });
+            fForm->IrrgartenMitStartwert1->trigger();
+        };
+        look();
+        QCOMPARE(shown.generator, TMazeGenerator::Kruskal);
+        QCOMPARE(shown.seed, 2026U);
+        QCOMPARE(std::pair(shown.maxRow, shown.maxCol), std::pair(12, 18));
+        Grid(1, 1) = Grid(1, 1) == cellWall ? cellOpen : cellWall;
+        look();
+        QCOMPARE(std::pair(shown.maxRow, shown.maxCol), std::pair(12, 18));
+        QVERIFY(shown.generator != TMazeGenerator::Kruskal || shown.seed != 2026U);
+    }
+
     // A size outside its range is told as the seed's is and keeps "Erzeugen" off; it stays as
     // typed, also once the field has lost the focus, and nothing is made of another value.
     void aSizeOutsideItsRangeIsToldNeverReplaced_data() {
