@@ -150,11 +150,13 @@ void TBoardView::paintEvent(QPaintEvent* event) {
         painter.drawRect(ring);
     }
     if (fMarked && event->rect().intersects(RingRect(fMarked))) {
-        // Black outside, white inside: the ring stands out on every colour of the board.
+        // The palette's ring outside, a line of the other of black and white inside: it stands
+        // out on every colour of the board.
         const QRect ring = RingRect(fMarked).adjusted(1, 1, -2, -2);
-        painter.setPen(QPen(Qt::black, 3));
+        const QColor outer = Palette().ring;
+        painter.setPen(QPen(outer, 3));
         painter.drawRect(ring);
-        painter.setPen(QPen(Qt::white, 1));
+        painter.setPen(QPen(outer.lightness() > 127 ? Qt::black : Qt::white, 1));
         painter.drawRect(ring.adjusted(1, 1, -1, -1));
     }
 }

@@ -21,14 +21,14 @@ QColor TBoardPalette::Of(TCellState state) const {
 }
 
 const TBoardPalette& StandardPalette() {
-    static const TBoardPalette palette{{255, 255, 255}, {0, 0, 0},     {0, 255, 255},
-                                       {255, 0, 0},     {255, 0, 255}, {255, 255, 0}};
+    static const TBoardPalette palette{{255, 255, 255}, {0, 0, 0},     {0, 255, 255}, {255, 0, 0},
+                                       {255, 0, 255},   {255, 255, 0}, {0, 0, 0}};
     return palette;
 }
 
 const TBoardPalette& ProjectorPalette() {
-    static const TBoardPalette palette{{255, 255, 255}, {0, 0, 0},     {0, 114, 178},
-                                       {213, 94, 0},    {0, 158, 115}, {153, 0, 255}};
+    static const TBoardPalette palette{{255, 255, 255}, {0, 0, 0},   {0, 114, 178}, {180, 60, 0},
+                                       {0, 158, 115},   {0, 0, 255}, {255, 230, 0}};
     return palette;
 }
 

@@ -15,18 +15,20 @@ struct TBoardPalette {
     QColor deadEnd; // given up by a search
     QColor ball;
     QColor waiting; // found by a search of the lab and waiting in its list
+    QColor ring;    // the ring around the cell where a search of the lab stands
 
     QColor Of(TCellState state) const;
 };
 
-// White, black, aqua, red and a fuchsia ball; yellow for what waits.
+// White, black, aqua, red and a fuchsia ball; yellow for what waits, a black ring.
 const TBoardPalette& StandardPalette();
 
 // Aqua, red and fuchsia are pale on a projector's washed-out white, and red and aqua are hard
-// to tell apart for many who see red and green alike. Here each of them stands out against
-// white by at least 3:1 and they stay apart under red-green colour blindness: the blue and the
-// vermillion of Okabe and Ito for the way and what was given up, their bluish green for the ball,
-// and a violet for what waits, which keeps apart from all of them.
+// to tell apart for many who see red and green alike. Here each mark stands out against white
+// by at least 3:1, and every two states of a cell in the lab (and its ring) stay far apart
+// under red-green colour blindness too: the blue of Okabe and Ito for the way, a dark vermillion
+// for what was given up, a pure blue far darker than the way for what waits, their bluish green
+// for the ball, and a yellow ring, the one light colour besides white.
 const TBoardPalette& ProjectorPalette();
 
 } // namespace gangflur

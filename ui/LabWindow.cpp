@@ -55,9 +55,9 @@ QWidget* Swatch(const QColor& colour, const QString& name, bool ring, int size, 
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     if (ring) {
-        painter.setPen(QPen(Qt::black, 3));
+        painter.setPen(QPen(colour, 3));
         painter.drawRect(2, 2, size - 5, size - 5);
-        painter.setPen(QPen(Qt::white, 1));
+        painter.setPen(QPen(colour.lightness() > 127 ? Qt::black : Qt::white, 1));
         painter.drawRect(3, 3, size - 7, size - 7);
     } else if (arrow) {
         painter.setRenderHint(QPainter::Antialiasing, true);
@@ -400,7 +400,8 @@ void TLabWindow::FillLegend() {
                              swatch, fLegend));
     legend->addWidget(
         Swatch(palette.waiting, QStringLiteral("wartet in der Liste"), false, swatch, fLegend));
-    legend->addWidget(Swatch({}, QStringLiteral("hier steht die Suche"), true, swatch, fLegend));
+    legend->addWidget(
+        Swatch(palette.ring, QStringLiteral("hier steht die Suche"), true, swatch, fLegend));
     legend->addWidget(Swatch(palette.ball, QStringLiteral("Start und Ziel (S, Z)"), false, swatch,
                              fLegend, true));
 }

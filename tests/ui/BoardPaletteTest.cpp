@@ -109,6 +109,28 @@ private slots:
                 QVERIFY2(Difference(a, b, *vision) >= 30, qPrintable(a.name() + " " + b.name()));
             }
         }
+        // Every two states of a cell in the lab, and the ring where its search stands.
+        const std::pair<const char*, QColor> states[] = {
+            {"offen", projector.open},          {"Wand", projector.wall},
+            {"auf dem Weg", projector.visited}, {"erledigt", projector.deadEnd},
+            {"wartet", projector.waiting},      {"Ring", projector.ring}};
+        for (const TMatrix* vision : {&Unchanged, &Protanopia, &Deuteranopia}) {
+            for (std::size_t i = 0; i < std::size(states); ++i) {
+                for (std::size_t k = i + 1; k < std::size(states); ++k) {
+                    const double difference =
+                        Difference(states[i].second, states[k].second, *vision);
+                    QVERIFY2(difference >= 30, qPrintable(QStringLiteral("%1 and %2: %3")
+                                                              .arg(states[i].first)
+                                                              .arg(states[k].first)
+                                                              .arg(difference)));
+                }
+            }
+        }
+        // The way and what waits differ in brightness too: 1.5 times in luminance at least.
+        const double way = Luminance(Linear(projector.visited)) + 0.05;
+        const double waiting = Luminance(Linear(projector.waiting)) + 0.05;
+        QVERIFY2(std::max(way, waiting) / std::min(way, waiting) >= 1.5,
+                 qPrintable(QString::number(std::max(way, waiting) / std::min(way, waiting))));
         // The program's own red and aqua come close for a reader without red cones.
         QVERIFY(Difference(StandardPalette().visited, StandardPalette().deadEnd, Protanopia) <
                 Difference(projector.visited, projector.deadEnd, Protanopia));

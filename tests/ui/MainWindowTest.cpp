@@ -237,7 +237,7 @@ private slots:
         fForm->FarbenFuerBeamer1->trigger();
         QCOMPARE(colours(),
                  (QList<QColor>{
-                     {0, 0, 0}, {0, 114, 178}, {213, 94, 0}, {255, 255, 255}, {0, 158, 115}}));
+                     {0, 0, 0}, {0, 114, 178}, {180, 60, 0}, {255, 255, 255}, {0, 158, 115}}));
         // A cell painted afterwards, as a search paints it, takes the palette too.
         fForm->DrawCell(0, 4, 16, cellVisited);
         fForm->Image1->ShowPendingCells();
