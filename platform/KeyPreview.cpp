@@ -1,6 +1,8 @@
 // Key preview: a window sees every key press aimed at it or at one of its children first.
 #include "platform/KeyPreview.h"
 
+#include <algorithm>
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
@@ -60,8 +62,27 @@ QWidget* TKeyPreview::FirstReceiver() const {
     return receiver;
 }
 
+void TKeyPreview::KeepFromShortcuts(std::vector<int> keys) {
+    fKeptFromShortcuts = std::move(keys);
+}
+
 bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+    if (!watched->isWidgetType()) {
+        return false;
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // An accepted override makes Qt deliver the press instead of running the shortcut.
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (key.modifiers() == Qt::NoModifier &&
+            std::find(fKeptFromShortcuts.begin(), fKeptFromShortcuts.end(), key.key()) !=
+                fKeptFromShortcuts.end() &&
+            static_cast<QWidget*>(watched)->window() == fWindow) {
+            key.accept();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) {
         return false;
     }
     auto* receiver = static_cast<QWidget*>(watched);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QObject>
 
@@ -23,6 +24,11 @@ public:
     TKeyPreview(QWidget* window, TTakesKeys, std::function<bool(const QKeyEvent&)> handler);
     ~TKeyPreview() override;
 
+    // Keys (without modifiers) that are the window's own while it is active, even where the
+    // program has a shortcut on them: the window's help on F1, for one. Their presses reach the
+    // handler as any other.
+    void KeepFromShortcuts(std::vector<int> keys);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -34,6 +40,7 @@ private:
     QWidget* fWindow;
     std::function<bool(const QKeyEvent&)> fHandler;
     bool fArrowsForTheBall = false;
+    std::vector<int> fKeptFromShortcuts;
 };
 
 } // namespace gangflur

@@ -269,9 +269,8 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         RunGuarded([&] {
             // The slider stays where it was moved to, also between two whole speeds.
             const QSignalBlocker blocker(SpeedSlider);
-            const int kept = value;
             SetSpeed(SpeedOfSlider(value));
-            SpeedSlider->setValue(kept);
+            SpeedSlider->setValue(value);
         });
     });
     connect(Fastest, &QCheckBox::toggled, this, [this](bool on) {
@@ -294,8 +293,10 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     SetTextSize(100);
     SetSpeed(10);
     // The lab's keys through the program's key preview: taken where no control has the focus.
-    new TKeyPreview(this, TKeyPreview::TTakesKeys{},
-                    [this](const QKeyEvent& key) { return TakeKey(key); });
+    auto* keys = new TKeyPreview(this, TKeyPreview::TTakesKeys{},
+                                 [this](const QKeyEvent& key) { return TakeKey(key); });
+    // F1 opens the lab's own page, not the help page the rest of the program opens with it.
+    keys->KeepFromShortcuts({Qt::Key_F1});
     SetTabOrder();
     // As large as the screen allows: the boards take the room.
     const QRect free = FreeArea(this);
@@ -578,6 +579,10 @@ bool TLabWindow::TakeKey(const QKeyEvent& key) {
     // A control with the focus keeps its keys, as everywhere: Space presses a button or ticks a
     // box, the arrows move a slider or choose in a box. On a board, or on no control, they are
     // the lab's.
+    if (key.key() == Qt::Key_F1 && key.modifiers() == Qt::NoModifier) {
+        RunGuarded([&] { emit HelpAsked(); });
+        return true;
+    }
     const QWidget* focus = focusWidget();
     if (focus != nullptr && focus != this && qobject_cast<const TBoardView*>(focus) == nullptr) {
         return false;

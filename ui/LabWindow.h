@@ -102,6 +102,8 @@ public:
 signals:
     // "Beamerfarben" was switched in the lab; the main window switches with it.
     void ProjectorColoursChosen(bool on);
+    // F1 in the lab: its page of the help.
+    void HelpAsked();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -261,6 +261,9 @@ void TForm1::CreateMenus() {
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
     Hinweis = AddItem(Hilfe1, QStringLiteral("&Hinweis"), &TForm1::HinweisClick);
     Hinweis1 = AddItem(Hilfe1, QStringLiteral("ü&ber"), &TForm1::Hinweis1Click);
+    SuchlaborHilfe1 =
+        AddItem(Hilfe1, QStringLiteral("&Suchlabor, Irrgärten und Arbeitsblätter ..."),
+                &TForm1::SuchlaborHilfe1Click);
 
     // The keys. They work in every window of the program but the modal settings dialog, and
     // not while their menu is disabled.
@@ -536,6 +539,10 @@ void TForm1::Hinweis1Click() {
     Form2->ShowAboutPage();
 }
 
+void TForm1::SuchlaborHilfe1Click() {
+    Form2->ShowGuidePage();
+}
+
 void TForm1::ZuflligeVerteilung1Click() {
     RandomLabyrinthCommand(*this);
 }
@@ -625,6 +632,8 @@ void TForm1::Suchlabor1Click() {
         // "Beamerfarben" in the lab is the menu item's switch: both windows change together.
         connect(LabWindow, &TLabWindow::ProjectorColoursChosen, this,
                 [this](bool on) { FarbenFuerBeamer1->setChecked(on); });
+        connect(LabWindow, &TLabWindow::HelpAsked, this,
+                Guarded([this] { SuchlaborHilfe1Click(); }));
     }
     if (LabWindow->isHidden()) {
         LabWindow->TakeMainBoard();

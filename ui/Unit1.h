@@ -110,6 +110,7 @@ public:
     QMenu* Hilfe1 = nullptr;
     QAction* Hinweis = nullptr;
     QAction* Hinweis1 = nullptr;
+    QAction* SuchlaborHilfe1 = nullptr;
 
     // The text window and the settings dialog, made hidden with the main window.
     TForm2* Form2 = nullptr;
@@ -150,6 +151,7 @@ private:
     void Beispiel11Click();
     void HinweisClick();
     void Hinweis1Click();
+    void SuchlaborHilfe1Click();
 
     void Stop1Click();
     void Beenden1Click();

@@ -1,4 +1,4 @@
-// The text window TForm2 with its two pages: the help page and the about page.
+// The text window TForm2 with its pages: the help page, the about page and the guide.
 #include "ui/Unit2.h"
 
 #include <QVBoxLayout>
@@ -155,6 +155,10 @@ void TForm2::ShowHelpPage() {
 
 void TForm2::ShowAboutPage() {
     ShowPage(AboutPageRtf(GANGFLUR_FEEDBACK_ADDRESS));
+}
+
+void TForm2::ShowGuidePage() {
+    ShowPage(GuidePageRtf());
 }
 
 void TForm2::ShowPage(std::string_view rtf) {

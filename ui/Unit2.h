@@ -1,4 +1,4 @@
-// The text window TForm2 with its two pages: the help page and the about page.
+// The text window TForm2 with its pages: the help page, the about page and the guide.
 #pragma once
 
 #include <string>
@@ -17,6 +17,10 @@ std::string HelpPageRtf(std::string_view lastMazeInfo);
 // The about page as RTF; a line names where feedback goes when there is an address for it.
 std::string AboutPageRtf(std::string_view feedbackAddress);
 
+// The guide to the lab, the perfect mazes, the worksheets, the projector colours and the
+// command line, as RTF.
+std::string GuidePageRtf();
+
 // A window of its own beside the main window, made hidden with it and kept for the whole run.
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -27,6 +31,8 @@ public:
     void ShowHelpPage();
     // "über": the about page.
     void ShowAboutPage();
+    // "Suchlabor, Irrgärten und Arbeitsblätter ...": the guide.
+    void ShowGuidePage();
 
     // The page, editable; nothing typed into it is kept.
     TRichEdit* RichEdit1 = nullptr;

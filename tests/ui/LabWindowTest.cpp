@@ -1,6 +1,8 @@
 // The search lab on the real main window: opened from "Start" with a copy of the board, played
 // with its keys forward and back, two boards in step, the prediction game, the comparison and
 // its CSV, the projector colours, and the window inside the screen.
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -11,12 +13,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "core/Comparison.h"
@@ -30,6 +37,7 @@
 #include "ui/LabComparison.h"
 #include "ui/LabWindow.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 using namespace gangflur;
 
@@ -430,6 +438,102 @@ private slots:
         emit lane->SearchChosen();
         QVERIFY(!lane->ListCells->isHidden());
         QVERIFY(player.Trace().initial == lab->Board());
+    }
+
+    // F1 in the lab opens the lab's page of the help, whichever control has the focus; in the
+    // main window F1 stays "Hinweis".
+    void f1InTheLabOpensItsOwnPage() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        const QString guideTitle = QStringLiteral("Suchlabor, Irrgärten und Arbeitsblätter");
+        auto shownTitle = [&] { return fForm->Form2->RichEdit1->document()->begin().text(); };
+        for (QWidget* focus :
+             {static_cast<QWidget*>(lab->Lane(0)->View()), static_cast<QWidget*>(lab->PlayButton),
+              static_cast<QWidget*>(lab->Lane(0)->OrderBox)}) {
+            fForm->Form2->hide();
+            lab->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(lab));
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_F1);
+            QVERIFY2(fForm->Form2->isVisible(), qPrintable(focus->metaObject()->className()));
+            QCOMPARE(shownTitle(), guideTitle);
+        }
+        QCOMPARE(lab->Clock().Step(), 0);
+        fForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fForm.get()));
+        QTest::keyClick(fForm.get(), Qt::Key_F1);
+        QCOMPARE(shownTitle(), QStringLiteral("Hinweis"));
+    }
+
+    // What the guide calls by name in quotation marks is there to be found: a menu item, a
+    // button, a box, a label or a choice of the program, so that the page keeps up with it.
+    void theGuideNamesWhatTheProgramShows() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        lab->CompareButton->click();
+        QVERIFY(lab->Comparison() != nullptr);
+        QSet<QString> shown;
+        auto add = [&](QString text) {
+            text.remove(QLatin1Char('&'));
+            shown.insert(text);
+            if (text.endsWith(QLatin1Char(':'))) {
+                text.chop(1);
+                shown.insert(text);
+            }
+        };
+        std::function<void(const QMenu*)> addMenu = [&](const QMenu* menu) {
+            for (const QAction* item : menu->actions()) {
+                add(item->text());
+                if (item->menu() != nullptr) {
+                    addMenu(item->menu());
+                }
+            }
+        };
+        for (const QAction* top : fForm->menuBar()->actions()) {
+            add(top->text());
+            if (top->menu() != nullptr) {
+                addMenu(top->menu());
+            }
+        }
+        for (const QWidget* window :
+             {static_cast<const QWidget*>(lab), static_cast<const QWidget*>(lab->Comparison())}) {
+            for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                add(button->text());
+            }
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                add(label->text());
+            }
+            for (const QComboBox* box : window->findChildren<QComboBox*>()) {
+                for (int i = 0; i < box->count(); ++i) {
+                    add(box->itemText(i));
+                }
+            }
+        }
+        // Examples of what the program writes, and the progress window's button.
+        const QStringList examples = {
+            QStringLiteral("Feld (12, 30)"), QStringLiteral("Irrgarten Prim, Startwert 2026"),
+            QStringLiteral("gangflur --help"), QStringLiteral("Abbrechen")};
+        fForm->SuchlaborHilfe1->trigger();
+        const QString page = fForm->Form2->RichEdit1->toPlainText();
+        static const QRegularExpression quoted(QStringLiteral("„([^“]+)“"));
+        int names = 0;
+        for (const QRegularExpressionMatch& match : quoted.globalMatch(page)) {
+            for (const QString& name : match.captured(1).split(QLatin1Char('|'))) {
+                ++names;
+                if (examples.contains(name) || shown.contains(name)) {
+                    continue;
+                }
+                // "Irrgarten: ..." stands for every choice that begins so.
+                const bool begins =
+                    name.endsWith(QStringLiteral(" ...")) &&
+                    std::any_of(shown.begin(), shown.end(), [&](const QString& text) {
+                        return text.startsWith(name.chopped(3));
+                    });
+                QVERIFY2(begins, qPrintable(name));
+            }
+        }
+        QVERIFY(names > 20);
+        lab->Comparison()->close();
     }
 
     void theProjectorColoursReachTheLab() {

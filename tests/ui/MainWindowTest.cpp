@@ -115,6 +115,7 @@ private slots:
             "&Hilfe",
             "- &Hinweis [F1]",
             "- ü&ber",
+            "- &Suchlabor, Irrgärten und Arbeitsblätter ...",
         };
         QCOMPARE(MenuTree(fForm->menuBar()), expected);
         QCOMPARE(fForm->windowTitle(), QStringLiteral("Labyrinth"));

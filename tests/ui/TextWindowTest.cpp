@@ -142,6 +142,32 @@ private slots:
         }
     }
 
+    // The guide: one red title, its sections in bold, every character as written (no escape
+    // left over), and the help page shown after it exactly as before.
+    void theGuideReplacesThePageAndLeavesTheHelpPageAsItWas() {
+        fForm->SuchlaborHilfe1->trigger();
+        const QStringList guide = Shown();
+        QCOMPARE(guide.first(), "C|Suchlabor, Irrgärten und Arbeitsblätter" + Times(24, true));
+        QCOMPARE(guide.join('\n').count(QStringLiteral("#ff0000")), 1);
+        for (const QString& heading :
+             {QStringLiteral("Das Suchlabor"), QStringLiteral("Die Tasten im Labor"),
+              QStringLiteral("Die Farben"), QStringLiteral("Vorhersage und Vergleich"),
+              QStringLiteral("Irrgärten"), QStringLiteral("Arbeitsblätter"),
+              QStringLiteral("Ohne Fenster")}) {
+            QVERIFY2(guide.contains("L|" + heading + "[Times New Roman 16 #000000 b]"),
+                     qPrintable(heading));
+        }
+        QVERIFY(guide.contains("L|gangflur --compare --output vergleich.csv labyrinth.txt"
+                               "[Courier New 10 #000000]"));
+        const QString plain = fForm->Form2->RichEdit1->toPlainText();
+        QVERIFY(plain.contains(QStringLiteral("Strg++, Strg+−, Strg+0: größere Schrift")));
+        QVERIFY(!plain.contains(QLatin1Char('?')) && !plain.contains(QLatin1Char('\\')));
+        fForm->Hinweis->trigger();
+        QStringList expected = HelpPageItems();
+        expected << "L|" + Times(10) << "L|[Courier New 12 #000000 b]";
+        QCOMPARE(Shown(), expected);
+    }
+
     void theAboutPageNamesWhereFeedbackGoesWhenThereIsAnAddress() {
         QTextDocument page;
         ReadRtf(AboutPageRtf("https://schule.example.org/gangflur{neu}"), page);
