@@ -141,10 +141,8 @@ private:
             fRefit();
             return;
         }
-        const QRect free = FreeArea(fWindow);
-        const QPoint corner = fWindow->geometry().topLeft() - QPoint(frame.left(), frame.top());
-        const QSize least = fWindow->minimumSizeHint().expandedTo(fWindow->minimumSize());
-        fWindow->setGeometry(ClientRectFrom(free, frame, corner, fWindow->size(), least));
+        FitWindow(fWindow, fWindow->size(),
+                  fWindow->minimumSizeHint().expandedTo(fWindow->minimumSize()));
     }
 
     QWidget* fWindow;
@@ -264,6 +262,43 @@ QRect ClientRectFrom(const QRect& free, const QMargins& frame, QPoint corner, QS
     corner.setX(std::max(free.left(), std::min(corner.x(), free.right() + 1 - whole.width())));
     corner.setY(std::max(free.top(), std::min(corner.y(), free.bottom() + 1 - whole.height())));
     return {corner + QPoint(frame.left(), frame.top()), size};
+}
+
+namespace {
+
+QPoint FrameCorner(QWidget* window, const QRect& free, const QMargins& frame) {
+    return window->isVisible() ? window->geometry().topLeft() - QPoint(frame.left(), frame.top())
+                               : free.topLeft();
+}
+
+} // namespace
+
+std::optional<QSize> ClientRoom(QWidget* window) {
+    const QRect free = FreeArea(window);
+    if (free.isEmpty()) {
+        return std::nullopt;
+    }
+    const QMargins frame = WindowFrame(window);
+    return RoomFrom(free, frame, FrameCorner(window, free, frame));
+}
+
+void FitWindow(QWidget* window, QSize wanted, QSize least) {
+    const QRect free = FreeArea(window);
+    if (free.isEmpty()) {
+        window->resize(wanted);
+        return;
+    }
+    if (window->isMaximized() || window->isFullScreen()) {
+        return;
+    }
+    const QMargins frame = WindowFrame(window);
+    const QRect placed =
+        ClientRectFrom(free, frame, FrameCorner(window, free, frame), wanted, least);
+    if (window->isVisible()) {
+        window->setGeometry(placed);
+    } else {
+        window->resize(placed.size());
+    }
 }
 
 void PlaceWhenFirstShown(QWidget* window, std::function<void()> refit) {

@@ -48,6 +48,17 @@ QSize RoomFrom(const QRect& free, const QMargins& frame, QPoint corner);
 QRect ClientRectFrom(const QRect& free, const QMargins& frame, QPoint corner, QSize wanted,
                      QSize least);
 
+// The room a window's client area has where the window stands: from its corner to the free
+// area's right and bottom edges, frame and title bar counted; before its first showing, which
+// centres it, the whole free area. None without screens.
+std::optional<QSize> ClientRoom(QWidget* window);
+
+// Sizes the window's client area as large as wanted where the room allows (ClientRoom), no less
+// than least; a shown window keeps its corner and moves left and up only as far as it must to
+// stay inside the free area. A maximised or full-screen window is left as it is; without screens
+// the window simply gets the size wanted. Every window of the program is fitted by this.
+void FitWindow(QWidget* window, QSize wanted, QSize least);
+
 // Places the window at its first showing: capped so that it fits in the free area of its
 // screen, frame included, and centred there. Whenever its real frame turns out other than the
 // one it was placed with, the window is fitted again: by `refit` when given, else capped and

@@ -299,10 +299,7 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     keys->KeepFromShortcuts({Qt::Key_F1});
     SetTabOrder();
     // As large as the screen allows: the boards take the room.
-    const QRect free = FreeArea(this);
-    const QMargins frame = WindowFrame(this);
-    resize(free.width() - frame.left() - frame.right(),
-           free.height() - frame.top() - frame.bottom());
+    FitWindow(this, FreeArea(this).size(), minimumSizeHint());
     PlaceWhenFirstShown(this);
 }
 

@@ -360,35 +360,17 @@ void TForm1::FitWindowToClientArea(QSize clientSize) {
         wanted += QSize(1, 1);
     }
 
-    const QRect free = FreeArea(this);
-    if (free.isEmpty()) {
-        resize(wanted);
-    } else if (!isMaximized() && !isFullScreen()) {
-        // The window keeps its top-left corner, so the room it has runs from there to the
-        // screen's right and bottom edges, frame and title bar counted; before its first
-        // showing it will be centred, so it has the whole free area.
-        const QMargins frame = WindowFrame(this);
-        const QPoint corner =
-            isVisible() ? geometry().topLeft() - QPoint(frame.left(), frame.top()) : free.topLeft();
-        const QSize room = RoomFrom(free, frame, corner);
-        // A scroll bar needed one way takes its breadth from the other.
+    // A scroll bar needed one way takes its breadth from the other.
+    if (const std::optional<QSize> room = ClientRoom(this)) {
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox);
-        if (wanted.height() > room.height()) {
+        if (wanted.height() > room->height()) {
             wanted.rwidth() += bar;
         }
-        if (wanted.width() > room.width()) {
+        if (wanted.width() > room->width()) {
             wanted.rheight() += bar;
         }
-        const QSize least(menuSize.width(), menuSize.height() + 2 * BoardMargin);
-        // Where even the least size has no room from the corner, the window moves just as far
-        // as it must to stay on the screen.
-        const QRect placed = ClientRectFrom(free, frame, corner, wanted, least);
-        if (isVisible()) {
-            setGeometry(placed);
-        } else {
-            resize(placed.size());
-        }
     }
+    FitWindow(this, wanted, QSize(menuSize.width(), menuSize.height() + 2 * BoardMargin));
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
