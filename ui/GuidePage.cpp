@@ -71,7 +71,9 @@ constexpr TParagraph Guide[] = {
     {TStyle::Text, "Leertaste, Pfeile, Pos1, Ende, + und − gelten, wenn ein Brett oder nichts "
                    "den Fokus hat. Mit Tab geht es von Knopf zu Knopf; ein Knopf, ein Kästchen, "
                    "eine Auswahl oder ein Schieber mit dem Fokus nimmt Leertaste und Pfeile "
-                   "selbst, wie überall. Die Tasten mit Strg und F1 gelten immer."},
+                   "selbst, wie überall. Die Tasten mit Strg und F1 gelten immer, ebenso Alt mit "
+                   "dem unterstrichenen Buchstaben eines Knopfs oder Kästchens (Alt+A spielt ab "
+                   "und hält an, Alt+Z stellt ein zweites Brett daneben)."},
 
     {TStyle::Heading, "Die Farben"},
     {TStyle::Text, "Weiß ist offen, Schwarz eine Wand. Hellblau ist ein Feld auf dem Weg der "

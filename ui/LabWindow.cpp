@@ -81,8 +81,8 @@ QWidget* Swatch(const QColor& colour, const QString& name, bool ring, int size, 
 }
 
 // The play button says what it does, in either state as wide.
-const QString PlayText = QStringLiteral("▶ Abspielen · Leertaste");
-const QString PauseText = QStringLiteral("❚❚ Anhalten · Leertaste");
+const QString PlayText = QStringLiteral("▶ &Abspielen · Leertaste");
+const QString PauseText = QStringLiteral("❚❚ &Anhalten · Leertaste");
 
 // The text sizes Ctrl++ and Ctrl+- step through.
 constexpr std::int32_t TextSizes[] = {75, 90, 100, 110, 125, 150, 175, 200, 250};

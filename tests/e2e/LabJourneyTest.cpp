@@ -1,5 +1,9 @@
 // A class opens the search lab on the example maze: plays, pauses, steps back, compares all
-// searches, and the main window's own search afterwards finds the board and the count untouched.
+// searches, and the main window's own search afterwards finds the board and the count untouched;
+// on a projector's screen the lab with two boards stands whole inside it.
+#include <QColor>
+#include <QDir>
+#include <QImage>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -86,6 +90,91 @@ TEST(LabJourney, PlayPauseStepBackAndCompareOnACopyOfTheBoard) {
     QThread::msleep(300);
     EXPECT_EQ(session.WindowName(window), QStringLiteral("Schritte = 4487"));
 }
+
+struct TScreen {
+    int width;
+    int height;
+};
+
+class LabOnAProjector : public ::testing::TestWithParam<TScreen> {};
+
+// How many pixels of this colour the screenshot shows in the rectangle.
+long Pixels(const QImage& shot, const QRect& area, QRgb rgb) {
+    long count = 0;
+    const QRect inside = area.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            count += (shot.pixel(x, y) & 0xFFFFFF) == rgb ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Under openbox on a projector's screen: the lab with two boards and the prediction, its frame
+// and title bar on the screen, both boards playing. GANGFLUR_SCREENSHOTS names a folder for the
+// pictures, to be looked at.
+TEST_P(LabOnAProjector, TwoBoardsStandWholeOnTheScreenAndPlay) {
+    const TScreen screen = GetParam();
+    TXSession session(screen.width, screen.height);
+    ASSERT_TRUE(session.ServerRunning()) << "Xvfb did not start";
+    ASSERT_TRUE(session.StartWindowManager()) << "openbox did not start";
+    const QString window = session.StartProgram();
+    ASSERT_FALSE(window.isEmpty());
+    const QByteArray display = session.Display().toLocal8Bit();
+    session.Keys(window, {"alt+e", "4"});
+    session.Keys(window, {"alt+s", "l"});
+    const QString lab = session.WaitForWindow(QStringLiteral("Suchlabor"));
+    ASSERT_FALSE(lab.isEmpty()) << "the lab did not open";
+    // "Zwei Bretter" and "Vorhersage" by their underlined letters.
+    session.Keys(lab, {"alt+z", "alt+h"});
+    QThread::msleep(500);
+
+    TFrontWindow frame;
+    for (int waited = 0; waited < 3000; waited += 100) {
+        frame = FramedGeometry(display.constData(), lab.toULong());
+        if (frame.width > 0 && frame.x >= 0 && frame.y >= 0 &&
+            frame.x + frame.width <= screen.width && frame.y + frame.height <= screen.height) {
+            break;
+        }
+        QThread::msleep(100);
+    }
+    const QRect framed(frame.x, frame.y, frame.width, frame.height);
+    EXPECT_TRUE(QRect(0, 0, screen.width, screen.height).contains(framed))
+        << "frame " << frame.width << "x" << frame.height << "+" << frame.x << "+" << frame.y;
+    const QRect client = session.WindowGeometry(lab);
+    EXPECT_GT(frame.height, client.height()) << "the lab has no title bar";
+
+    const QImage before = session.Screenshot();
+    ASSERT_FALSE(before.isNull()) << "no screenshot";
+    // "Abspielen" by its letter, and paused again a second and a half later.
+    session.Keys(lab, {"alt+a"});
+    QThread::msleep(1500);
+    session.Keys(lab, {"alt+a"});
+    QThread::msleep(300);
+    const QImage after = session.Screenshot();
+    ASSERT_FALSE(after.isNull()) << "no screenshot";
+    if (const QByteArray folder = qgetenv("GANGFLUR_SCREENSHOTS"); !folder.isEmpty()) {
+        after.save(
+            QDir(QString::fromLocal8Bit(folder))
+                .filePath(QStringLiteral("lab-%1x%2.png").arg(screen.width).arg(screen.height)));
+    }
+    // Each half of the lab, a board each, gained cells on the way or done with.
+    const QRect left(client.left(), client.top(), client.width() / 2, client.height());
+    const QRect right(client.left() + client.width() / 2, client.top(), client.width() / 2,
+                      client.height());
+    for (const auto& [half, name] : {std::pair{left, "left"}, std::pair{right, "right"}}) {
+        EXPECT_GT(Pixels(after, half, Aqua) + Pixels(after, half, Red),
+                  Pixels(before, half, Aqua) + Pixels(before, half, Red) + 50)
+            << "the " << name << " board did not play";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LabOnAProjector,
+                         ::testing::Values(TScreen{1024, 768}, TScreen{1280, 720}),
+                         [](const ::testing::TestParamInfo<TScreen>& shown) {
+                             return std::to_string(shown.param.width) + "x" +
+                                    std::to_string(shown.param.height);
+                         });
 
 } // namespace
 } // namespace gangflur::e2e

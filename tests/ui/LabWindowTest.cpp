@@ -182,7 +182,7 @@ private slots:
         QVERIFY(lab != nullptr);
         QTest::keyClick(Board(lab), Qt::Key_Space);
         QVERIFY(lab->Clock().IsPlaying());
-        QVERIFY(lab->PlayButton->text().startsWith(QStringLiteral("❚❚ Anhalten")));
+        QVERIFY(lab->PlayButton->text().startsWith(QStringLiteral("❚❚ &Anhalten")));
         QTest::keyClick(Board(lab), Qt::Key_Space);
         QVERIFY(!lab->Clock().IsPlaying());
         QCOMPARE(lab->Clock().Speed(), 10);
