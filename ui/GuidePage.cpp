@@ -169,7 +169,9 @@ std::string GuidePageRtf() {
                    "\\par\n";
             break;
         case TStyle::Text:
-            rtf += "\\pard\\plain\\f0\\fs24 " + Escaped(paragraph.text) + "\\par\n";
+            // A small empty paragraph after each keeps them apart.
+            rtf += "\\pard\\plain\\f0\\fs24 " + Escaped(paragraph.text) +
+                   "\\par\n\\plain\\f0\\fs12\\par\n";
             break;
         case TStyle::Key: {
             const std::size_t colon = paragraph.text.find(": ");
