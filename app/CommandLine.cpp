@@ -11,6 +11,18 @@ namespace gangflur {
 
 namespace {
 
+// The ids of every value, "a, b und c", for a message that names what is known.
+template <class TValues, class TId> std::string KnownIds(const TValues& values, TId id) {
+    std::string known;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        known += (i == 0                   ? ""
+                  : i + 1 == values.size() ? " und "
+                                           : ", ") +
+                 std::string(id(values[i]));
+    }
+    return known;
+}
+
 // The options every Qt program knows, which the toolkit takes out of the arguments itself. Qt
 // accepts them with one dash or two.
 enum class TValue {
@@ -234,15 +246,8 @@ TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
     }
     const std::optional<TMazeGenerator> generator = GeneratorFromId(*raw.generate);
     if (!generator) {
-        std::string known;
-        for (const TMazeGenerator each : AllGenerators) {
-            known += (known.empty()                  ? ""
-                      : each == AllGenerators.back() ? " und "
-                                                     : ", ") +
-                     std::string(GeneratorId(each));
-        }
-        return bad("Unbekanntes Verfahren " + Quoted(*raw.generate) + ": bekannt sind " + known +
-                   ".");
+        return bad("Unbekanntes Verfahren " + Quoted(*raw.generate) + ": bekannt sind " +
+                   KnownIds(AllGenerators, GeneratorId) + ".");
     }
     line.generator = *generator;
     if (raw.seed) {
@@ -363,8 +368,8 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
     if (search) {
         const std::optional<TLabAlgorithm> algorithm = AlgorithmFromId(*search);
         if (!algorithm) {
-            return Failed("Unbekannter Algorithmus " + Quoted(*search) +
-                              ": bekannt sind dfs, bfs, astar, right-hand und left-hand.",
+            return Failed("Unbekannter Algorithmus " + Quoted(*search) + ": bekannt sind " +
+                              KnownIds(AllLabAlgorithms, AlgorithmId) + ".",
                           TAction::BadValue);
         }
         line.algorithm = *algorithm;

@@ -1,4 +1,5 @@
-// A board as a value: its cells and its highest row and column, every access checked.
+// A board as a value: its cells, what entering each costs, and its highest row and column, every
+// access checked.
 #include "core/Board.h"
 
 #include <algorithm>
@@ -23,9 +24,20 @@ TBoard::TBoard(std::int32_t maxRow, std::int32_t maxCol)
 
 TBoard TBoard::FromGrid() {
     TBoard board(gangflur::MaxRow, gangflur::MaxCol);
+    bool costs = false;
     for (std::int32_t row = 0; row <= gangflur::MaxRow; ++row) {
         const auto cells = Grid.Row(row);
         std::copy_n(cells.begin(), board.Width(), board.fCells.begin() + board.Index(row, 0));
+        const auto rowCosts = GridCosts.Row(row);
+        costs = costs || std::any_of(rowCosts.begin(), rowCosts.begin() + board.Width(),
+                                     [](std::uint8_t cost) { return cost > 1; });
+    }
+    if (costs) {
+        board.fCosts.resize(board.fCells.size());
+        for (std::int32_t row = 0; row <= gangflur::MaxRow; ++row) {
+            std::copy_n(GridCosts.Row(row).begin(), board.Width(),
+                        board.fCosts.begin() + board.Index(row, 0));
+        }
     }
     return board;
 }
@@ -37,6 +49,10 @@ void TBoard::ApplyToGrid() const {
         const auto from = fCells.begin() + Index(row, 0);
         std::transform(from, from + Width(), Grid.Row(row).begin(),
                        [](TCellState state) { return state == cellWall ? cellWall : cellOpen; });
+        const auto costs = GridCosts.Row(row);
+        for (std::int32_t col = 0; col <= fMaxCol; ++col) {
+            costs[static_cast<std::size_t>(col)] = static_cast<std::uint8_t>(Cost(row, col));
+        }
     }
 }
 
@@ -45,6 +61,67 @@ std::int32_t TBoard::Index(std::int32_t row, std::int32_t col) const {
         throw ERangeError();
     }
     return row * Width() + col;
+}
+
+void TBoard::SetCost(std::int32_t row, std::int32_t col, std::int32_t cost) {
+    const auto index = static_cast<std::size_t>(Index(row, col));
+    cost = std::clamp(cost, 1, 9);
+    if (fCosts.empty()) {
+        if (cost == 1) {
+            return;
+        }
+        fCosts.assign(fCells.size(), 1);
+    }
+    fCosts[index] = static_cast<std::uint8_t>(cost);
+}
+
+void TBoard::MakeWall(std::int32_t row, std::int32_t col) {
+    (*this)(row, col) = cellWall;
+    SetCost(row, col, 1);
+}
+
+void TBoard::MakeOpen(std::int32_t row, std::int32_t col) {
+    (*this)(row, col) = cellOpen;
+    SetCost(row, col, 1);
+}
+
+bool TBoard::HasCosts() const {
+    for (std::size_t i = 0; i < fCosts.size(); ++i) {
+        if (fCosts[i] > 1 && fCells[i] != cellWall) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::uint8_t> TBoard::CostsByCell() const {
+    if (!HasCosts()) {
+        return {};
+    }
+    std::vector<std::uint8_t> costs(fCosts);
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        costs[i] = fCells[i] == cellWall ? 1 : costs[i];
+    }
+    return costs;
+}
+
+bool TBoard::operator==(const TBoard& other) const {
+    if (fMaxRow != other.fMaxRow || fMaxCol != other.fMaxCol || fCells != other.fCells) {
+        return false;
+    }
+    if (fCosts.empty() && other.fCosts.empty()) {
+        return true;
+    }
+    // The costs as Cost() gives them: 1 for walls and where none are kept.
+    const auto costAt = [](const TBoard& board, std::size_t i) -> std::uint8_t {
+        return board.fCosts.empty() || board.fCells[i] == cellWall ? 1 : board.fCosts[i];
+    };
+    for (std::size_t i = 0; i < fCells.size(); ++i) {
+        if (costAt(*this, i) != costAt(other, i)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TBoard::ClearMarks() {

@@ -7,19 +7,20 @@ namespace gangflur {
 
 namespace {
 
-constexpr std::array<const char*, 7> Headings = {
+constexpr std::array<const char*, 8> Headings = {
     "Algorithmus", "Reihenfolge", "Ziel erreicht", "Felder betreten",
-    "Weglänge",    "Schritte",    "Größte Liste",
+    "Weglänge",    "Schritte",    "Größte Liste",  "Kosten des Weges",
 };
 
-std::array<std::string, 7> Fields(const TComparisonRow& row) {
+std::array<std::string, 8> Fields(const TComparisonRow& row) {
     return {std::string(AlgorithmId(row.algorithm)),
             HasOrder(row.algorithm) ? std::to_string(row.order) : "",
             row.stats.reached ? "ja" : "nein",
             std::to_string(row.stats.cellsEntered),
             std::to_string(row.stats.wayLength),
             std::to_string(row.stats.steps),
-            std::to_string(row.stats.largestList)};
+            std::to_string(row.stats.largestList),
+            std::to_string(row.stats.wayCost)};
 }
 
 // Characters, not bytes: the headings hold umlauts.
@@ -49,7 +50,7 @@ std::string ComparisonCsv(const std::vector<TComparisonRow>& rows) {
 }
 
 std::string ComparisonTable(const std::vector<TComparisonRow>& rows) {
-    std::array<std::size_t, 7> widths{};
+    std::array<std::size_t, Headings.size()> widths{};
     for (std::size_t i = 0; i < Headings.size(); ++i) {
         widths[i] = Width(Headings[i]);
     }

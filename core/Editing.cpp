@@ -12,6 +12,8 @@ void ToggleCellAt(THost& host, std::int32_t x, std::int32_t y) {
     const std::int32_t row = CheckedDiv(y, cellSize);
     TCellState& cell = Grid(row, col);
     cell = cell == cellWall ? cellOpen : cellWall;
+    // A wall costs nothing, and a cell made open again costs 1.
+    GridCosts(row, col) = 1;
     host.LayoutAndDraw();
 }
 

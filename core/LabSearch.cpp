@@ -45,8 +45,22 @@ public:
                            fCells.begin() + At(row, 0).index,
                            [](TCellState state) { return static_cast<std::uint16_t>(state); });
         }
+        if (trace.initial.HasCosts()) {
+            fCosts.assign(fCells.size(), 1);
+            for (std::int32_t row = 0; row <= trace.initial.MaxRow(); ++row) {
+                for (std::int32_t col = 0; col <= trace.initial.MaxCol(); ++col) {
+                    fCosts[static_cast<std::size_t>(At(row, col).index)] =
+                        static_cast<std::uint8_t>(trace.initial.Cost(row, col));
+                }
+            }
+        }
         trace.changes.reserve(changesPerCell * cells.size() + 1);
         trace.steps.reserve(stepsPerCell * cells.size() + 1);
+    }
+
+    // What entering the cell costs: 1 on a board without costs.
+    std::int32_t Cost(const TAt& at) const {
+        return fCosts.empty() ? 1 : fCosts[static_cast<std::size_t>(at.index)];
     }
 
     std::size_t Size() const { return fCells.size(); }
@@ -106,6 +120,7 @@ private:
     // Two bytes, not one: stores through a byte may alias anything, and the compiler would then
     // load the trace's vectors anew after every store.
     std::vector<std::uint16_t> fCells;
+    std::vector<std::uint8_t> fCosts; // framed as fCells; empty on a board without costs
 };
 
 // The order's four directions.
@@ -177,6 +192,13 @@ void RunDfs(TTrace& trace, std::int32_t order) {
         stats.reached = true;
         stats.wayLength = static_cast<std::int32_t>(stack.size()) + 1;
         board.NoteListSize(stack.size() + 1);
+        // The way is the stack and the target; the start's own cost is never paid.
+        if (!stack.empty()) {
+            stats.wayCost = board.Cost(board.Target());
+            for (std::size_t i = 1; i < stack.size(); ++i) {
+                stats.wayCost += board.Cost(stack[i].at);
+            }
+        }
     }
 }
 
@@ -196,16 +218,26 @@ public:
             return false;
         }
         step.event = TStepEvent::Target;
+        const auto [length, cost] = PaintWayBack(at, fBoard.At(0, 0));
+        fTrace.stats.reached = true;
+        fTrace.stats.wayLength = length;
+        fTrace.stats.wayCost = cost;
+        return true;
+    }
+
+    // Paints the way from the cell back along where each cell was reached from, up to the
+    // root; returns its cells, both ends included, and the costs of all of them but the root.
+    std::pair<std::int32_t, std::int32_t> PaintWayBack(TAt at, const TAt& root) {
         std::int32_t length = 1;
+        std::int32_t cost = 0;
         fBoard.Set(at, cellVisited);
-        for (TAt back = at; back != fBoard.At(0, 0); ++length) {
+        for (TAt back = at; back != root; ++length) {
+            cost += fBoard.Cost(back);
             const std::uint8_t cameBy = fBoard.CameBy(back);
             back = fBoard.Neighbour(back, static_cast<std::uint8_t>((cameBy + 2) % 4));
             fBoard.Set(back, cellVisited);
         }
-        fTrace.stats.reached = true;
-        fTrace.stats.wayLength = length;
-        return true;
+        return {length, cost};
     }
 
     // Puts the neighbour into the list, reached in the given direction; returns the change.
@@ -267,8 +299,10 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     }
 }
 
-void RunAStar(TTrace& trace, std::int32_t order) {
+// A*, Dijkstra and the greedy search: one open list, ordered as keyKind says.
+void RunBestFirst(TTrace& trace, std::int32_t order, TOpenKeys keyKind) {
     trace.list = TListKind::Open;
+    trace.keyKind = keyKind;
     TListSearch search(trace);
     if (!search.PutStart()) {
         return;
@@ -279,26 +313,31 @@ void RunAStar(TTrace& trace, std::int32_t order) {
         return static_cast<std::uint64_t>((board.Target().Row() - at.Row()) +
                                           (board.Target().Col() - at.Col()));
     };
-    // A key orders by f, then h, then the change that entered the cell: f < 2^21 and h < 2^11
-    // on a board of at most 501 x 501 cells.
+    // f < 2^22 and h < 2^10 on a board of at most 501 x 501 cells costing at most 9 each.
     const auto key = [&](std::int32_t g, const TAt& at, std::int32_t change) {
-        return (static_cast<std::uint64_t>(g) + h(at)) << 43 | h(at) << 32 |
-               static_cast<std::uint64_t>(change);
+        const auto entry = static_cast<std::uint32_t>(change);
+        switch (keyKind) {
+        case TOpenKeys::Dijkstra:
+            return LowKey(static_cast<std::uint64_t>(g), entry);
+        case TOpenKeys::Greedy:
+            return LowKey(h(at), entry);
+        default:
+            return AStarKey(static_cast<std::uint64_t>(g), h(at), entry);
+        }
     };
-    // A key for every change, kept in step with the changes; a waiting cell's g is its key's f
-    // less its h.
+    // A key for every change, kept in step with the changes.
     std::vector<std::uint64_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     const auto noKeysUpTo = [&] { keys.resize(trace.changes.size(), 0); };
-    const auto g = [&](const TAt& at, std::int32_t change) {
-        return static_cast<std::int32_t>((keys[static_cast<std::size_t>(change)] >> 43) - h(at));
-    };
+    // The g of each cell's newest entry; the greedy search needs none, but keeps it alike.
+    std::vector<std::int32_t> gOf(board.Size(), 0);
     std::vector<std::int32_t> entered(board.Size(), -1); // the change of the cell's newest entry
     entered[static_cast<std::size_t>(board.At(0, 0).index)] = 0;
     keys.push_back(key(0, board.At(0, 0), 0));
     // A min-heap of (key, cell); an entry made stale by a newer one for its cell is skipped.
     std::vector<std::pair<std::uint64_t, TAt>> open{{keys.front(), board.At(0, 0)}};
     const auto later = [](const auto& a, const auto& b) { return a.first > b.first; };
+    const bool reentered = keyKind != TOpenKeys::Greedy;
     std::size_t waiting = 1;
     while (!open.empty()) {
         std::pop_heap(open.begin(), open.end(), later);
@@ -309,7 +348,7 @@ void RunAStar(TTrace& trace, std::int32_t order) {
             continue;
         }
         --waiting;
-        const std::int32_t nextG = g(cell, change) + 1;
+        const std::int32_t g = gOf[static_cast<std::size_t>(cell.index)];
         const bool reached = search.Take(cell);
         noKeysUpTo();
         if (reached) {
@@ -318,13 +357,16 @@ void RunAStar(TTrace& trace, std::int32_t order) {
         }
         for (const std::uint8_t direction : directions) {
             const TAt next = board.Neighbour(cell, direction);
+            const std::int32_t nextG = g + board.Cost(next);
             std::int32_t& newest = entered[static_cast<std::size_t>(next.index)];
+            std::int32_t& nextOld = gOf[static_cast<std::size_t>(next.index)];
             const bool fresh = board.IsFree(next);
-            if (!fresh && !(board.State(next) == cellWaiting && nextG < g(next, newest))) {
+            if (!fresh && !(reentered && board.State(next) == cellWaiting && nextG < nextOld)) {
                 continue;
             }
             waiting += fresh ? 1 : 0;
             newest = search.Enter(next, direction);
+            nextOld = nextG;
             keys.push_back(key(nextG, next, newest));
             open.emplace_back(keys.back(), next);
             std::push_heap(open.begin(), open.end(), later);
@@ -332,6 +374,84 @@ void RunAStar(TTrace& trace, std::int32_t order) {
         board.NoteListSize(waiting);
     }
     noKeysUpTo();
+}
+
+// Breadth-first from the start and from the target, the queues taking turns.
+void RunBidirectional(TTrace& trace, std::int32_t order) {
+    trace.list = TListKind::TwoQueues;
+    trace.keyKind = TOpenKeys::Sides;
+    TListSearch search(trace);
+    TRecorder& board = search.Board();
+    const TAt start = board.At(0, 0);
+    if (board.IsTarget(start)) {
+        // One cell, start and target: the start's queue takes it, as breadth-first does.
+        if (search.PutStart()) {
+            trace.openKeys.assign(trace.changes.size(), LowKey(0, 0));
+            search.Take(start);
+            trace.openKeys.resize(trace.changes.size(), 0);
+            board.NoteListSize(0);
+        }
+        return;
+    }
+    if (!search.PutStart()) {
+        return;
+    }
+    const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
+    const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
+    // Which side has seen a cell: 0 none, 1 the start's, 2 the target's.
+    std::vector<std::uint8_t> seenBy(board.Size(), 0);
+    std::array<std::unique_ptr<TAt[]>, 2> queues{std::make_unique_for_overwrite<TAt[]>(cells),
+                                                 std::make_unique_for_overwrite<TAt[]>(cells)};
+    std::array<std::size_t, 2> head{0, 0};
+    std::array<std::size_t, 2> tail{0, 0};
+    std::vector<std::uint64_t>& keys = trace.openKeys;
+    keys.reserve(trace.changes.capacity());
+    const auto put = [&](const TAt& at, std::size_t side, std::int32_t change) {
+        seenBy[static_cast<std::size_t>(at.index)] = static_cast<std::uint8_t>(side + 1);
+        queues[side][tail[side]++] = at;
+        keys.resize(trace.changes.size(), 0);
+        keys[static_cast<std::size_t>(change)] = LowKey(side, static_cast<std::uint32_t>(change));
+    };
+    put(start, 0, 0);
+    put(board.Target(), 1, search.Enter(board.Target(), NoDirection));
+    const auto waiting = [&] { return tail[0] - head[0] + tail[1] - head[1]; };
+    for (std::size_t side = 0;; side = 1 - side) {
+        if (head[side] == tail[side]) {
+            break;
+        }
+        const TAt cell = queues[side][head[side]++];
+        TTraceStep& step = board.BeginStep(cell, TStepEvent::Taken);
+        board.Set(cell, cellDeadEnd);
+        ++trace.stats.cellsEntered;
+        for (const std::uint8_t direction : directions) {
+            const TAt next = TRecorder::Neighbour(cell, direction);
+            const std::uint8_t seen = seenBy[static_cast<std::size_t>(next.index)];
+            if (seen == 2 - side) {
+                // The other side was here: its way and this side's make the whole way.
+                step.event = TStepEvent::Target;
+                step.direction = direction;
+                const TAt fromStart = side == 0 ? cell : next;
+                const TAt fromTarget = side == 0 ? next : cell;
+                const auto [startLength, startCost] = search.PaintWayBack(fromStart, start);
+                const auto [targetLength, targetCost] =
+                    search.PaintWayBack(fromTarget, board.Target());
+                // Each way back counts its cells but its root: the start's is never paid, the
+                // target's is.
+                trace.stats.reached = true;
+                trace.stats.wayLength = startLength + targetLength;
+                trace.stats.wayCost = startCost + targetCost + board.Cost(board.Target());
+                keys.resize(trace.changes.size(), 0);
+                board.NoteListSize(waiting());
+                return;
+            }
+            if (seen == 0 && board.IsFree(next)) {
+                put(next, side, search.Enter(next, direction));
+            }
+        }
+        keys.resize(trace.changes.size(), 0);
+        board.NoteListSize(waiting());
+    }
+    keys.resize(trace.changes.size(), 0);
 }
 
 void RunFollower(TTrace& trace, bool rightHand) {
@@ -405,6 +525,9 @@ void RunFollower(TTrace& trace, bool rightHand) {
             step.event = TStepEvent::Target;
             stats.reached = true;
             stats.wayLength = static_cast<std::int32_t>(way.size());
+            for (std::size_t i = 1; i < way.size(); ++i) {
+                stats.wayCost += board.Cost(way[i]);
+            }
             return;
         }
     }
@@ -423,6 +546,9 @@ constexpr TNamedValue<TLabAlgorithm> Texts[] = {
     {TLabAlgorithm::Dfs, "dfs", "Tiefensuche"},
     {TLabAlgorithm::Bfs, "bfs", "Breitensuche"},
     {TLabAlgorithm::AStar, "astar", "A*"},
+    {TLabAlgorithm::Dijkstra, "dijkstra", "Dijkstra"},
+    {TLabAlgorithm::Greedy, "greedy", "Gierige Bestensuche"},
+    {TLabAlgorithm::Bidirectional, "bidirectional", "Breitensuche von beiden Seiten"},
     {TLabAlgorithm::RightHand, "right-hand", "Rechte Hand"},
     {TLabAlgorithm::LeftHand, "left-hand", "Linke Hand"},
 };
@@ -441,6 +567,11 @@ std::string_view AlgorithmName(TLabAlgorithm algorithm) {
     return EntryOf(Texts, algorithm).name;
 }
 
+bool UsesCosts(TLabAlgorithm algorithm) {
+    return algorithm == TLabAlgorithm::AStar || algorithm == TLabAlgorithm::Dijkstra ||
+           algorithm == TLabAlgorithm::Greedy;
+}
+
 bool HasOrder(TLabAlgorithm algorithm) {
     return algorithm != TLabAlgorithm::RightHand && algorithm != TLabAlgorithm::LeftHand;
 }
@@ -457,6 +588,7 @@ void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t ord
     trace.changes.clear();
     trace.steps.clear();
     trace.openKeys.clear();
+    trace.keyKind = TOpenKeys::None;
     trace.stats = {};
     const std::int32_t orderUsed = order >= 2 && order <= 8 ? order : 1;
     switch (algorithm) {
@@ -467,7 +599,16 @@ void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t ord
         RunBfs(trace, orderUsed);
         break;
     case TLabAlgorithm::AStar:
-        RunAStar(trace, orderUsed);
+        RunBestFirst(trace, orderUsed, TOpenKeys::AStar);
+        break;
+    case TLabAlgorithm::Dijkstra:
+        RunBestFirst(trace, orderUsed, TOpenKeys::Dijkstra);
+        break;
+    case TLabAlgorithm::Greedy:
+        RunBestFirst(trace, orderUsed, TOpenKeys::Greedy);
+        break;
+    case TLabAlgorithm::Bidirectional:
+        RunBidirectional(trace, orderUsed);
         break;
     case TLabAlgorithm::RightHand:
         RunFollower(trace, true);
@@ -498,8 +639,12 @@ std::vector<TComparisonRow> CompareSearches(const TBoard& board) {
 }
 
 std::string DescribeStep(const TTrace& trace, std::int32_t step) {
-    const std::string listName =
-        trace.list == TListKind::Open ? "der offenen Liste" : "der Schlange";
+    // From both ends the sides take turns, the start's first: odd steps are the start's.
+    const bool targetSide = trace.list == TListKind::TwoQueues && step > 0 && step % 2 == 0;
+    const std::string listName = trace.list == TListKind::Open        ? "der offenen Liste"
+                                 : trace.list != TListKind::TwoQueues ? "der Schlange"
+                                 : targetSide                         ? "der Schlange vom Ziel"
+                                                                      : "der Schlange vom Start";
     if (step <= 0) {
         if (trace.StepCount() == 0 && !trace.stats.reached) {
             return trace.initial(0, 0) == cellWall
@@ -550,13 +695,25 @@ std::string DescribeStep(const TTrace& trace, std::int32_t step) {
         text += move + "zurück auf Feld " + cell + ", " + Cells(count, "Feld", "Felder") +
                 " aufgegeben";
         break;
-    case TStepEvent::Target:
-        text +=
-            (follower                         ? move + "aufs Ziel " + cell
-             : trace.list == TListKind::Stack ? "Ziel " + cell + " erreicht"
-                                              : "Ziel " + cell + " aus " + listName + " genommen") +
-            ", der Weg hat " + Cells(count, "Feld", "Felder") + ".";
-        return text;
+    case TStepEvent::Target: {
+        if (trace.list == TListKind::TwoQueues && at.direction != NoDirection) {
+            const std::int32_t row = at.row + Compass[at.direction].rowStep;
+            const std::int32_t col = at.col + Compass[at.direction].colStep;
+            text += "Feld " + cell + " aus " + listName + " genommen, sein Nachbar " +
+                    CellText(row, col) + " ist schon von der Suche vom " +
+                    (targetSide ? "Start" : "Ziel") + " gefunden: die Wege treffen sich";
+        } else {
+            text += follower ? move + "aufs Ziel " + cell
+                    : trace.list == TListKind::Stack
+                        ? "Ziel " + cell + " erreicht"
+                        : "Ziel " + cell + " aus " + listName + " genommen";
+        }
+        text += ", der Weg hat " + Cells(count, "Feld", "Felder");
+        if (trace.initial.HasCosts()) {
+            text += " und kostet " + std::to_string(trace.stats.wayCost);
+        }
+        return text + ".";
+    }
     }
     if (trace.list == TListKind::Stack) {
         if (count > 0) {

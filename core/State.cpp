@@ -6,6 +6,7 @@
 namespace gangflur {
 
 TGrid Grid;
+TCostGrid GridCosts;
 
 std::int32_t FieldSize = 16;
 std::int32_t MaxRow = 40;
@@ -23,6 +24,7 @@ std::int32_t BallTopOffset = 0;
 
 void ResetState() {
     Grid.ClearAll();
+    GridCosts.ClearAll();
     FieldSize = 16;
     MaxRow = 40;
     MaxCol = 60;
@@ -46,6 +48,8 @@ void ClearBoard() {
     for (std::int32_t row = 0; row <= MaxRow; ++row) {
         const auto cells = Grid.Row(row);
         std::fill_n(cells.begin(), MaxCol + 1, cellOpen);
+        const auto costs = GridCosts.Row(row);
+        std::fill_n(costs.begin(), MaxCol + 1, std::uint8_t{1});
     }
 }
 

@@ -59,6 +59,41 @@ private:
 
 extern TGrid Grid;
 
+// What entering each cell of the store costs, 1 to 9, for the lab's searches and the
+// worksheets' solutions; the program's own commands pay no heed to it. A wall's entry is 1, and
+// every cell costs 1 until terrain is laid or loaded.
+class TCostGrid {
+public:
+    std::uint8_t& operator()(std::int32_t row, std::int32_t col) { return fCosts[Index(row, col)]; }
+    std::uint8_t operator()(std::int32_t row, std::int32_t col) const {
+        return fCosts[Index(row, col)];
+    }
+    // A whole row of the store; the row is checked, the columns are not.
+    std::span<std::uint8_t, TGrid::Size> Row(std::int32_t row) {
+        return std::span<std::uint8_t, TGrid::Size>(&fCosts[Index(row, 0)], TGrid::Size);
+    }
+    std::span<const std::uint8_t, TGrid::Size> Row(std::int32_t row) const {
+        return std::span<const std::uint8_t, TGrid::Size>(&fCosts[Index(row, 0)], TGrid::Size);
+    }
+    void ClearAll() { fCosts.fill(1); }
+
+private:
+    static std::size_t Index(std::int32_t row, std::int32_t col) {
+        if (!TGrid::Contains(row, col)) {
+            throw ERangeError();
+        }
+        return static_cast<std::size_t>(row) * TGrid::Size + static_cast<std::size_t>(col);
+    }
+
+    std::array<std::uint8_t, static_cast<std::size_t>(TGrid::Size)* TGrid::Size> fCosts = [] {
+        std::array<std::uint8_t, static_cast<std::size_t>(TGrid::Size) * TGrid::Size> ones{};
+        ones.fill(1);
+        return ones;
+    }();
+};
+
+extern TCostGrid GridCosts;
+
 extern std::int32_t FieldSize;   // edge of a cell in pixels before screen scaling
 extern std::int32_t MaxRow;      // highest row index of the board
 extern std::int32_t MaxCol;      // highest column index of the board
@@ -75,10 +110,10 @@ extern std::int32_t SeedValue;   // state of the random source, used unsigned in
 extern std::int32_t BallLeftOffset;
 extern std::int32_t BallTopOffset;
 
-// Restores every start value, the whole store open included.
+// Restores every start value, the whole store open and at cost 1 included.
 void ResetState();
 
-// Every cell of the board in use (rows 0..MaxRow, columns 0..MaxCol) becomes open.
+// Every cell of the board in use (rows 0..MaxRow, columns 0..MaxCol) becomes open, at cost 1.
 void ClearBoard();
 
 } // namespace gangflur

@@ -25,6 +25,19 @@ std::uint64_t TTrace::ListKey(std::int32_t change) const {
     return openKeys.at(static_cast<std::size_t>(change));
 }
 
+std::optional<std::int32_t> TTrace::EntryValue(std::int32_t change) const {
+    if (keyKind == TOpenKeys::None) {
+        return std::nullopt;
+    }
+    const std::uint64_t key = ListKey(change);
+    if (keyKind != TOpenKeys::AStar) {
+        return static_cast<std::int32_t>(key >> 32);
+    }
+    const TCellChange& made = changes.at(static_cast<std::size_t>(change));
+    const std::int32_t h = (initial.MaxRow() - made.Row()) + (initial.MaxCol() - made.Col());
+    return static_cast<std::int32_t>(key >> 42) - h;
+}
+
 std::int32_t TTrace::ChangedInStep(std::int32_t step, TCellState state) const {
     std::int32_t count = 0;
     for (std::int32_t i = FirstChange(step); i < FirstChange(step + 1); ++i) {

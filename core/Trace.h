@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,11 @@ enum class TStepEvent : std::uint8_t {
     Wall,     // ... called on a wall
     Marked,   // ... called on a cell it had already entered
     Outside,  // ... called beyond the board's edge
-    Taken,    // breadth-first or A*: a cell taken from the list
+    Taken,    // a list search: a cell taken from the list
     Moved,    // a wall follower stepped onto a new cell
     Returned, // ... stepped back onto its way, giving up what lay after it
-    Target,   // the target reached
+    Target,   // the target reached; from both ends: the two ways joined, the step's direction
+              // pointing to the cell of the other side
     Carved,   // a maze generator joined a room (or the target) to the maze
     Walled,   // recursive division drew a wall, with one gap
 };
@@ -58,11 +60,29 @@ inline constexpr std::uint8_t NoDirection = 0xFF;
 // order they joined it (newest on top), those of the queue oldest first, and those of the open
 // list by their keys.
 enum class TListKind : std::uint8_t {
-    Stack, // depth-first: the cells on the way
-    Queue, // breadth-first: the waiting cells
-    Open,  // A*: the waiting cells
-    Way,   // wall followers: the cells on the way
+    Stack,     // depth-first: the cells on the way
+    Queue,     // breadth-first: the waiting cells
+    Open,      // A*, Dijkstra, greedy best-first: the waiting cells
+    Way,       // wall followers: the cells on the way
+    TwoQueues, // breadth-first from both ends: the waiting cells of either side
 };
+
+// How an open list orders its entries, and what its keys hold: every key is a 64-bit number,
+// smaller first, the change that made the entry in its lowest 32 bits.
+enum class TOpenKeys : std::uint8_t {
+    None,     // no open list
+    AStar,    // f = g + h in bits 42..63, h in 32..41
+    Dijkstra, // g in bits 32..63
+    Greedy,   // h in bits 32..63
+    Sides,    // from both ends: the side (0 the start's, 1 the target's) in bits 32..63
+};
+
+inline constexpr std::uint64_t AStarKey(std::uint64_t g, std::uint64_t h, std::uint32_t change) {
+    return (g + h) << 42 | h << 32 | change;
+}
+inline constexpr std::uint64_t LowKey(std::uint64_t high, std::uint32_t change) {
+    return high << 32 | change;
+}
 
 // The state of the cells in the list.
 inline TCellState ListState(TListKind list) {
@@ -75,6 +95,7 @@ struct TSearchStats {
     std::int32_t wayLength = 0;    // cells, start and target included; 0 when not reached
     std::int32_t steps = 0;
     std::int32_t largestList = 0; // the list's greatest length after a step
+    std::int32_t wayCost = 0;     // the costs of the way's cells but the start; 0 when not reached
 
     bool operator==(const TSearchStats&) const = default;
 };
@@ -85,9 +106,10 @@ struct TTrace {
     // The changes before step 1 (step 0: the start put into the list), then those of each step.
     std::vector<TCellChange> changes;
     std::vector<TTraceStep> steps; // steps[k - 1] is step k
-    // A*: for each change that puts a cell into the open list, the cell's key there (smaller
-    // first: f, then h, then the change's index); 0 for the other changes. Empty elsewhere.
+    // For each change that puts a cell into an open list (or either queue from both ends), the
+    // entry's key there, laid out as keyKind says; 0 for the other changes. Empty elsewhere.
     std::vector<std::uint64_t> openKeys;
+    TOpenKeys keyKind = TOpenKeys::None;
     TSearchStats stats;
 
     std::int32_t StepCount() const { return static_cast<std::int32_t>(steps.size()); }
@@ -95,6 +117,9 @@ struct TTrace {
     std::int32_t FirstChange(std::int32_t step) const;
     // The key of the list entry the change made: its index, or its open-list key.
     std::uint64_t ListKey(std::int32_t change) const;
+    // What the list shows beside the entry the change made: g (A*, Dijkstra), h (greedy) or
+    // the side (from both ends); none for the other lists.
+    std::optional<std::int32_t> EntryValue(std::int32_t change) const;
     // Cells given up (depth-first, followers) or added to the list (breadth-first, A*) in the
     // step 1..StepCount().
     std::int32_t ChangedInStep(std::int32_t step, TCellState state) const;

@@ -30,7 +30,9 @@ void TPlayer::SetTrace(std::shared_ptr<const TTrace> trace) {
     fListLength = 0;
     fKeyframes.clear();
     fChange = 0;
-    // Step by step, for the statistics as they stand after each step.
+    // Step by step, for the statistics as they stand after each step. A list search enters
+    // the cells it takes, which it marks done; the way it paints may hold cells it never took.
+    const bool takesFromAList = t.list != TListKind::Stack && t.list != TListKind::Way;
     std::vector<bool> entered(cells, false);
     std::int32_t enteredSoFar = 0;
     std::int32_t largestSoFar = 0;
@@ -46,7 +48,8 @@ void TPlayer::SetTrace(std::shared_ptr<const TTrace> trace) {
             if (change.State() == fListState) {
                 fEnteredBefore[static_cast<std::size_t>(fChange)] = fEntered[cell];
             }
-            if ((change.State() == cellVisited || change.State() == cellDeadEnd) &&
+            if ((change.State() == cellDeadEnd ||
+                 (change.State() == cellVisited && !takesFromAList)) &&
                 !entered[cell]) {
                 entered[cell] = true;
                 ++enteredSoFar;
@@ -152,6 +155,40 @@ void TPlayer::Redraw() {
 }
 
 std::vector<TCell> TPlayer::ListTop(std::size_t count) const {
+    return Top(count, std::nullopt);
+}
+
+std::vector<TCell> TPlayer::SideTop(std::size_t count, std::int32_t side) const {
+    return Top(count, side);
+}
+
+std::int32_t TPlayer::SideLength(std::int32_t side) const {
+    if (!fTrace || fTrace->list != TListKind::TwoQueues) {
+        return 0;
+    }
+    std::int32_t length = 0;
+    const auto cells = fBoard.Cells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i] == fListState &&
+            static_cast<std::int32_t>(fTrace->ListKey(fEntered[i]) >> 32) == side) {
+            ++length;
+        }
+    }
+    return length;
+}
+
+std::optional<std::int32_t> TPlayer::EntryValue(const TCell& cell) const {
+    if (!fTrace || !fBoard.Contains(cell.first, cell.second)) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::size_t>(fBoard.Index(cell.first, cell.second));
+    if (fBoard.Cells()[index] != fListState || fEntered[index] < 0) {
+        return std::nullopt;
+    }
+    return fTrace->EntryValue(fEntered[index]);
+}
+
+std::vector<TCell> TPlayer::Top(std::size_t count, std::optional<std::int32_t> side) const {
     if (!fTrace) {
         return {};
     }
@@ -167,6 +204,9 @@ std::vector<TCell> TPlayer::ListTop(std::size_t count) const {
         const std::uint64_t key = newestFirst ? std::numeric_limits<std::uint64_t>::max() -
                                                     static_cast<std::uint64_t>(entered)
                                               : fTrace->ListKey(entered);
+        if (side && static_cast<std::int32_t>(key >> 32) != *side) {
+            continue;
+        }
         inList.emplace_back(key, static_cast<std::int32_t>(i));
     }
     const std::size_t shown = std::min(count, inList.size());
@@ -188,6 +228,7 @@ TSearchStats TPlayer::StatsAfter(std::int32_t step) const {
     stats.steps = step;
     stats.reached = step == fTrace->StepCount() && fTrace->stats.reached;
     stats.wayLength = stats.reached ? fTrace->stats.wayLength : 0;
+    stats.wayCost = stats.reached ? fTrace->stats.wayCost : 0;
     stats.cellsEntered = fEnteredUpTo[static_cast<std::size_t>(step)];
     stats.largestList = fLargestUpTo[static_cast<std::size_t>(step)];
     return stats;

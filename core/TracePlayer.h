@@ -43,6 +43,12 @@ public:
     // stack's and the way's newest, the queue's oldest, the open list's smallest key).
     std::int32_t ListLength() const { return fListLength; }
     std::vector<TCell> ListTop(std::size_t count) const;
+    // From both ends: the first cells of one side's queue (0 the start's, 1 the target's),
+    // oldest first, and how many cells it holds.
+    std::vector<TCell> SideTop(std::size_t count, std::int32_t side) const;
+    std::int32_t SideLength(std::int32_t side) const;
+    // What the list shows beside a listed cell: its g, its h or nothing (see TTrace::EntryValue).
+    std::optional<std::int32_t> EntryValue(const TCell& cell) const;
 
     // The run's statistics as they stand after the step: reached and the way's length only at
     // the end, the cells entered and the largest list so far.
@@ -59,6 +65,8 @@ private:
     void Apply(std::int32_t change, bool draw);
     void Undo(std::int32_t change, bool draw);
     void Redraw();
+    // The first cells of the list, of one side only when side is given.
+    std::vector<TCell> Top(std::size_t count, std::optional<std::int32_t> side) const;
 
     TBoardCanvas* fCanvas;
     std::shared_ptr<const TTrace> fTrace;

@@ -33,6 +33,18 @@ bool TStagedMaze::IsWall(std::int32_t row, std::int32_t col) const {
            line[static_cast<std::size_t>(col)] == '1';
 }
 
+std::int32_t TStagedMaze::Cost(std::int32_t row, std::int32_t col) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= costRows.size() || col < 0) {
+        return 1;
+    }
+    const std::string& line = costRows[static_cast<std::size_t>(row)];
+    if (static_cast<std::size_t>(col) >= line.size()) {
+        return 1;
+    }
+    const char digit = line[static_cast<std::size_t>(col)];
+    return digit >= '1' && digit <= '9' ? digit - '0' : 1;
+}
+
 bool TMazeTextReader::Feed(std::string_view bytes) {
     // A UTF-8 byte-order mark at the very start, as a Windows editor writes it, is no text: the
     // format is single-byte text, and the first header line would show a character the user
@@ -74,7 +86,7 @@ void TMazeTextReader::ReplayMarkBytes() {
 }
 
 void TMazeTextReader::TakeCharacter(char ch) {
-    if (fLineIndex < HeaderLines.size()) {
+    if (fPhase == TPhase::Header) {
         // Leading blanks are skipped by the number's reading and do not count toward the
         // line's limit; beyond the limit they are not kept either.
         if (ch == ' ' && fLine.size() == fLeadingBlanks) {
@@ -93,16 +105,27 @@ void TMazeTextReader::TakeCharacter(char ch) {
         }
         return;
     }
-    if (fLine.size() < static_cast<std::size_t>(fHeader[2]) + 1) {
+    if (fPhase == TPhase::AfterRows) {
+        // Only a line that is "Kosten" and nothing else begins the costs.
         fLine += ch;
-        if (LastRowComplete()) {
+        if (fLine.size() > CostsLine.size() || !CostsLine.starts_with(fLine)) {
             fDone = true;
+        }
+        return;
+    }
+    if (!fSkippingLine && fLine.size() < static_cast<std::size_t>(fHeader[2]) + 1) {
+        fLine += ch;
+        if (LastLineComplete(fPhase == TPhase::Rows ? fRows : fCostRows)) {
+            // The last cost line leaves nothing to read; after the last row a "Kosten" line
+            // may still come.
+            fSkippingLine = true;
+            fDone = fPhase == TPhase::Costs;
         }
     }
 }
 
-bool TMazeTextReader::LastRowComplete() const {
-    return fLineIndex == HeaderLines.size() + static_cast<std::size_t>(fHeader[1]) &&
+bool TMazeTextReader::LastLineComplete(const std::vector<std::string>& lines) const {
+    return lines.size() == static_cast<std::size_t>(fHeader[1]) &&
            fLine.size() == static_cast<std::size_t>(fHeader[2]) + 1;
 }
 
@@ -122,13 +145,28 @@ void TMazeTextReader::EndLine() {
             fDone = true;
         } else {
             fHeader[fLineIndex] = *value;
+            if (fLineIndex + 1 == HeaderLines.size()) {
+                fPhase = TPhase::Rows;
+            }
         }
-    } else {
-        fRows.push_back(std::move(fLine));
-        if (fRows.size() == static_cast<std::size_t>(fHeader[1]) + 1) {
+    } else if (fPhase == TPhase::AfterRows) {
+        if (fLine == CostsLine) {
+            fPhase = TPhase::Costs;
+        } else {
             fDone = true;
         }
+    } else {
+        std::vector<std::string>& lines = fPhase == TPhase::Rows ? fRows : fCostRows;
+        lines.push_back(std::move(fLine));
+        if (lines.size() == static_cast<std::size_t>(fHeader[1]) + 1) {
+            if (fPhase == TPhase::Rows) {
+                fPhase = TPhase::AfterRows;
+            } else {
+                fDone = true;
+            }
+        }
     }
+    fSkippingLine = false;
     fLine.clear();
     fLeadingBlanks = 0;
     ++fLineIndex;
@@ -140,9 +178,10 @@ TStagedMaze TMazeTextReader::Finish() {
     }
     // A last line without a line end counts, also one cut off by a NUL byte or complete before
     // its end; an empty one after the last line end does not.
-    const bool rowsMissing =
-        fLineIndex < HeaderLines.size() || fRows.size() < static_cast<std::size_t>(fHeader[1]) + 1;
-    if (!fFailure && !fLine.empty() && rowsMissing) {
+    const bool linesMissing =
+        fPhase == TPhase::Header || fPhase == TPhase::Rows ||
+        (fPhase == TPhase::Costs && fCostRows.size() < static_cast<std::size_t>(fHeader[1]) + 1);
+    if (!fFailure && !fLine.empty() && linesMissing) {
         EndLine();
     }
     if (fFailure) {
@@ -157,6 +196,7 @@ TStagedMaze TMazeTextReader::Finish() {
     maze.maxRow = fHeader[1];
     maze.maxCol = fHeader[2];
     maze.rows = std::move(fRows);
+    maze.costRows = std::move(fCostRows);
     return maze;
 }
 
@@ -176,7 +216,11 @@ TBoard BoardOfMaze(const TStagedMaze& maze) {
     TBoard board(maze.maxRow, maze.maxCol);
     for (std::int32_t row = 0; row <= maze.maxRow; ++row) {
         for (std::int32_t col = 0; col <= maze.maxCol; ++col) {
-            board(row, col) = maze.IsWall(row, col) ? cellWall : cellOpen;
+            if (maze.IsWall(row, col)) {
+                board(row, col) = cellWall;
+            } else if (!maze.costRows.empty()) {
+                board.SetCost(row, col, maze.Cost(row, col));
+            }
         }
     }
     return board;
@@ -186,11 +230,28 @@ void ParseMazeText(THost& host, std::string_view text) {
     ApplyMaze(host, ReadMazeText(text));
 }
 
-std::string MazeText() {
+std::string MazeTextOf(const TBoard& board, std::int32_t fieldSize) {
     // Only walls are written: what a search or the ball marked is open in the file.
-    TBoard board = TBoard::FromGrid();
-    board.ClearMarks();
-    return StateText(board, FieldSize);
+    TBoard walls = board;
+    walls.ClearMarks();
+    std::string text = StateText(walls, fieldSize);
+    if (!walls.HasCosts()) {
+        return text;
+    }
+    text.reserve(text.size() * 2 + CostsLine.size() + 2);
+    text += CostsLine;
+    text += "\r\n";
+    for (std::int32_t row = 0; row <= walls.MaxRow(); ++row) {
+        for (std::int32_t col = 0; col <= walls.MaxCol(); ++col) {
+            text += static_cast<char>('0' + walls.Cost(row, col));
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string MazeText() {
+    return MazeTextOf(TBoard::FromGrid(), FieldSize);
 }
 
 const std::string_view StoredExampleText = "26\r\n20\r\n30\r\n"

@@ -1,5 +1,6 @@
 // The maze text format: three header lines (cell size, highest row, highest column), then a
-// line of "0" and "1" for every board row.
+// line of "0" and "1" for every board row; where some cell costs more than 1 to enter, a line
+// "Kosten" and a line of cost digits for every row follow.
 #pragma once
 
 #include <array>
@@ -29,9 +30,16 @@ struct TStagedMaze {
     // The row lines that were there, each cut to the board's width; missing lines and
     // characters read as open.
     std::vector<std::string> rows;
+    // The cost lines after "Kosten", cut likewise; a missing line or digit, or a character
+    // other than 1 to 9, reads as 1.
+    std::vector<std::string> costRows;
 
     bool IsWall(std::int32_t row, std::int32_t col) const;
+    std::int32_t Cost(std::int32_t row, std::int32_t col) const;
 };
+
+// The line after the rows that begins the costs.
+inline constexpr std::string_view CostsLine = "Kosten";
 
 // Reads a maze text piece by piece and keeps only what the board can use: the header lines (up
 // to HeaderLineLimit characters each) and the board's part of its row lines.
@@ -40,8 +48,14 @@ public:
     static constexpr std::size_t HeaderLineLimit = 1024;
 
     // Takes the next bytes of the text. Returns false once the rest can change nothing: a NUL
-    // byte ended the text, a header line is bad, or every row of the board is in.
+    // byte ended the text, a header line is bad, or every row of the board is in and the line
+    // after them is no "Kosten" line, or every cost line is in too.
     bool Feed(std::string_view bytes);
+
+    // Whether every row of the board is in: what follows can only be costs.
+    bool BoardComplete() const {
+        return fPhase >= TPhase::AfterRows || (fPhase == TPhase::Rows && fSkippingLine);
+    }
 
     // The maze of the text read so far, which has ended. Raises the error of the first bad
     // header line, or the list-index error when there are fewer than three lines.
@@ -53,10 +67,13 @@ public:
 private:
     static constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
+    enum class TPhase { Header, Rows, AfterRows, Costs };
+
     void ReplayMarkBytes();
     void TakeCharacter(char ch);
     void EndLine();
-    bool LastRowComplete() const;
+    // Whether the line now read is the last of its lines and as wide as the board.
+    bool LastLineComplete(const std::vector<std::string>& lines) const;
 
     std::size_t fMarkBytesSeen = 0; // of a byte-order mark at the start; 3 once past it
     std::string fLine;
@@ -69,6 +86,10 @@ private:
     std::array<std::int32_t, 3> fHeader{};
     std::exception_ptr fFailure;
     std::vector<std::string> fRows;
+    std::vector<std::string> fCostRows;
+    TPhase fPhase = TPhase::Header;
+    // The last row is as wide as the board: the rest of its line is passed over.
+    bool fSkippingLine = false;
 };
 
 // The whole text through the reader.
@@ -78,13 +99,17 @@ TStagedMaze ReadMazeText(std::string_view text);
 // board cell. Neither lays out nor repaints.
 void ApplyMaze(THost& host, const TStagedMaze& maze);
 
-// The staged maze as a board value: its walls, every other cell open.
+// The staged maze as a board value: its walls, every other cell open at its cost.
 TBoard BoardOfMaze(const TStagedMaze& maze);
 
 // Reads the text whole and, only when it is valid, puts it on the board.
 void ParseMazeText(THost& host, std::string_view text);
 
-// The board as a maze text: its walls, every line ended by CR LF.
+// The board value as a maze text: its walls, and its costs where some open cell costs more than
+// 1, every line ended by CR LF.
+std::string MazeTextOf(const TBoard& board, std::int32_t fieldSize);
+
+// The main board as a maze text, as MazeTextOf.
 std::string MazeText();
 
 // The text of "Beispiel 20*30": 24 lines joined by CR LF, none after the last.

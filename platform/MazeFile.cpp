@@ -66,6 +66,10 @@ template <class Read> TStagedMaze ReadWith(const TFileName& name, Read read) {
         }
         total += got;
         if (total >= MazeFileReadLimit) {
+            // Past the whole board only costs can follow; those read so far are kept.
+            if (reader.BoardComplete()) {
+                break;
+            }
             throw EFileTooLarge(ShownName(name));
         }
     }

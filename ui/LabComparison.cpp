@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +36,15 @@ QTableWidgetItem* NumberItem(std::int32_t value) {
 
 const QColor EnteredColour(0, 114, 178);
 const QColor WayColour(213, 94, 0);
+const QColor CostColour(0, 158, 115);
+
+// Whether some way costs other than its cells: on a board without costs every way costs its
+// length less the start.
+bool CostsMatter(const std::vector<TComparisonRow>& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](const TComparisonRow& row) {
+        return row.stats.reached && row.stats.wayCost != row.stats.wayLength - 1;
+    });
+}
 
 } // namespace
 
@@ -78,9 +88,12 @@ void TBarChart::paintEvent(QPaintEvent*) {
     if (fRows.empty()) {
         return;
     }
+    // The way's cost as a third bar where the board has costs.
+    const bool costs = CostsMatter(fRows);
     std::int32_t greatest = 1;
     for (const TComparisonRow& row : fRows) {
-        greatest = std::max({greatest, row.stats.cellsEntered, row.stats.wayLength});
+        greatest = std::max(
+            {greatest, row.stats.cellsEntered, row.stats.wayLength, costs ? row.stats.wayCost : 0});
     }
     const QFontMetrics metrics(font());
     // The runs' names stand upright under their bars; the scale's values at the left.
@@ -96,7 +109,7 @@ void TBarChart::paintEvent(QPaintEvent*) {
     const int bottom = height() - widestName - 8;
     const int left = scaleWidth + 6;
     const double slot = static_cast<double>(width() - left - 6) / static_cast<double>(fRows.size());
-    const double barWidth = std::max(1.0, slot * 0.38);
+    const double barWidth = std::max(1.0, slot * (costs ? 0.27 : 0.38));
     // The legend above the bars.
     painter.setPen(Qt::black);
     painter.fillRect(left, 6, 12, 12, EnteredColour);
@@ -104,6 +117,11 @@ void TBarChart::paintEvent(QPaintEvent*) {
     const int second = left + 40 + metrics.horizontalAdvance(QStringLiteral("Felder betreten"));
     painter.fillRect(second, 6, 12, 12, WayColour);
     painter.drawText(second + 16, 6 + metrics.ascent(), QStringLiteral("Weglänge"));
+    if (costs) {
+        const int third = second + 40 + metrics.horizontalAdvance(QStringLiteral("Weglänge"));
+        painter.fillRect(third, 6, 12, 12, CostColour);
+        painter.drawText(third + 16, 6 + metrics.ascent(), QStringLiteral("Kosten des Weges"));
+    }
     const auto yOf = [&](std::int32_t value) {
         return bottom - static_cast<double>(bottom - top) * value / topValue;
     };
@@ -125,6 +143,11 @@ void TBarChart::paintEvent(QPaintEvent*) {
         painter.fillRect(QRectF(x + slot * 0.1, bottom - entered, barWidth, entered),
                          EnteredColour);
         painter.fillRect(QRectF(x + slot * 0.1 + barWidth, bottom - way, barWidth, way), WayColour);
+        if (costs) {
+            const double cost = bottom - yOf(row.stats.wayCost);
+            painter.fillRect(QRectF(x + slot * 0.1 + 2 * barWidth, bottom - cost, barWidth, cost),
+                             CostColour);
+        }
         // The run's name upright under its bars, read from below.
         painter.save();
         painter.translate(x + slot / 2 + metrics.ascent() / 2.0, bottom + 4);
@@ -150,13 +173,13 @@ TLabComparison::TLabComparison(QWidget* parent) : QDialog(parent) {
     heading.setBold(true);
     BoardLine->setFont(heading);
     layout->addWidget(BoardLine);
-    // The table and the chart side by side: every run in view, the header above them.
+    // The table and the chart side by side; the table scrolls under its header.
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    Table = new QTableWidget(0, 7, splitter);
-    Table->setHorizontalHeaderLabels({QStringLiteral("Suche"), QStringLiteral("Reihenfolge"),
-                                      QStringLiteral("Ziel erreicht"),
-                                      QStringLiteral("Felder betreten"), QStringLiteral("Weglänge"),
-                                      QStringLiteral("Schritte"), QStringLiteral("Größte Liste")});
+    Table = new QTableWidget(0, 8, splitter);
+    Table->setHorizontalHeaderLabels(
+        {QStringLiteral("Suche"), QStringLiteral("Reihenfolge"), QStringLiteral("Ziel erreicht"),
+         QStringLiteral("Felder betreten"), QStringLiteral("Weglänge"), QStringLiteral("Schritte"),
+         QStringLiteral("Größte Liste"), QStringLiteral("Kosten des Weges")});
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->verticalHeader()->hide();
@@ -182,7 +205,8 @@ TLabComparison::TLabComparison(QWidget* parent) : QDialog(parent) {
     connect(RecomputeButton, &QPushButton::clicked, this,
             Guarded([this] { emit RecomputeAsked(); }));
     connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveCsv(); }));
-    resize(1200, 640);
+    // As large as the screen allows: every run in view where it is high enough.
+    FitWindow(this, QSize(1400, 1100), QSize(600, 400));
     PlaceWhenFirstShown(this);
 }
 
@@ -210,19 +234,27 @@ void TLabComparison::SetRows(std::vector<TComparisonRow> rows, const QString& bo
         Table->setItem(i, 4, NumberItem(row.stats.wayLength));
         Table->setItem(i, 5, NumberItem(row.stats.steps));
         Table->setItem(i, 6, NumberItem(row.stats.largestList));
+        Table->setItem(i, 7, NumberItem(row.stats.wayCost));
     }
     // Sorting starts when a heading is clicked; until then the runs stand in their own order.
     Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     Table->setSortingEnabled(true);
     Table->resizeColumnsToContents();
-    // As wide as its columns, and every row in view.
-    int width = 2 * Table->frameWidth();
+    // As wide as its columns with room for a scroll bar, and a dozen rows in view at least: the
+    // window takes what the screen has, and the rest of the rows scroll under the header.
+    int width = 2 * Table->frameWidth() + Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int column = 0; column < Table->columnCount(); ++column) {
         width += Table->columnWidth(column);
     }
+    // On a narrow screen the chart keeps its room and the table scrolls sideways.
+    const QRect free = FreeArea(this);
+    if (!free.isEmpty()) {
+        width = std::min(width, free.width() - Chart->minimumWidth() - 80);
+    }
     Table->setMinimumWidth(width);
-    Table->setMinimumHeight(Table->horizontalHeader()->height() + 2 * Table->frameWidth() +
-                            Table->rowCount() * Table->verticalHeader()->defaultSectionSize() + 2);
+    Table->setMinimumHeight(
+        Table->horizontalHeader()->height() + 2 * Table->frameWidth() +
+        std::min(Table->rowCount(), 12) * Table->verticalHeader()->defaultSectionSize() + 2);
     Chart->SetRows(fRows);
 }
 

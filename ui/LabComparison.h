@@ -14,8 +14,9 @@ class QTableWidget;
 
 namespace gangflur {
 
-// Two bars a run: cells entered and the way's length, on one scale with its values at the left,
-// a legend above, and each run's German name under its bars.
+// Two bars a run, cells entered and the way's length, and a third for the way's cost where the
+// board has costs: on one scale with its values at the left, a legend above, and each run's
+// German name under its bars.
 class TBarChart : public QWidget {
     Q_OBJECT
 public:

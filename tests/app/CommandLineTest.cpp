@@ -211,10 +211,15 @@ const THeadlessCase HeadlessCases[] = {
      .action = TAction::UsageError,
      .error = "Die Option „--output“ braucht einen Wert."},
     {.name = "an unknown algorithm",
-     .arguments = {"--search", "dijkstra", "--output", "o", "m"},
+     .arguments = {"--search", "bellman-ford", "--output", "o", "m"},
      .action = TAction::BadValue,
-     .error = "Unbekannter Algorithmus „dijkstra“: bekannt sind dfs, bfs, astar, right-hand und "
-              "left-hand."},
+     .error = "Unbekannter Algorithmus „bellman-ford“: bekannt sind dfs, bfs, astar, dijkstra, "
+              "greedy, bidirectional, right-hand und left-hand."},
+    {.name = "a search of the costs",
+     .arguments = {"--search", "dijkstra", "--output", "o", "m"},
+     .action = TAction::Search,
+     .algorithm = TLabAlgorithm::Dijkstra,
+     .output = "o"},
     {.name = "order 9",
      .arguments = {"--search", "dfs", "--order", "9", "--output", "o", "m"},
      .action = TAction::BadValue,

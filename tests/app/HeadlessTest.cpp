@@ -66,25 +66,30 @@ TEST_F(HeadlessTest, theComparisonAsCsvForGermanSpreadsheets) {
     const std::string csv = ReadAll(Path("vergleich.csv"));
     ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF"
                                 "Algorithmus;Reihenfolge;Ziel erreicht;Felder betreten;Weglänge;"
-                                "Schritte;Größte Liste\r\n"
-                                "dfs;1;ja;4;4;5;4\r\n"))
+                                "Schritte;Größte Liste;Kosten des Weges\r\n"
+                                "dfs;1;ja;4;4;5;4;3\r\n"))
         << csv;
-    EXPECT_NE(csv.find("\r\nbfs;1;ja;5;4;5;2\r\n"), std::string::npos) << csv;
-    EXPECT_TRUE(csv.ends_with("\r\nright-hand;;ja;4;4;3;4\r\nleft-hand;;ja;4;4;3;4\r\n")) << csv;
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 27);
+    EXPECT_NE(csv.find("\r\nbfs;1;ja;5;4;5;2;3\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\ndijkstra;8;ja;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\nbidirectional;1;ja;"), std::string::npos) << csv;
+    EXPECT_TRUE(csv.ends_with("\r\nright-hand;;ja;4;4;3;4;3\r\nleft-hand;;ja;4;4;3;4;3\r\n"))
+        << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 51);
 }
 
 TEST_F(HeadlessTest, theComparisonAsATableOnTheTerminal) {
     const THeadlessResult result = Run({"--compare", Path("maze.txt")});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(result.out.starts_with(
-        "Algorithmus  Reihenfolge  Ziel erreicht  Felder betreten  Weglänge  Schritte  Größte "
-        "Liste\n"
-        "dfs                    1  ja                           4         4         5             "
-        "4\n"))
+        "Algorithmus    Reihenfolge  Ziel erreicht  Felder betreten  Weglänge  Schritte  Größte "
+        "Liste  Kosten des Weges\n"
+        "dfs                      1  ja                           4         4         5            "
+        " "
+        "4                 3\n"))
         << result.out;
-    EXPECT_NE(result.out.find("\nleft-hand                 ja  "), std::string::npos) << result.out;
-    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 27);
+    EXPECT_NE(result.out.find("\nleft-hand                   ja  "), std::string::npos)
+        << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 51);
 }
 
 TEST_F(HeadlessTest, aSearchsBoardIsAMazeFileOfStatesThatReadsBackAsTheMaze) {

@@ -93,8 +93,11 @@ TReference ReferenceDfs(const TBoard& board, int order) {
     return dfs.out;
 }
 
-// Breadth first and A* with a plain list scanned for its smallest entry.
-TReference ReferenceList(const TBoard& board, int order, bool aStar) {
+// The list searches with a plain list scanned for its smallest entry: breadth first in the order
+// of entry, A* by (g + h, h, entry), Dijkstra by (g, entry), the greedy search by (h, entry).
+enum class TListOrder { Fifo, AStar, Dijkstra, Greedy };
+
+TReference ReferenceList(const TBoard& board, int order, TListOrder kind) {
     TReference out;
     const int target = board.MaxRow() * 1000 + board.MaxCol();
     auto h = [&](int cell) { return board.MaxRow() - cell / 1000 + board.MaxCol() - cell % 1000; };
@@ -114,9 +117,11 @@ TReference ReferenceList(const TBoard& board, int order, bool aStar) {
     out.paints.emplace_back(0, 0, 0, 4);
     while (!list.empty()) {
         std::size_t best = 0;
-        for (std::size_t i = 1; i < list.size() && aStar; ++i) {
+        for (std::size_t i = 1; i < list.size() && kind != TListOrder::Fifo; ++i) {
             auto key = [&](const TEntry& e) {
-                return std::tuple(e.g + h(e.cell), h(e.cell), e.entry);
+                return kind == TListOrder::AStar ? std::tuple(e.g + h(e.cell), h(e.cell), e.entry)
+                       : kind == TListOrder::Dijkstra ? std::tuple(e.g, 0, e.entry)
+                                                      : std::tuple(h(e.cell), 0, e.entry);
             };
             if (key(list[i]) < key(list[best])) {
                 best = i;
@@ -148,18 +153,21 @@ TReference ReferenceList(const TBoard& board, int order, bool aStar) {
             if (!board.Contains(row, col) || (board(row, col) == cellWall && cell != target)) {
                 continue;
             }
+            // Breadth first counts cells; the others pay for each cell they enter.
+            const int cost = kind == TListOrder::Fifo ? 1 : board.Cost(row, col);
             const bool seen = state.contains(cell);
-            const bool better = seen && state[cell] == 4 && taken.g + 1 < g[cell];
+            const bool better =
+                seen && state[cell] == 4 && kind != TListOrder::Greedy && taken.g + cost < g[cell];
             if (seen && !better) {
                 continue;
             }
             if (better) {
                 std::erase_if(list, [&](const TEntry& e) { return e.cell == cell; });
             }
-            g[cell] = taken.g + 1;
+            g[cell] = taken.g + cost;
             from[cell] = taken.cell;
             state[cell] = 4;
-            list.push_back({cell, taken.g + 1, entries++});
+            list.push_back({cell, taken.g + cost, entries++});
             out.paints.emplace_back(step, row, col, 4);
         }
         out.stats.largestList = std::max(out.stats.largestList, static_cast<int>(list.size()));
@@ -231,14 +239,101 @@ TReference ReferenceFollower(const TBoard& board, bool rightHand) {
     }
 }
 
+// Breadth first from both ends with a queue and a map for each side.
+TReference ReferenceBidirectional(const TBoard& board, int order) {
+    TReference out;
+    const int target = board.MaxRow() * 1000 + board.MaxCol();
+    if (board(0, 0) == cellWall && target != 0) {
+        return out;
+    }
+    const auto paint = [&](int step, int cell, int state) {
+        out.paints.emplace_back(step, cell / 1000, cell % 1000, state);
+    };
+    paint(0, 0, 4);
+    if (target == 0) {
+        paint(1, 0, 3);
+        paint(1, 0, 2);
+        out.stats = {true, 1, 1, 1, 0};
+        return out;
+    }
+    paint(0, target, 4);
+    std::map<int, int> side{{0, 0}, {target, 1}};
+    std::map<int, int> from;
+    std::deque<int> queues[2] = {{0}, {target}};
+    for (int turn = 0; !queues[turn].empty(); turn = 1 - turn) {
+        const int cell = queues[turn].front();
+        queues[turn].pop_front();
+        const int step = ++out.stats.steps;
+        ++out.stats.cellsEntered;
+        paint(step, cell, 3);
+        for (int i = 0; i < 4; ++i) {
+            const auto [dr, dc] = OrderStep(order, i);
+            const int row = cell / 1000 + dr;
+            const int col = cell % 1000 + dc;
+            const int next = row * 1000 + col;
+            if (!board.Contains(row, col)) {
+                continue;
+            }
+            if (side.contains(next) && side[next] != turn) {
+                // The ways meet: back from here to the start, and to the target.
+                for (const auto& [at, root] : {std::pair(turn == 0 ? cell : next, 0),
+                                               std::pair(turn == 0 ? next : cell, target)}) {
+                    for (int back = at;; back = from[back]) {
+                        paint(step, back, 2);
+                        ++out.stats.wayLength;
+                        if (back == root) {
+                            break;
+                        }
+                    }
+                }
+                out.stats.reached = true;
+                out.stats.largestList = std::max(
+                    out.stats.largestList, static_cast<int>(queues[0].size() + queues[1].size()));
+                return out;
+            }
+            if (side.contains(next) || board(row, col) == cellWall) {
+                continue;
+            }
+            side[next] = turn;
+            from[next] = cell;
+            queues[turn].push_back(next);
+            paint(step, next, 4);
+        }
+        out.stats.largestList =
+            std::max(out.stats.largestList, static_cast<int>(queues[0].size() + queues[1].size()));
+    }
+    return out;
+}
+
+// The way's cost as the end of the paints shows it: the cells left on the way, but the start.
+int WayCostOf(const TBoard& board, const std::vector<TPaint>& paints) {
+    std::map<std::pair<int, int>, int> last;
+    for (const auto& [step, row, col, state] : paints) {
+        last[{row, col}] = state;
+    }
+    int cost = 0;
+    for (const auto& [cell, state] : last) {
+        if (state == cellVisited && cell != std::pair(0, 0)) {
+            cost += board.Cost(cell.first, cell.second);
+        }
+    }
+    return cost;
+}
+
 TReference Reference(const TBoard& board, TLabAlgorithm algorithm, int order) {
     switch (algorithm) {
     case TLabAlgorithm::Dfs:
         return ReferenceDfs(board, order);
     case TLabAlgorithm::Bfs:
-        return ReferenceList(board, order, false);
+        return ReferenceList(board, order, TListOrder::Fifo);
     case TLabAlgorithm::AStar:
-        return ReferenceList(board, order, true);
+        return ReferenceList(board, order, TListOrder::AStar);
+    case TLabAlgorithm::Dijkstra:
+        return ReferenceList(board, order, TListOrder::Dijkstra);
+    case TLabAlgorithm::Greedy:
+        return ReferenceList(board, order, TListOrder::Greedy);
+    case TLabAlgorithm::Bidirectional:
+        return ReferenceBidirectional(board, order);
     case TLabAlgorithm::RightHand:
         return ReferenceFollower(board, true);
     case TLabAlgorithm::LeftHand:
@@ -247,19 +342,27 @@ TReference Reference(const TBoard& board, TLabAlgorithm algorithm, int order) {
     return {};
 }
 
+// On boards without costs and with random costs of 1 to 9: A* without costs is the A* the lab
+// had before costs came.
 TEST(LabSearch, everyAlgorithmInEveryOrderMatchesItsReferenceStepByStep) {
     std::mt19937 random(20261217);
     int boards = 0;
     for (int maxRow = 0; maxRow <= 6; ++maxRow) {
         for (int maxCol = 0; maxCol <= 7; ++maxCol) {
             for (const int percent : {0, 20, 35, 50}) {
-                for (int copy = 0; copy < 3; ++copy) {
-                    const TBoard board = testing::RandomBoard(random, maxRow, maxCol, percent);
+                for (int copy = 0; copy < 4; ++copy) {
+                    TBoard board = testing::RandomBoard(random, maxRow, maxCol, percent);
+                    if (copy >= 2) {
+                        testing::AddRandomCosts(random, board);
+                    }
                     ++boards;
                     for (const TLabAlgorithm algorithm : AllLabAlgorithms) {
                         for (int order = 1; order <= (HasOrder(algorithm) ? 8 : 1); ++order) {
                             const TTrace trace = RunLabSearch(board, algorithm, order);
-                            const TReference expected = Reference(board, algorithm, order);
+                            TReference expected = Reference(board, algorithm, order);
+                            if (expected.stats.reached) {
+                                expected.stats.wayCost = WayCostOf(board, expected.paints);
+                            }
                             ASSERT_EQ(Paints(trace), expected.paints)
                                 << AlgorithmId(algorithm) << " " << order << " on board " << boards;
                             ASSERT_EQ(trace.stats, expected.stats)
@@ -353,7 +456,7 @@ TEST(LabSearch, wallsOnTheStartAndTheTarget) {
         int maxRow, maxCol;
         bool startWall, targetWall;
         bool reached;
-        int steps[5]; // dfs, bfs, astar, right hand, left hand
+        int steps[8]; // in the order of AllLabAlgorithms
     };
     const TCase cases[] = {
         {.name = "start wall",
@@ -362,21 +465,22 @@ TEST(LabSearch, wallsOnTheStartAndTheTarget) {
          .startWall = true,
          .targetWall = false,
          .reached = false,
-         .steps = {1, 0, 0, 0, 0}},
+         .steps = {1, 0, 0, 0, 0, 0, 0, 0}},
         {.name = "target wall",
          .maxRow = 0,
          .maxCol = 2,
          .startWall = false,
          .targetWall = true,
          .reached = true,
-         .steps = {3, 3, 3, 2, 2}},
+         // From both ends the start's side finds (0, 1), which the target's then meets.
+         .steps = {3, 3, 3, 3, 3, 2, 2, 2}},
         {.name = "one cell, a wall",
          .maxRow = 0,
          .maxCol = 0,
          .startWall = true,
          .targetWall = true,
          .reached = true,
-         .steps = {1, 1, 1, 0, 0}},
+         .steps = {1, 1, 1, 1, 1, 1, 0, 0}},
     };
     for (const TCase& c : cases) {
         TBoard board(c.maxRow, c.maxCol);
@@ -428,6 +532,7 @@ TEST(LabSearch, aFollowerGivesUpADeadEndAsItWalksBack) {
 
 TEST(LabSearch, aWalledInStartReturnsWithoutTheTarget) {
     // The start's room of two cells is closed; the followers walk it and stop where they began.
+    // From both ends the target's side takes the two cells of its own room meanwhile.
     TBoard board(2, 2);
     board(0, 2) = cellWall;
     board(1, 0) = cellWall;
@@ -436,7 +541,8 @@ TEST(LabSearch, aWalledInStartReturnsWithoutTheTarget) {
     for (const TLabAlgorithm algorithm : AllLabAlgorithms) {
         const TTrace trace = RunLabSearch(board, algorithm, 1);
         EXPECT_FALSE(trace.stats.reached) << AlgorithmId(algorithm);
-        EXPECT_EQ(trace.stats.cellsEntered, 2) << AlgorithmId(algorithm);
+        EXPECT_EQ(trace.stats.cellsEntered, algorithm == TLabAlgorithm::Bidirectional ? 4 : 2)
+            << AlgorithmId(algorithm);
         EXPECT_EQ(trace.stats.wayLength, 0);
         EXPECT_NE(DescribeStep(trace, trace.StepCount()).find("Ziel nicht erreicht."),
                   std::string::npos)
@@ -488,17 +594,21 @@ TEST(LabSearch, stepsToldInGerman) {
               "erreicht.");
 }
 
-TEST(LabSearch, theComparisonHasTheTwentySixRunsInTheirOrder) {
+TEST(LabSearch, theComparisonHasTheFiftyRunsInTheirOrder) {
     const TBoard board(4, 4);
     const std::vector<TComparisonRow> rows = CompareSearches(board);
-    ASSERT_EQ(rows.size(), 26U);
+    ASSERT_EQ(rows.size(), 50U);
     EXPECT_EQ(rows[0].algorithm, TLabAlgorithm::Dfs);
     EXPECT_EQ(rows[8].algorithm, TLabAlgorithm::Bfs);
     EXPECT_EQ(rows[23].algorithm, TLabAlgorithm::AStar);
     EXPECT_EQ(rows[23].order, 8);
-    EXPECT_EQ(rows[24].algorithm, TLabAlgorithm::RightHand);
-    EXPECT_EQ(rows[25].algorithm, TLabAlgorithm::LeftHand);
-    EXPECT_EQ(rows[25].order, 0);
+    EXPECT_EQ(rows[24].algorithm, TLabAlgorithm::Dijkstra);
+    EXPECT_EQ(rows[32].algorithm, TLabAlgorithm::Greedy);
+    EXPECT_EQ(rows[40].algorithm, TLabAlgorithm::Bidirectional);
+    EXPECT_EQ(rows[47].order, 8);
+    EXPECT_EQ(rows[48].algorithm, TLabAlgorithm::RightHand);
+    EXPECT_EQ(rows[49].algorithm, TLabAlgorithm::LeftHand);
+    EXPECT_EQ(rows[49].order, 0);
     for (const TComparisonRow& row : rows) {
         EXPECT_EQ(row.stats, RunLabSearch(board, row.algorithm, row.order).stats);
     }

@@ -193,9 +193,9 @@ TEST(CommandLineJourney, TheLabRunsWithoutADisplay) {
 
     const TRun compare = RunProgram({QStringLiteral("--compare"), maze}, {});
     EXPECT_EQ(compare.exitCode, 0) << compare.err.toStdString();
-    EXPECT_TRUE(compare.out.startsWith(QStringLiteral("Algorithmus  Reihenfolge  Ziel erreicht")))
+    EXPECT_TRUE(compare.out.startsWith(QStringLiteral("Algorithmus    Reihenfolge  Ziel erreicht")))
         << compare.out.toStdString();
-    EXPECT_EQ(compare.out.count('\n'), 27);
+    EXPECT_EQ(compare.out.count('\n'), 51);
 
     const QString board = folder.filePath(QStringLiteral("zustand.txt"));
     const TRun search =

@@ -233,12 +233,20 @@ TEST(MazeTextReader, ReadsTheSameInPiecesOfOneByte) {
 }
 
 TEST(MazeTextReader, StopsWantingMoreOnceTheOutcomeIsKnown) {
-    // Whether the reader wants more after this start: not when every row is in, the last row
-    // is as wide as the board, a header line is bad or a NUL byte ended the text.
+    // Whether the reader wants more after this start: not when every row is in and the line
+    // after them is no "Kosten" line, when every cost line is in or the last is as wide as the
+    // board, when a header line is bad or a NUL byte ended the text.
     for (const auto& [start, wanted] :
-         {std::pair<std::string, bool>{"16\r\n1\r\n3\r\n0101\r\n1010\r\n", false},
-          {"16\r\n1\r\n3\r\n0101\r\n1010", false},
+         {std::pair<std::string, bool>{"16\r\n1\r\n3\r\n0101\r\n1010\r\n", true},
+          {"16\r\n1\r\n3\r\n0101\r\n1010", true},
           {"16\r\n1\r\n3\r\n0101\r\n101", true},
+          {"16\r\n1\r\n3\r\n0101\r\n1010\r\n\r\n", false},
+          {"16\r\n1\r\n3\r\n0101\r\n1010\r\nKost", true},
+          {"16\r\n1\r\n3\r\n0101\r\n1010\r\nKosts", false},
+          {"16\r\n1\r\n3\r\n0101\r\n1010\r\nKosten!", false},
+          {"16\r\n1\r\n3\r\n0101\r\n1010\r\nKosten\r\n1234\r\n", true},
+          {"16\r\n1\r\n3\r\n0101\r\n1010\r\nKosten\r\n1234\r\n5678", false},
+          {"16\r\n1\r\n3\r\n0101\r\n1010\r\nKosten\r\n1234\r\n\r\n", false},
           {"1x\r\n", false},
           {std::string(TMazeTextReader::HeaderLineLimit + 1, '1'), false},
           {std::string(TMazeTextReader::HeaderLineLimit + 1, ' '), true},

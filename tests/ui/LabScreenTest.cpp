@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QtTest>
 
 #include "core/State.h"
@@ -290,7 +291,7 @@ private slots:
         }
     }
 
-    // The comparison names its board and shows every run at once, beside its chart.
+    // The comparison names its board and shows every run, beside its chart.
     void theComparisonShowsEveryRun() {
         TLabWindow* lab = OpenLab();
         QVERIFY(lab != nullptr);
@@ -303,10 +304,17 @@ private slots:
                  qPrintable(Rect(comparison->frameGeometry()) + " min " +
                             QString::number(comparison->minimumSizeHint().width()) + " table " +
                             QString::number(comparison->Table->minimumWidth())));
-        QCOMPARE(comparison->Table->rowCount(), 26);
-        const QTableWidget* table = comparison->Table;
-        QVERIFY(table->rowViewportPosition(25) + table->rowHeight(25) <=
+        // Every run can be brought into view, under the header, which stays.
+        QCOMPARE(comparison->Table->rowCount(), 50);
+        QTableWidget* table = comparison->Table;
+        QVERIFY(table->viewport()->height() >= 12 * table->rowHeight(0));
+        table->scrollToBottom();
+        Settle();
+        QVERIFY(table->rowViewportPosition(49) >= 0);
+        QVERIFY(table->rowViewportPosition(49) + table->rowHeight(49) <=
                 table->viewport()->height());
+        QVERIFY(table->horizontalHeader()->isVisible());
+        QCOMPARE(table->horizontalHeader()->y(), table->frameWidth());
         QVERIFY(comparison->BoardLine->text().endsWith(QStringLiteral("41 × 61 Felder")));
         QVERIFY(comparison->Chart->width() >= 200);
         comparison->close();

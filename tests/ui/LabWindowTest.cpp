@@ -269,12 +269,13 @@ private slots:
         QCOMPARE(lab->Guesses(), 3);
     }
 
-    // All 26 runs as a table that sorts, a chart in the table's order, and the CSV.
+    // All 50 runs as a table that sorts, a chart in the table's order, and the CSV.
     void theComparisonAndItsCsv() {
         fForm->Beispiel21->trigger();
         const std::vector<TComparisonRow> rows = CompareSearches(TBoard::FromGrid());
         TLabComparison comparison(rows, nullptr);
-        QCOMPARE(comparison.Table->rowCount(), 26);
+        QCOMPARE(comparison.Table->rowCount(), 50);
+        QCOMPARE(comparison.Table->columnCount(), 8);
         QCOMPARE(comparison.Table->item(0, 0)->text(), QStringLiteral("Tiefensuche"));
         QCOMPARE(comparison.Table->item(8, 4)->data(Qt::DisplayRole).toInt(), 103);
         comparison.Table->sortByColumn(4, Qt::AscendingOrder);
@@ -289,7 +290,7 @@ private slots:
         const QByteArray csv = file.readAll();
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"
                                "Algorithmus;Reihenfolge;"));
-        QCOMPARE(csv.count('\n'), 27);
+        QCOMPARE(csv.count('\n'), 51);
         // In the table's order: the first run after the header has the shortest way.
         QVERIFY(csv.split('\n').at(1).contains(";103;"));
         file.close();
