@@ -116,9 +116,9 @@ bool IsMazeFileName(std::string_view name) {
 }
 
 // The program's own options that take a value, as "--order 3" or "--order=3".
-constexpr std::string_view ValueOptions[] = {"--search",    "--order",    "--step",  "--output",
-                                             "--generate",  "--seed",     "--size",  "--count",
-                                             "--cell-size", "--per-page", "--paper", "--title"};
+constexpr std::string_view ValueOptions[] = {
+    "--search", "--order",     "--step",     "--output", "--generate", "--seed",   "--size",
+    "--count",  "--cell-size", "--per-page", "--paper",  "--title",    "--terrain"};
 
 // The program's own options as they were given, before they are checked together.
 struct TRawOptions {
@@ -135,6 +135,7 @@ struct TRawOptions {
     std::optional<std::string> perPage;
     std::optional<std::string> paper;
     std::optional<std::string> title;
+    std::optional<std::string> terrain;
 
     std::optional<std::string>* Value(std::string_view name) {
         return name == "--search"      ? &search
@@ -148,6 +149,7 @@ struct TRawOptions {
                : name == "--per-page"  ? &perPage
                : name == "--paper"     ? &paper
                : name == "--title"     ? &title
+               : name == "--terrain"   ? &terrain
                                        : nullptr;
     }
 };
@@ -226,6 +228,72 @@ std::optional<TCommandLine> CheckSheetOptions(TCommandLine& line, const TRawOpti
     return std::nullopt;
 }
 
+// --size, --cell-size and --terrain, which a maze and a board of terrain share; nothing when all
+// is well.
+std::optional<TCommandLine> ReadBoardOptions(TCommandLine& line, const TRawOptions& raw) {
+    const auto bad = [](std::string error) {
+        return Failed(std::move(error), TCommandLine::TAction::BadValue);
+    };
+    if (raw.size) {
+        const std::size_t by = raw.size->find_first_of("xX");
+        const std::optional<std::int64_t> rows =
+            by == std::string::npos ? std::nullopt : InRange(raw.size->substr(0, by), 1, 500);
+        const std::optional<std::int64_t> cols =
+            by == std::string::npos ? std::nullopt : InRange(raw.size->substr(by + 1), 1, 500);
+        if (!rows || !cols) {
+            return bad("Die Größe muss REIHExSPALTE mit Zahlen von 1 bis 500 sein, etwa 40x60, "
+                       "nicht " +
+                       Quoted(*raw.size) + ".");
+        }
+        line.maxRow = static_cast<std::int32_t>(*rows);
+        line.maxCol = static_cast<std::int32_t>(*cols);
+    }
+    if (raw.cellSize) {
+        const std::optional<std::int64_t> size = InRange(*raw.cellSize, 1, 30);
+        if (!size) {
+            return bad("Die Feldgröße muss eine Zahl von 1 bis 30 sein, nicht " +
+                       Quoted(*raw.cellSize) + ".");
+        }
+        line.cellSize = static_cast<std::int32_t>(*size);
+    }
+    if (raw.terrain) {
+        line.terrain = SeedFromText(*raw.terrain);
+        if (!line.terrain) {
+            return bad("Der Startwert des Geländes muss eine Zahl von 0 bis 4294967295 sein, "
+                       "nicht " +
+                       Quoted(*raw.terrain) + ".");
+        }
+    }
+    return std::nullopt;
+}
+
+// --terrain alone: an open board with terrain, into a maze file.
+TCommandLine CompletedTerrain(TCommandLine line, const TRawOptions& raw) {
+    using TAction = TCommandLine::TAction;
+    if (line.mazeFile) {
+        return Failed("Die Option „--terrain“ macht ein neues Brett und braucht keine "
+                      "Labyrinth-Datei, nicht " +
+                      Quoted(*line.mazeFile) + ".");
+    }
+    if (!line.output) {
+        return Failed("Die Option „--terrain“ braucht „--generate“ oder „--output DATEI.txt“.");
+    }
+    if (!IsMazeFileName(*line.output)) {
+        return Failed("Ein Brett mit Gelände wird als Labyrinth-Datei geschrieben: der Name endet "
+                      "auf .txt oder hat keine Endung, nicht " +
+                          Quoted(*line.output) + ".",
+                      TAction::BadValue);
+    }
+    if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw)) {
+        return *failed;
+    }
+    if (std::optional<TCommandLine> failed = ReadBoardOptions(line, raw)) {
+        return *failed;
+    }
+    line.action = TAction::Terrain;
+    return line;
+}
+
 // --generate and its values.
 TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
     using TAction = TCommandLine::TAction;
@@ -257,19 +325,8 @@ TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
                        Quoted(*raw.seed) + ".");
         }
     }
-    if (raw.size) {
-        const std::size_t by = raw.size->find_first_of("xX");
-        const std::optional<std::int64_t> rows =
-            by == std::string::npos ? std::nullopt : InRange(raw.size->substr(0, by), 1, 500);
-        const std::optional<std::int64_t> cols =
-            by == std::string::npos ? std::nullopt : InRange(raw.size->substr(by + 1), 1, 500);
-        if (!rows || !cols) {
-            return bad("Die Größe muss REIHExSPALTE mit Zahlen von 1 bis 500 sein, etwa 40x60, "
-                       "nicht " +
-                       Quoted(*raw.size) + ".");
-        }
-        line.maxRow = static_cast<std::int32_t>(*rows);
-        line.maxCol = static_cast<std::int32_t>(*cols);
+    if (std::optional<TCommandLine> failed = ReadBoardOptions(line, raw)) {
+        return *failed;
     }
     if (raw.count) {
         const std::optional<std::int64_t> count = InRange(*raw.count, 1, 1000);
@@ -278,14 +335,6 @@ TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
                        Quoted(*raw.count) + ".");
         }
         line.count = static_cast<std::int32_t>(*count);
-    }
-    if (raw.cellSize) {
-        const std::optional<std::int64_t> size = InRange(*raw.cellSize, 1, 30);
-        if (!size) {
-            return bad("Die Feldgröße muss eine Zahl von 1 bis 30 sein, nicht " +
-                       Quoted(*raw.cellSize) + ".");
-        }
-        line.cellSize = static_cast<std::int32_t>(*size);
     }
     return line;
 }
@@ -308,16 +357,25 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
         return Failed("Die Option " + Quoted(order ? "--order" : "--step") +
                       " gilt nur mit „--search“.");
     }
+    if (raw.terrain && (compare || search)) {
+        return Failed("Die Option „--terrain“ gilt nur mit „--generate“ oder allein mit "
+                      "„--output DATEI.txt“.");
+    }
     for (const auto& [name, value] : {std::pair{"--seed", &raw.seed},
                                       {"--size", &raw.size},
                                       {"--count", &raw.count},
                                       {"--cell-size", &raw.cellSize}}) {
-        if (!raw.generate && *value) {
+        // A board of terrain has a size and a cell size too.
+        const bool withTerrain = raw.terrain && value != &raw.seed && value != &raw.count;
+        if (!raw.generate && !withTerrain && *value) {
             return Failed("Die Option " + Quoted(name) + " gilt nur mit „--generate“.");
         }
     }
     if (raw.generate) {
         return CompletedGenerate(std::move(line), raw);
+    }
+    if (raw.terrain) {
+        return CompletedTerrain(std::move(line), raw);
     }
     const bool worksheet = !compare && !search && line.output;
     if (worksheet) {
@@ -484,18 +542,20 @@ std::string UsageText() {
            "\n"
            "Ohne Fenster, auch ohne grafische Anzeige:\n"
            "  --compare [--output DATEI.csv] DATEI\n"
-           "                 vergleicht die 26 Suchen des Suchlabors (dfs, bfs und astar in den\n"
-           "                 Reihenfolgen 1 bis 8, right-hand, left-hand) auf dem Labyrinth;\n"
-           "                 ohne --output als Tabelle, mit --output als CSV-Datei für eine\n"
+           "                 vergleicht die 50 Suchen des Suchlabors (dfs, bfs, astar, dijkstra,\n"
+           "                 greedy und bidirectional in den Reihenfolgen 1 bis 8, right-hand,\n"
+           "                 left-hand) auf dem Labyrinth, mit den Kosten der Wege; ohne\n"
+           "                 --output als Tabelle, mit --output als CSV-Datei für eine\n"
            "                 Tabellenkalkulation\n"
            "  --search ALGORITHMUS [--order N] [--step K] --output DATEI.txt DATEI\n"
            "                 schreibt das Brett nach Schritt K (ohne --step: am Ende) einer Suche\n"
            "                 als Labyrinth-Datei, jedes Feld als Ziffer seines Zustands: 0 offen,\n"
            "                 1 Wand, 2 auf dem Weg, 3 erledigt, 4 wartet in der Liste;\n"
-           "                 ALGORITHMUS ist dfs, bfs, astar, right-hand oder left-hand,\n"
-           "                 N die Reihenfolge 1 bis 8 (ohne --order: 1)\n"
+           "                 ALGORITHMUS ist dfs, bfs, astar, dijkstra, greedy, bidirectional,\n"
+           "                 right-hand oder left-hand, N die Reihenfolge 1 bis 8 (ohne\n"
+           "                 --order: 1)\n"
            "  --generate ALGORITHMUS [--seed WERT] [--size ZxS] [--count N] [--cell-size N]\n"
-           "             [--output DATEI.txt]\n"
+           "             [--terrain GELÄNDE] [--output DATEI.txt]\n"
            "                 ein perfekter Irrgarten: ALGORITHMUS ist backtracker, prim, kruskal,\n"
            "                 wilson, aldous-broder, eller, hunt-and-kill, sidewinder, "
            "binary-tree,\n"
@@ -505,7 +565,12 @@ std::string UsageText() {
            "                 40x60); mit --output die Labyrinth-Datei (Feldgröße 16 oder\n"
            "                 --cell-size 1 bis 30), mit --count N die N Irrgärten der Startwerte\n"
            "                 WERT, WERT+1, ... in DATEI-1.txt, DATEI-2.txt, ...; ohne --output\n"
-           "                 öffnet sich das Fenster mit dem Irrgarten\n"
+           "                 öffnet sich das Fenster mit dem Irrgarten; --terrain legt Gelände\n"
+           "                 des Startwerts GELÄNDE (GELÄNDE+1, ... im Klassensatz) auf ihn:\n"
+           "                 Felder, die 2 bis 9 kosten\n"
+           "  --terrain GELÄNDE [--size ZxS] [--cell-size N] --output DATEI.txt\n"
+           "                 ein offenes Brett mit Gelände des Startwerts GELÄNDE als\n"
+           "                 Labyrinth-Datei\n"
            "  --output DATEI.pdf|DATEI.svg|DATEI.png [--solution] [--per-page N]\n"
            "           [--paper PAPIER] [--title TITEL] DATEI\n"
            "                 ein Arbeitsblatt des Labyrinths (mit --generate und --count ein\n"

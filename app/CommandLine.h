@@ -23,6 +23,7 @@ struct TCommandLine {
         Compare,    // --compare: the lab's runs on the maze file, without a window
         Search,     // --search: the board after a step of one run, without a window
         Generate,   // --generate: perfect mazes into files, or the window opened with one
+        Terrain,    // --terrain alone: an open board with terrain into a maze file
         Worksheet,  // --output DATEI.pdf|.svg|.png: the maze file's worksheet, without a window
     };
     TAction action = TAction::OpenWindow;
@@ -53,6 +54,9 @@ struct TCommandLine {
     std::int32_t maxCol = 60;
     std::optional<std::int32_t> count;
     std::optional<std::int32_t> cellSize;
+    // --terrain N: terrain of this seed on the maze (on a class set's k-th maze, of N + k - 1),
+    // or alone on an open board of --size.
+    std::optional<std::uint32_t> terrain;
     // The exit code of a usage error (UsageExitCode) or a bad value (FailureExitCode).
     int exitCode = 0;
     // The toolkit's own options (-platform NAME, -display ANZEIGE, ...), passed on to it with

@@ -11,7 +11,9 @@
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
 #include "core/Progress.h"
+#include "core/Terrain.h"
 #include "core/WorksheetMazes.h"
+#include "files/MazeText.h"
 #include "platform/Display.h"
 #include "platform/MazeFile.h"
 #include "platform/SafeWriter.h"
@@ -114,7 +116,8 @@ void WriteMazes(const TCommandLine& line, std::uint32_t seed, TProgress& progres
     const std::int32_t count = line.count.value_or(1);
     if (line.sheet) {
         WriteSheet(line,
-                   ClassSetMazes(line.generator, seed, line.maxRow, line.maxCol, count, line.title),
+                   ClassSetMazes(line.generator, seed, line.maxRow, line.maxCol, count, line.title,
+                                 line.terrain),
                    fieldSize, progress);
         return;
     }
@@ -124,9 +127,11 @@ void WriteMazes(const TCommandLine& line, std::uint32_t seed, TProgress& progres
                       "Irrgarten " + std::to_string(index + 1) + " von " + std::to_string(count));
         // Seeds after 4294967295 go on from 0.
         const std::uint32_t seedOfMaze = seed + static_cast<std::uint32_t>(index);
-        const TBoard maze =
-            GeneratePerfectMaze(line.generator, line.maxRow, line.maxCol, seedOfMaze);
-        set.Add(line.count ? output.Numbered(index + 1) : output, StateText(maze, fieldSize));
+        TBoard maze = GeneratePerfectMaze(line.generator, line.maxRow, line.maxCol, seedOfMaze);
+        if (line.terrain) {
+            LayTerrain(maze, *line.terrain + static_cast<std::uint32_t>(index));
+        }
+        set.Add(line.count ? output.Numbered(index + 1) : output, MazeTextOf(maze, fieldSize));
     }
     set.Commit();
 }
@@ -136,6 +141,13 @@ void Run(const TCommandLine& line, THeadlessResult& result, TProgress& progress)
         const TChosenSeed chosen = ChosenSeed(line);
         result.err = chosen.notice;
         WriteMazes(line, chosen.seed, progress);
+        return;
+    }
+    if (line.action == TCommandLine::TAction::Terrain) {
+        TBoard board(line.maxRow, line.maxCol);
+        LayTerrain(board, line.terrain.value());
+        WriteFileSafely(NativeName(line.output.value()),
+                        MazeTextOf(board, line.cellSize.value_or(16)));
         return;
     }
     const TStagedMaze maze = ReadMazeFile(NativeName(line.mazeFile.value()));

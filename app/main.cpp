@@ -74,6 +74,7 @@ int main(int argc, char* argv[]) {
         [[fallthrough]];
     case gangflur::TCommandLine::TAction::Compare:
     case gangflur::TCommandLine::TAction::Search:
+    case gangflur::TCommandLine::TAction::Terrain:
     case gangflur::TCommandLine::TAction::Worksheet: {
         const gangflur::THeadlessResult result = gangflur::RunWithoutWindow(line, program);
         std::fputs(result.err.c_str(), stderr);
@@ -125,6 +126,9 @@ int main(int argc, char* argv[]) {
             0, &form1, gangflur::Guarded([&form1, &line, seed] {
                 gangflur::FieldSize = line.cellSize.value_or(gangflur::FieldSize);
                 form1.MakePerfectMaze(line.generator, seed, std::pair{line.maxRow, line.maxCol});
+                if (line.terrain) {
+                    form1.LayTerrainOnBoard(*line.terrain);
+                }
             }));
     }
     if (line.mazeFile) {

@@ -8,6 +8,7 @@
 #include "core/Errors.h"
 #include "core/FileNames.h"
 #include "core/NamedValues.h"
+#include "core/Terrain.h"
 
 namespace gangflur {
 
@@ -62,13 +63,16 @@ TPaperSize PaperSize(TPaper paper) {
 }
 
 std::string GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::int32_t maxRow,
-                            std::int32_t maxCol) {
+                            std::int32_t maxCol, std::optional<std::uint32_t> terrainSeed) {
     // Appended piece by piece: GCC 12 warns falsely of overlapping copies in a chain of "+".
     std::string origin = PerfectMazeCaption(generator, seed);
     origin += "\ngangflur --generate ";
     origin += GeneratorId(generator);
     origin += " --seed " + std::to_string(seed);
     origin += " --size " + std::to_string(maxRow) + "x" + std::to_string(maxCol);
+    if (terrainSeed) {
+        origin += " --terrain " + std::to_string(*terrainSeed);
+    }
     return origin;
 }
 
@@ -76,9 +80,11 @@ TWorksheetMazes::TWorksheetMazes(std::vector<TWorksheetMaze> mazes) : fHeld(std:
 
 TWorksheetMazes TWorksheetMazes::ClassSet(TMazeGenerator generator, std::uint32_t firstSeed,
                                           std::int32_t maxRow, std::int32_t maxCol,
-                                          std::int32_t count, const std::string& title) {
+                                          std::int32_t count, const std::string& title,
+                                          std::optional<std::uint32_t> terrainSeed) {
     TWorksheetMazes mazes;
-    mazes.fClassSet = TClassSet{generator, firstSeed, maxRow, maxCol, std::max(count, 0), title};
+    mazes.fClassSet =
+        TClassSet{generator, firstSeed, maxRow, maxCol, std::max(count, 0), title, terrainSeed};
     return mazes;
 }
 
@@ -96,8 +102,14 @@ TWorksheetMaze TWorksheetMazes::operator[](std::size_t k) const {
     const TClassSet& set = *fClassSet;
     // Seeds after 4294967295 go on from 0.
     const std::uint32_t seed = set.firstSeed + static_cast<std::uint32_t>(k);
-    return {GeneratePerfectMaze(set.generator, set.maxRow, set.maxCol, seed), Title(k),
-            GeneratedOrigin(set.generator, seed, set.maxRow, set.maxCol)};
+    TBoard board = GeneratePerfectMaze(set.generator, set.maxRow, set.maxCol, seed);
+    std::optional<std::uint32_t> terrain;
+    if (set.terrainSeed) {
+        terrain = *set.terrainSeed + static_cast<std::uint32_t>(k);
+        LayTerrain(board, *terrain);
+    }
+    return {std::move(board), Title(k),
+            GeneratedOrigin(set.generator, seed, set.maxRow, set.maxCol, terrain)};
 }
 
 std::pair<std::int32_t, std::int32_t> TWorksheetMazes::Dimensions(std::size_t k) const {
@@ -123,8 +135,9 @@ std::string TWorksheetMazes::Title(std::size_t k) const {
 
 TWorksheetMazes ClassSetMazes(TMazeGenerator generator, std::uint32_t firstSeed,
                               std::int32_t maxRow, std::int32_t maxCol, std::int32_t count,
-                              const std::string& title) {
-    return TWorksheetMazes::ClassSet(generator, firstSeed, maxRow, maxCol, count, title);
+                              const std::string& title, std::optional<std::uint32_t> terrainSeed) {
+    return TWorksheetMazes::ClassSet(generator, firstSeed, maxRow, maxCol, count, title,
+                                     terrainSeed);
 }
 
 } // namespace gangflur

@@ -41,9 +41,10 @@ struct TWorksheetMaze {
 };
 
 // "Irrgarten Prim, Startwert 7" and, on a line of its own, "gangflur --generate prim --seed 7
-// --size 20x30".
+// --size 20x30", with " --terrain N" where terrain of that seed lies on it.
 std::string GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::int32_t maxRow,
-                            std::int32_t maxCol);
+                            std::int32_t maxCol,
+                            std::optional<std::uint32_t> terrainSeed = std::nullopt);
 
 // The mazes of a worksheet. Mazes given are held; a class set's are made one at a time when
 // they are wanted, so that a set of any count takes the memory of one maze.
@@ -53,10 +54,12 @@ public:
     TWorksheetMazes(std::vector<TWorksheetMaze> mazes); // NOLINT: implicit, they are the mazes
 
     // A class set: `count` perfect mazes of the seeds first, first + 1, ... (after 4294967295
-    // on from 0), titled "TITLE 1", "TITLE 2", ... (a set of one: "TITLE").
+    // on from 0), titled "TITLE 1", "TITLE 2", ... (a set of one: "TITLE"); with a terrain seed
+    // each lies under terrain of the seeds terrain, terrain + 1, ...
     static TWorksheetMazes ClassSet(TMazeGenerator generator, std::uint32_t firstSeed,
                                     std::int32_t maxRow, std::int32_t maxCol, std::int32_t count,
-                                    const std::string& title);
+                                    const std::string& title,
+                                    std::optional<std::uint32_t> terrainSeed = std::nullopt);
 
     std::size_t size() const;
     bool empty() const { return size() == 0; }
@@ -74,6 +77,7 @@ private:
         std::int32_t maxCol;
         std::int32_t count;
         std::string title;
+        std::optional<std::uint32_t> terrainSeed;
     };
     std::vector<TWorksheetMaze> fHeld;
     std::optional<TClassSet> fClassSet;
@@ -82,6 +86,7 @@ private:
 // TWorksheetMazes::ClassSet, as the command line and the dialog name it.
 TWorksheetMazes ClassSetMazes(TMazeGenerator generator, std::uint32_t firstSeed,
                               std::int32_t maxRow, std::int32_t maxCol, std::int32_t count,
-                              const std::string& title);
+                              const std::string& title,
+                              std::optional<std::uint32_t> terrainSeed = std::nullopt);
 
 } // namespace gangflur

@@ -28,6 +28,7 @@
 #include "core/ManualPlay.h"
 #include "core/PerfectMaze.h"
 #include "core/Search.h"
+#include "core/Terrain.h"
 #include "files/MazeText.h"
 #include "platform/FileDialogs.h"
 #include "platform/Guard.h"
@@ -659,6 +660,13 @@ void TForm1::MakePerfectMaze(TMazeGenerator generator, std::uint32_t seed,
     fLastPerfectMaze = TMazeChoice{generator, seed, MaxRow, MaxCol};
 }
 
+void TForm1::LayTerrainOnBoard(std::uint32_t seed) {
+    TBoard board = TBoard::FromGrid();
+    LayTerrain(board, seed);
+    board.ApplyToGrid();
+    LayoutAndDraw();
+}
+
 std::string TForm1::PerfectMazeName() const {
     if (!IsStillTheLastPerfectMaze()) {
         return "";
@@ -670,10 +678,12 @@ bool TForm1::IsStillTheLastPerfectMaze() const {
     if (!fLastPerfectMaze) {
         return false;
     }
-    // Drawn over, loaded or made anew since, the board is another maze.
+    // Drawn over, loaded or made anew since, the board is another maze; terrain laid on it
+    // leaves the maze as it was.
     const TMazeChoice& last = *fLastPerfectMaze;
     TBoard board = TBoard::FromGrid();
     board.ClearMarks();
+    board.ClearCosts();
     return board == GeneratePerfectMaze(last.generator, last.maxRow, last.maxCol, last.seed);
 }
 

@@ -71,6 +71,8 @@ public:
     // to make it again.
     void MakePerfectMaze(TMazeGenerator generator, std::uint32_t seed,
                          std::optional<std::pair<std::int32_t, std::int32_t>> size = {});
+    // Lays terrain of this seed anew on the board's open cells, and shows it.
+    void LayTerrainOnBoard(std::uint32_t seed);
 
     // The client area: the blue widget that holds board picture and ball.
     QWidget* ClientArea() const { return fClient; }

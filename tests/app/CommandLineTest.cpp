@@ -433,7 +433,8 @@ TEST(CommandLine, HelpListsTheRunsWithoutAWindow) {
     for (const char* option :
          {"--compare [--output DATEI.csv] DATEI",
           "--search ALGORITHMUS [--order N] [--step K] --output DATEI.txt DATEI", "right-hand",
-          "left-hand", "astar",
+          "left-hand", "astar", "dijkstra", "greedy", "bidirectional",
+          "--terrain GELÄNDE [--size ZxS] [--cell-size N] --output DATEI.txt",
           "--output DATEI.pdf|DATEI.svg|DATEI.png [--solution] [--per-page N]", "a4-landscape"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
@@ -454,6 +455,7 @@ struct TGenerateCase {
     std::optional<std::int32_t> count = {};
     std::optional<std::int32_t> cellSize = {};
     std::optional<std::string> output = {};
+    std::optional<std::uint32_t> terrain = {};
 };
 
 const TGenerateCase GenerateCases[] = {
@@ -528,6 +530,49 @@ const TGenerateCase GenerateCases[] = {
      .arguments = {"--seed", "5"},
      .action = TAction::UsageError,
      .error = "Die Option „--seed“ gilt nur mit „--generate“."},
+    {.name = "terrain on a maze",
+     .arguments = {"--generate", "prim", "--terrain", "12", "--output", "k.pdf"},
+     .action = TAction::Generate,
+     .generator = TMazeGenerator::Prim,
+     .output = "k.pdf",
+     .terrain = 12U},
+    {.name = "terrain alone, with a size and a cell size",
+     .arguments = {"--terrain=4294967295", "--size", "9x14", "--cell-size", "8", "--output",
+                   "gelaende.txt"},
+     .action = TAction::Terrain,
+     .maxRow = 9,
+     .maxCol = 14,
+     .cellSize = 8,
+     .output = "gelaende.txt",
+     .terrain = 4294967295U},
+    {.name = "terrain of no number",
+     .arguments = {"--terrain", "Sumpf", "--output", "g.txt"},
+     .action = TAction::BadValue,
+     .error = "Der Startwert des Geländes muss eine Zahl von 0 bis 4294967295 sein, nicht "
+              "„Sumpf“."},
+    {.name = "terrain alone into no file",
+     .arguments = {"--terrain", "3"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--terrain“ braucht „--generate“ oder „--output DATEI.txt“."},
+    {.name = "terrain alone into a picture",
+     .arguments = {"--terrain", "3", "--output", "g.png"},
+     .action = TAction::BadValue,
+     .error = "Ein Brett mit Gelände wird als Labyrinth-Datei geschrieben: der Name endet auf "
+              ".txt oder hat keine Endung, nicht „g.png“."},
+    {.name = "terrain alone with a seed",
+     .arguments = {"--terrain", "3", "--seed", "4", "--output", "g.txt"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--seed“ gilt nur mit „--generate“."},
+    {.name = "terrain on a maze file",
+     .arguments = {"--terrain", "3", "--output", "g.txt", "m.txt"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--terrain“ macht ein neues Brett und braucht keine Labyrinth-Datei, "
+              "nicht „m.txt“."},
+    {.name = "terrain for a comparison",
+     .arguments = {"--compare", "--terrain", "3", "m.txt"},
+     .action = TAction::UsageError,
+     .error = "Die Option „--terrain“ gilt nur mit „--generate“ oder allein mit „--output "
+              "DATEI.txt“."},
     {.name = "generate and compare",
      .arguments = {"--generate", "prim", "--compare", "m.txt"},
      .action = TAction::UsageError,
@@ -554,7 +599,8 @@ TEST_P(GenerateOptionsTest, ReadAsExpected) {
     if (expected.action == TAction::UsageError) {
         EXPECT_EQ(line.exitCode, 2);
     }
-    if (expected.action == TAction::Generate) {
+    if (expected.action == TAction::Generate || expected.action == TAction::Terrain) {
+        EXPECT_EQ(line.terrain, expected.terrain);
         EXPECT_EQ(line.generator, expected.generator);
         EXPECT_EQ(line.seed, expected.seed);
         EXPECT_EQ(line.maxRow, expected.maxRow);

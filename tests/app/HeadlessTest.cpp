@@ -10,6 +10,8 @@
 #include "core/FileNames.h"
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
+#include "core/Terrain.h"
+#include "files/MazeText.h"
 #include "platform/MazeFile.h"
 #include <fstream>
 #include <iterator>
@@ -50,6 +52,7 @@ protected:
         EXPECT_TRUE(line.action == TCommandLine::TAction::Compare ||
                     line.action == TCommandLine::TAction::Search ||
                     line.action == TCommandLine::TAction::Generate ||
+                    line.action == TCommandLine::TAction::Terrain ||
                     line.action == TCommandLine::TAction::Worksheet)
             << line.error;
         return RunWithoutWindow(line, "gangflur");
@@ -206,6 +209,37 @@ TEST_F(HeadlessTest, generatedMazesIntoFilesNumberedForASet) {
     EXPECT_EQ(failed.exitCode, FailureExitCode);
     EXPECT_EQ(failed.err, "gangflur: Datei „" + Path("fehlt/x.txt") +
                               "“ kann nicht erstellt werden: den Ordner gibt es nicht.\n");
+}
+
+// Terrain from its seed: alone on an open board, and on each maze of a set a terrain of its own.
+TEST_F(HeadlessTest, terrainOfASeedIntoMazeFiles) {
+    const THeadlessResult alone = Run(
+        {"--terrain", "5", "--size", "6x9", "--cell-size", "12", "--output", Path("gelaende.txt")});
+    EXPECT_EQ(alone.exitCode, 0) << alone.err;
+    TBoard open(6, 9);
+    LayTerrain(open, 5);
+    ASSERT_TRUE(open.HasCosts());
+    EXPECT_EQ(ReadAll(Path("gelaende.txt")), MazeTextOf(open, 12));
+    EXPECT_TRUE(BoardOfMaze(ReadMazeText(ReadAll(Path("gelaende.txt")))) == open);
+
+    const THeadlessResult set = Run({"--generate", "wilson", "--seed", "30", "--size", "10x12",
+                                     "--terrain", "7", "--count", "2", "--output", Path("k.txt")});
+    EXPECT_EQ(set.exitCode, 0) << set.err;
+    for (const std::uint32_t k : {0U, 1U}) {
+        TBoard maze = GeneratePerfectMaze(TMazeGenerator::Wilson, 10, 12, 30 + k);
+        LayTerrain(maze, 7 + k);
+        EXPECT_EQ(ReadAll(Path("k-" + std::to_string(k + 1) + ".txt")), MazeTextOf(maze, 16));
+    }
+    // The searches of the lab pay for it: Dijkstra's way costs what the comparison says.
+    const THeadlessResult compare = Run({"--compare", Path("gelaende.txt")});
+    EXPECT_EQ(compare.exitCode, 0) << compare.err;
+    const std::string expected =
+        std::to_string(RunLabSearch(open, TLabAlgorithm::Dijkstra, 1).stats.wayCost) + "\n";
+    const std::size_t line = compare.out.find("\ndijkstra ");
+    ASSERT_NE(line, std::string::npos) << compare.out;
+    EXPECT_TRUE(compare.out.substr(line, compare.out.find('\n', line + 1) - line + 1)
+                    .ends_with(" " + expected))
+        << compare.out;
 }
 
 TEST_F(HeadlessTest, worksheetsAndPicturesAreWrittenWholeOrNotAtAll) {
