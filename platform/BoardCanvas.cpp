@@ -14,6 +14,9 @@ namespace gangflur {
 
 TBoardView::TBoardView(QWidget* parent) : TBoardPicture(parent) {
     setMouseTracking(true);
+    SetCostSource([this](std::int32_t row, std::int32_t col) {
+        return fBoard != nullptr && fBoard->Contains(row, col) ? fBoard->Cost(row, col) : 1;
+    });
     connect(this, &TBoardPicture::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
                 RunGuarded([&] {

@@ -20,6 +20,12 @@ struct TBoardPalette {
     QColor Of(TCellState state) const;
 };
 
+// Cells that cost more than 1 to enter: an open one in a light tint of its cost, from the sand
+// of 2 to the swamp of 9, any other in its state's colour with a corner in the tint's darker
+// shade. The same in either palette, and none of them near a colour of a state.
+QColor CostTint(std::int32_t cost);
+QColor CostMark(std::int32_t cost);
+
 // White, black, aqua, red and a fuchsia ball; yellow for what waits, a black ring.
 const TBoardPalette& StandardPalette();
 

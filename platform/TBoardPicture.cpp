@@ -39,6 +39,10 @@ std::int32_t TBoardPicture::PaintedSize(std::int32_t row, std::int32_t col) cons
     return fCells[IndexOf(row, col)].size;
 }
 
+std::int32_t TBoardPicture::PaintedCost(std::int32_t row, std::int32_t col) const {
+    return fCells[IndexOf(row, col)].cost;
+}
+
 void TBoardPicture::NoteSize(std::int32_t oldSize, std::int32_t newSize) {
     ++fPaintSerial;
     if (oldSize != newSize) {
@@ -124,6 +128,7 @@ void TBoardPicture::PaintRows(std::int32_t maxRow, std::int32_t maxCol, std::int
                 cell.size = cellSize;
             }
             cell.state = states[col];
+            cell.cost = fCostOf ? static_cast<std::uint8_t>(fCostOf(row, col)) : 1;
         }
     }
     for (const auto& [size, count] : left) {
@@ -150,6 +155,7 @@ void TBoardPicture::PaintCell(std::int32_t row, std::int32_t col, std::int32_t c
     NoteSize(cell.size, cellSize);
     cell.size = cellSize;
     cell.state = state;
+    cell.cost = fCostOf ? static_cast<std::uint8_t>(fCostOf(row, col)) : 1;
 
     // One growing rectangle keeps Qt's dirty region to a single rectangle however many cells a
     // command paints between two repaints.
@@ -173,6 +179,11 @@ void FillCanvas(QImage& canvas, const QRect& area, QRgb colour) {
 
 } // namespace
 
+QRgb TBoardPicture::InsideColour(const TPaintedCell& cell) const {
+    return cell.state == cellOpen && cell.cost > 1 ? CostTint(cell.cost).rgb()
+                                                   : fPalette.Of(cell.state).rgb();
+}
+
 void TBoardPicture::RenderCells(QImage& canvas, const QRect& exposed, std::int32_t size) const {
     const std::int32_t lastIndex = TGrid::Size - 1;
     const std::int32_t firstCol = std::clamp(exposed.left() / size, 0, lastIndex);
@@ -182,6 +193,8 @@ void TBoardPicture::RenderCells(QImage& canvas, const QRect& exposed, std::int32
     const QRect bounds(QPoint(0, 0), canvas.size());
     const QPoint origin = exposed.topLeft();
     const QRgb outline = qRgb(0, 0, 0);
+    // The digits of the cells' costs, drawn with a painter once the cells are filled.
+    std::vector<std::pair<QRect, std::int32_t>> digits;
     for (std::int32_t row = firstRow; row <= lastRow; ++row) {
         // firstCol..lastCol lie inside the store, clamped above.
         const TPaintedCell* cells = &fCells[IndexOf(row, 0)];
@@ -201,14 +214,15 @@ void TBoardPicture::RenderCells(QImage& canvas, const QRect& exposed, std::int32
                 // black: such cells show their colour whole, cells of one colour in one go.
                 for (std::int32_t first = col; first <= end;) {
                     std::int32_t last = first;
-                    while (last + 1 <= end && cells[last + 1].state == cells[first].state) {
+                    while (last + 1 <= end && cells[last + 1].state == cells[first].state &&
+                           cells[last + 1].cost == cells[first].cost) {
                         ++last;
                     }
                     FillCanvas(canvas,
                                QRect(first * size, row * size, (last - first + 1) * size, size)
                                        .translated(-origin) &
                                    bounds,
-                               fPalette.Of(cells[first].state).rgb());
+                               InsideColour(cells[first]));
                     first = last + 1;
                 }
                 col = end + 1;
@@ -219,14 +233,35 @@ void TBoardPicture::RenderCells(QImage& canvas, const QRect& exposed, std::int32
                 bounds;
             FillCanvas(canvas, run, outline);
             for (std::int32_t inside = col; inside <= end; ++inside) {
-                const QRect fill = QRect(inside * size + 1, row * size + 1, size - 2, size - 2)
-                                       .translated(-origin) &
-                                   bounds;
+                const QRect cell = QRect(inside * size + 1, row * size + 1, size - 2, size - 2)
+                                       .translated(-origin);
+                const QRect fill = cell & bounds;
                 if (!fill.isEmpty()) {
-                    FillCanvas(canvas, fill, fPalette.Of(cells[inside].state).rgb());
+                    FillCanvas(canvas, fill, InsideColour(cells[inside]));
+                }
+                const TPaintedCell& painted = cells[inside];
+                if (painted.cost > 1 && painted.state != cellOpen && painted.state != cellWall &&
+                    size >= 5) {
+                    // The cost stays in sight under the search's colour: its shade in a corner.
+                    const int corner = std::max(2, (size - 2) / 3);
+                    FillCanvas(canvas, QRect(cell.topLeft(), QSize(corner, corner)) & bounds,
+                               CostMark(painted.cost).rgb());
+                }
+                if (painted.cost > 1 && size >= DigitCellSize && !fill.isEmpty()) {
+                    digits.push_back({cell, painted.cost});
                 }
             }
             col = end + 1;
+        }
+    }
+    if (!digits.empty()) {
+        QPainter painter(&canvas);
+        QFont font = painter.font();
+        font.setPixelSize(std::max(8, (size - 2) * 3 / 5));
+        painter.setFont(font);
+        painter.setPen(QColor(60, 60, 60));
+        for (const auto& [cell, cost] : digits) {
+            painter.drawText(cell, Qt::AlignCenter, QString::number(cost));
         }
     }
 }

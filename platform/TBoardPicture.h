@@ -44,6 +44,14 @@ public:
 
     // The colours cells are rendered in, from the next repaint on; at first the standard ones.
     void SetPalette(const TBoardPalette& palette);
+
+    // Where a painted cell's cost comes from; a cell painted while there is none costs 1. An
+    // open cell that costs more shows the cost's tint, and its digit where cells are at least
+    // DigitCellSize; a cell in another state a corner in the tint's shade.
+    using TCostSource = std::function<std::int32_t(std::int32_t row, std::int32_t col)>;
+    void SetCostSource(TCostSource costOf) { fCostOf = std::move(costOf); }
+    static constexpr std::int32_t DigitCellSize = 14;
+    std::int32_t PaintedCost(std::int32_t row, std::int32_t col) const;
     const TBoardPalette& Palette() const { return fPalette; }
 
     // Whether the cell was ever painted, and with which state and size.
@@ -63,6 +71,7 @@ private:
     struct TPaintedCell {
         std::int32_t size = 0; // 0: never painted
         TCellState state = cellOpen;
+        std::uint8_t cost = 1;
     };
     // A cell size in use, with how many cells carry it and when it was last painted, so that
     // the cells painted last are rendered last.
@@ -81,6 +90,8 @@ private:
     void CountSize(std::int32_t size, std::int64_t count, std::uint64_t use);
     void AddPendingUpdate(const QRect& area);
     void RenderCells(QImage& canvas, const QRect& exposed, std::int32_t size) const;
+    // What fills the cell's inside: its state's colour, its cost's tint where it is open.
+    QRgb InsideColour(const TPaintedCell& cell) const;
 
     std::vector<TPaintedCell> fCells;
     std::vector<TSizeInUse> fSizes;
@@ -88,6 +99,7 @@ private:
     QRect fPendingUpdate;
     TBoardPalette fPalette = StandardPalette();
     QImage fCanvas; // kept between repaints, so that its memory is not asked for anew each time
+    TCostSource fCostOf;
 };
 
 } // namespace gangflur

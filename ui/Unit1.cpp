@@ -139,6 +139,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     Image1 = new TBoardPicture(fClient);
     Image1->move(BoardMargin, BoardMargin);
+    // The board's terrain: what the lab's searches and the worksheets pay for each cell.
+    Image1->SetCostSource([](std::int32_t row, std::int32_t col) { return GridCosts(row, col); });
     connect(Image1, &TBoardPicture::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
                 RunGuarded([&] { Image1MouseDown(button, shift, x, y); });

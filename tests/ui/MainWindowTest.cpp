@@ -13,6 +13,7 @@
 
 #include "core/Errors.h"
 #include "core/Layout.h"
+#include "platform/BoardPalette.h"
 #include "platform/FileDialogs.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
@@ -369,6 +370,47 @@ private slots:
         QTRY_VERIFY(fForm->ScrollBox->horizontalScrollBar()->isVisible());
         QVERIFY(fForm->ScrollBox->verticalScrollBar()->isVisible());
         QVERIFY(fForm->Image1->IsPainted(500, 500));
+    }
+
+    // Cells that cost more show their cost's tint and, at 14 pixels and more, its digit; marked
+    // by a search, their state's colour with a corner of the tint's shade. A cell at cost 1 looks
+    // as it always did, and a wall keeps no cost.
+    void cellsThatCostShowTheirTerrain() {
+        fForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        for (const std::int32_t size : {16, 10, 2}) {
+            FieldSize = size;
+            GridCosts(0, 1) = 5;
+            GridCosts(0, 2) = 9;
+            Grid(0, 2) = cellVisited;
+            Grid(0, 3) = cellWall;
+            fForm->LayoutAndDraw();
+            const QImage picture = fForm->Image1->grab().toImage();
+            const auto at = [&](int col, int x, int y) {
+                return picture.pixelColor(col * size + x, y);
+            };
+            const int middle = size / 2;
+            QCOMPARE(at(0, middle, middle), QColor(255, 255, 255));
+            QCOMPARE(at(3, middle, middle), QColor(0, 0, 0));
+            QCOMPARE(fForm->Image1->PaintedCost(0, 3), 1);
+            if (size == 2) {
+                // No room for more than the colour.
+                QCOMPARE(at(1, 0, 0), CostTint(5));
+                QCOMPARE(at(2, 0, 0), QColor(0, 255, 255));
+                continue;
+            }
+            // Beside the digit, the tint; in its corner, the shade of the swamp.
+            QCOMPARE(at(1, 1, size - 2), CostTint(5));
+            QCOMPARE(at(2, 1, 1).rgb(), CostMark(9).rgb());
+            QCOMPARE(at(2, size - 2, size - 2), QColor(0, 255, 255));
+            int dark = 0;
+            for (int x = 1; x < size - 1; ++x) {
+                for (int y = 1; y < size - 1; ++y) {
+                    dark += at(1, x, y).lightness() < 128 ? 1 : 0;
+                }
+            }
+            QVERIFY2((dark > 0) == (size >= 14), qPrintable(QString::number(size)));
+        }
     }
 
     void cellsTooSmallForAnOutlineShowTheirColourWhole() {
