@@ -38,8 +38,23 @@ QString ListName(TListKind list) {
         return QStringLiteral("Offene Liste");
     case TListKind::Way:
         return QStringLiteral("Weg");
+    case TListKind::TwoQueues:
+        return QStringLiteral("Schlangen");
     }
     return {};
+}
+
+// What the algorithm box shows: the name, short where the full one would widen every lane; the
+// full name stands in the tooltip, the caption and the narration.
+QString BoxName(TLabAlgorithm algorithm) {
+    return algorithm == TLabAlgorithm::Bidirectional ? QStringLiteral("Von beiden Seiten")
+                                                     : Utf8(AlgorithmName(algorithm));
+}
+
+// What an entry of an open list shows beside its cell: its g, the greedy search's its h.
+QString EntryValueText(const TTrace& trace, std::int32_t value) {
+    return (trace.keyKind == TOpenKeys::Greedy ? QStringLiteral("h = ") : QStringLiteral("g = ")) +
+           QString::number(value);
 }
 
 // A generator as the box names it: "Irrgarten: Prim", the name in brackets where it has one
@@ -65,10 +80,10 @@ QString OrderArrows(std::int32_t order) {
 }
 
 // The widest each statistic can be, and the longest narration, for the room they are given: the
-// room never changes with what they say.
-constexpr std::array<const char*, 5> WidestStatistics{"Ziel erreicht: noch nicht",
-                                                      "Felder betreten: 251001", "Weglänge: 251001",
-                                                      "Schritte: 1004004", "Größte Liste: 251001"};
+// room never changes with what they say. The way's cost comes last, told on boards with costs.
+constexpr std::array<const char*, 6> WidestStatistics{
+    "Ziel erreicht: noch nicht", "Felder betreten: 251001", "Weglänge: 251001",
+    "Schritte: 1004004",         "Größte Liste: 251001",    "Kosten des Weges: 2259009"};
 constexpr const char* LongestNarration =
     "Schritt 1004004: zurück auf Feld (500, 500), 251001 Felder aufgegeben, als Nächstes oben. "
     "Der Weg wiederholt sich: Ziel nicht erreicht.";
@@ -94,7 +109,7 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
     AlgorithmBox = new QComboBox(this);
     for (std::size_t i = 0; i < AllLabAlgorithms.size(); ++i) {
         const TLabAlgorithm algorithm = AllLabAlgorithms[i];
-        AlgorithmBox->addItem(Utf8(AlgorithmName(algorithm)), static_cast<int>(i));
+        AlgorithmBox->addItem(BoxName(algorithm), static_cast<int>(i));
         AlgorithmBox->setItemData(AlgorithmBox->count() - 1,
                                   QStringLiteral("%1 (%2)").arg(Utf8(AlgorithmName(algorithm)),
                                                                 Utf8(AlgorithmId(algorithm))),
@@ -192,6 +207,8 @@ void TLabLane::SetTextScale(double scale) {
 int TLabLane::ListWidth() const {
     const QFontMetrics metrics(ListCells->font());
     int widest = 0;
+    // The widest entry, a cell far down the board; an open list's entry has its g or h on a
+    // second line.
     for (const QString& text : {QStringLiteral("→ (500, 500)"), QStringLiteral("Offene Liste"),
                                 QStringLiteral("251001 Felder")}) {
         widest = std::max(widest, metrics.horizontalAdvance(text));
@@ -199,15 +216,20 @@ int TLabLane::ListWidth() const {
     return widest + 2 * ListCells->frameWidth() + 12;
 }
 
+std::size_t TLabLane::StatisticsShown() const {
+    return fShowWayCost ? WidestStatistics.size() : WidestStatistics.size() - 1;
+}
+
 int TLabLane::StatisticsColumns(int width) const {
     const QFontMetrics metrics(Statistics->font());
     int widest = 0;
-    for (const char* text : WidestStatistics) {
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(text)));
+    for (std::size_t i = 0; i < StatisticsShown(); ++i) {
+        widest =
+            std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(WidestStatistics[i])));
     }
     const int gap = metrics.horizontalAdvance(QStringLiteral("   "));
     const int columns = (width + gap) / (widest + gap);
-    return std::clamp(columns, 1, static_cast<int>(WidestStatistics.size()));
+    return std::clamp(columns, 1, static_cast<int>(StatisticsShown()));
 }
 
 int TLabLane::StatisticsHeight(int width) const {
@@ -215,9 +237,9 @@ int TLabLane::StatisticsHeight(int width) const {
     // wider than the room (a large text size).
     const int columns = StatisticsColumns(width);
     QStringList lines;
-    for (std::size_t i = 0; i < WidestStatistics.size(); i += static_cast<std::size_t>(columns)) {
+    for (std::size_t i = 0; i < StatisticsShown(); i += static_cast<std::size_t>(columns)) {
         QStringList line;
-        for (std::size_t k = i; k < std::min(WidestStatistics.size(), i + columns); ++k) {
+        for (std::size_t k = i; k < std::min(StatisticsShown(), i + columns); ++k) {
             line << QString::fromUtf8(WidestStatistics[k]);
         }
         lines << line.join(QStringLiteral("   "));
@@ -293,10 +315,13 @@ void TLabLane::Arrange() {
     const int listWidth = ListWidth();
     const int titleHeight = 2 * QFontMetrics(ListTitle->font()).lineSpacing() + 2;
     const QFontMetrics statisticsMetrics(Statistics->font());
+    // The column is as wide as the statistics but the way's cost, which wraps at its largest
+    // rather than narrow every board for a sum few ways ever reach.
     int widestStatistic = 0;
-    for (const char* text : WidestStatistics) {
+    for (std::size_t i = 0; i + 1 < WidestStatistics.size(); ++i) {
         widestStatistic =
-            std::max(widestStatistic, statisticsMetrics.horizontalAdvance(QString::fromUtf8(text)));
+            std::max(widestStatistic,
+                     statisticsMetrics.horizontalAdvance(QString::fromUtf8(WidestStatistics[i])));
     }
     const int side = std::max({algorithmWidth, orderWidth, listWidth, widestStatistic + 4});
     // Wide lanes have their texts in a column beside the board; narrow ones below it. Which it
@@ -399,6 +424,13 @@ void TLabLane::Choose(TLabAlgorithm algorithm, std::int32_t order) {
 
 void TLabLane::Run(const TBoard& board) {
     View()->SetBoard(&fPlayer.Board());
+    // What a way costs is told where cells cost more than 1: elsewhere it is its length less
+    // the start, and the line would only take the board's room.
+    if (const bool costs = board.HasCosts(); costs != fShowWayCost) {
+        fShowWayCost = costs;
+        updateGeometry();
+        Arrange();
+    }
     if (const std::optional<TMazeGenerator> generator = Generator()) {
         fPlayer.SetTrace(std::make_shared<const TTrace>(
             GenerateMazeTrace(*generator, board.MaxRow(), board.MaxCol(), fSeed)));
@@ -411,6 +443,29 @@ void TLabLane::Run(const TBoard& board) {
     ListCells->setVisible(!Generator());
     fArea->SetBoardSize(board.MaxRow() + 1, board.Width());
     ShowStep();
+}
+
+void TLabLane::AddEntries(const std::vector<TCell>& top, std::int32_t length, std::size_t rows,
+                          bool next) {
+    // As many entries as the rows show, the last line "…" when there are more; the first marked
+    // as the one taken next.
+    const bool more = static_cast<std::size_t>(length) > top.size();
+    const std::size_t shown = std::min(more && rows > 1 ? rows - 1 : top.size(), top.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        QString text =
+            (i == 0 && next ? QStringLiteral("→ ") : QStringLiteral("   ")) + LabCellText(top[i]);
+        if (fPlayer.Trace().list == TListKind::Open) {
+            if (const std::optional<std::int32_t> value = fPlayer.EntryValue(top[i])) {
+                text += QStringLiteral("\n      ") + EntryValueText(fPlayer.Trace(), *value);
+            }
+        }
+        auto* item = new QListWidgetItem(text);
+        item->setData(Qt::UserRole, QPoint(top[i].second, top[i].first));
+        ListCells->addItem(item);
+    }
+    if (more) {
+        ListCells->addItem(QStringLiteral("   …"));
+    }
 }
 
 void TLabLane::ShowHighlight() {
@@ -435,22 +490,31 @@ void TLabLane::ShowStep() {
                                                   .arg(fPlayer.ListLength() == 1
                                                            ? QStringLiteral("Feld")
                                                            : QStringLiteral("Felder")));
-    // As many entries as the list's room shows, the last line "…" when there are more.
-    const auto rows = static_cast<std::size_t>(ListRowsShown());
-    const std::vector<TCell> top = fPlayer.ListTop(rows);
-    const bool more = static_cast<std::size_t>(fPlayer.ListLength()) > top.size();
-    const std::size_t shown = more && rows > 1 ? rows - 1 : top.size();
     {
         const QSignalBlocker blocker(ListCells);
         ListCells->clear();
-        for (std::size_t i = 0; i < std::min(shown, top.size()); ++i) {
-            auto* item = new QListWidgetItem(
-                (i == 0 ? QStringLiteral("→ ") : QStringLiteral("   ")) + LabCellText(top[i]));
-            item->setData(Qt::UserRole, QPoint(top[i].second, top[i].first));
-            ListCells->addItem(item);
-        }
-        if (more) {
-            ListCells->addItem(QStringLiteral("   …"));
+        const auto rows = static_cast<std::size_t>(ListRowsShown());
+        if (trace.list == TListKind::TwoQueues) {
+            // The two queues one below the other, each under a line that names it; the side
+            // whose turn is next first marked.
+            const std::size_t half = std::max<std::size_t>(2, rows / 2);
+            const std::int32_t next = fPlayer.Step() % 2;
+            for (const std::int32_t side : {0, 1}) {
+                const std::int32_t length = fPlayer.SideLength(side);
+                auto* heading = new QListWidgetItem(
+                    (side == 0 ? QStringLiteral("vom Start: %1") : QStringLiteral("vom Ziel: %1"))
+                        .arg(length));
+                QFont bold = ListCells->font();
+                bold.setBold(true);
+                heading->setFont(bold);
+                ListCells->addItem(heading);
+                AddEntries(fPlayer.SideTop(half - 1, side), length, half - 1, side == next);
+            }
+        } else {
+            // An open list's entries take two lines each, the second for their g or h.
+            const std::size_t entries =
+                trace.list == TListKind::Open ? std::max<std::size_t>(1, rows / 2) : rows;
+            AddEntries(fPlayer.ListTop(entries), fPlayer.ListLength(), entries, true);
         }
     }
     View()->SetHighlightedCell(std::nullopt);
@@ -464,11 +528,14 @@ void TLabLane::ShowStep() {
     const QString reached = stats.reached     ? QStringLiteral("ja")
                             : fPlayer.AtEnd() ? QStringLiteral("nein")
                                               : QStringLiteral("noch nicht");
-    const QStringList pairs{QStringLiteral("Ziel erreicht: %1").arg(reached),
-                            QStringLiteral("Felder betreten: %1").arg(stats.cellsEntered),
-                            QStringLiteral("Weglänge: %1").arg(stats.wayLength),
-                            QStringLiteral("Schritte: %1").arg(stats.steps),
-                            QStringLiteral("Größte Liste: %1").arg(stats.largestList)};
+    QStringList pairs{QStringLiteral("Ziel erreicht: %1").arg(reached),
+                      QStringLiteral("Felder betreten: %1").arg(stats.cellsEntered),
+                      QStringLiteral("Weglänge: %1").arg(stats.wayLength),
+                      QStringLiteral("Schritte: %1").arg(stats.steps),
+                      QStringLiteral("Größte Liste: %1").arg(stats.largestList)};
+    if (fShowWayCost) {
+        pairs << QStringLiteral("Kosten des Weges: %1").arg(stats.wayCost);
+    }
     // In the columns the room takes: the pairs of a line side by side.
     const int columns = StatisticsColumns(Statistics->width());
     QStringList lines;

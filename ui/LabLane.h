@@ -95,18 +95,24 @@ private:
     // What the boxes take above the board when the texts stand below it, at this width.
     int BoxesHeightBelow(int width) const;
     // The statistics in as many columns as the width takes, one per line at the narrowest.
+    // How many statistics the lane tells: the way's cost only on a board with costs.
+    std::size_t StatisticsShown() const;
     int StatisticsColumns(int width) const;
     int StatisticsHeight(int width) const;
     int NarrationHeight(int width) const;
     int ListWidth() const;
     int ListRowsShown() const;
     void ShowHighlight();
+    // The list's entries of these cells, of `length` in all, in so many rows.
+    void AddEntries(const std::vector<TCell>& top, std::int32_t length, std::size_t rows,
+                    bool next);
 
     TLabBoardArea* fArea = nullptr;
     TPlayer fPlayer;
     std::uint32_t fSeed = PerfectMazeSeedFromClock();
     double fTextScale = 1;
     bool fBeside = true;
+    bool fShowWayCost = false;
 };
 
 } // namespace gangflur
