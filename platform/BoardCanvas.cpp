@@ -42,6 +42,12 @@ void TBoardView::DrawCell(std::int32_t row, std::int32_t col, std::int32_t, TCel
     PaintCell(row, col, fCellSize, state);
 }
 
+void TBoardView::ShowPaintedCell(std::int32_t row, std::int32_t col, TCellState state,
+                                 std::int32_t cost) {
+    PaintCell(row, col, fCellSize, state, cost);
+    ShowPendingCells();
+}
+
 void TBoardView::LayoutAndDraw() {
     if (fBoard == nullptr) {
         return;
@@ -106,6 +112,9 @@ void TBoardView::mouseMoveEvent(QMouseEvent* event) {
     RunGuarded([&] {
         if (cell) {
             emit CellHovered(cell->first, cell->second);
+            if ((event->buttons() & Qt::LeftButton) != 0) {
+                emit CellDragged(cell->first, cell->second);
+            }
         } else {
             emit HoverLeft();
         }

@@ -28,6 +28,8 @@ public:
                   TCellState state) override;
     // Sizes the view to the board at its cell size and draws every cell.
     void LayoutAndDraw() override;
+    // Shows the cell in this state and at this cost at once, before its board has it.
+    void ShowPaintedCell(std::int32_t row, std::int32_t col, TCellState state, std::int32_t cost);
 
     // The cell ringed as where the search stands, shown from the next repaint; none when it
     // lies beyond the board's edge or is not given.
@@ -47,6 +49,8 @@ public:
 signals:
     // The left button went down on this cell of the board.
     void CellClicked(std::int32_t row, std::int32_t col);
+    // The left button, held down, was dragged onto this cell.
+    void CellDragged(std::int32_t row, std::int32_t col);
     // The mouse is over this cell now; HoverLeft when it is over none.
     void CellHovered(std::int32_t row, std::int32_t col);
     void HoverLeft();

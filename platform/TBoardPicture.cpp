@@ -148,6 +148,11 @@ void TBoardPicture::PaintRows(std::int32_t maxRow, std::int32_t maxCol, std::int
 
 void TBoardPicture::PaintCell(std::int32_t row, std::int32_t col, std::int32_t cellSize,
                               TCellState state) {
+    PaintCell(row, col, cellSize, state, fCostOf ? fCostOf(row, col) : 1);
+}
+
+void TBoardPicture::PaintCell(std::int32_t row, std::int32_t col, std::int32_t cellSize,
+                              TCellState state, std::int32_t cost) {
     TPaintedCell& cell = fCells[IndexOf(row, col)];
     if (cellSize <= 0) {
         return;
@@ -155,8 +160,7 @@ void TBoardPicture::PaintCell(std::int32_t row, std::int32_t col, std::int32_t c
     NoteSize(cell.size, cellSize);
     cell.size = cellSize;
     cell.state = state;
-    cell.cost = fCostOf ? static_cast<std::uint8_t>(fCostOf(row, col)) : 1;
-
+    cell.cost = static_cast<std::uint8_t>(std::clamp(cost, 1, 9));
     // One growing rectangle keeps Qt's dirty region to a single rectangle however many cells a
     // command paints between two repaints.
     const std::int64_t left = std::int64_t{col} * cellSize;

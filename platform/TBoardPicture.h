@@ -27,6 +27,9 @@ public:
     // state's colour inside. The screen shows it once ShowPendingCells is called and the
     // messages are processed next.
     void PaintCell(std::int32_t row, std::int32_t col, std::int32_t cellSize, TCellState state);
+    // The same with the cost it shows, whatever the cost source says.
+    void PaintCell(std::int32_t row, std::int32_t col, std::int32_t cellSize, TCellState state,
+                   std::int32_t cost);
 
     // Paints every cell of the board (rows 0..maxRow, columns 0..maxCol) in its state in the
     // store, as PaintCell on each of them row by row would.

@@ -37,11 +37,12 @@ constexpr TParagraph Guide[] = {
                    "unberührt. „Brett übernehmen“ holt das Brett des Hauptfensters später neu. Die "
                    "Titelzeile des Labors nennt sein Brett."},
     {TStyle::Text, "Jedes Brett im Labor hat seine Suche: die Tiefensuche (genau wie „Suche 1“ bis "
-                   "„Suche 8“), die Breitensuche und A*, jede in einer der acht Reihenfolgen, und "
-                   "die Wandfolger „Rechte Hand“ und „Linke Hand“. Mit „Irrgarten: ...“ sieht die "
-                   "Klasse zu, wie ein Verfahren einen Irrgarten wachsen lässt. „Zwei Bretter“ "
-                   "stellt ein zweites Brett daneben: Zwei Suchen laufen im Gleichschritt auf "
-                   "demselben Labyrinth."},
+                   "„Suche 8“), die Breitensuche, A*, Dijkstra, die gierige Bestensuche und die "
+                   "Breitensuche von beiden Seiten („Von beiden Seiten“), jede in einer der acht "
+                   "Reihenfolgen, und die Wandfolger „Rechte Hand“ und „Linke Hand“. Mit "
+                   "„Irrgarten: ...“ sieht die Klasse zu, wie ein Verfahren einen Irrgarten wachsen "
+                   "lässt. „Zwei Bretter“ stellt ein zweites Brett daneben: Zwei Suchen laufen im "
+                   "Gleichschritt auf demselben Labyrinth."},
     {TStyle::Text, "Die Suche ist im Voraus berechnet und wird abgespielt. Die Knöpfe spielen ab "
                    "und halten an, gehen einen Schritt vor oder zurück, zum Anfang oder zum Ende; "
                    "„Tempo“ stellt 1 bis 1000 Schritte in der Sekunde ein, „so schnell wie "
@@ -49,7 +50,9 @@ constexpr TParagraph Guide[] = {
                    "unter der Maus, und wer sie zieht, sieht jeden Schritt."},
     {TStyle::Text, "Neben jedem Brett steht die Liste der Suche mit ihren obersten Feldern und "
                    "ihrer Länge: der Stapel der Tiefensuche, die Schlange der Breitensuche, die "
-                   "offene Liste von A*, der Weg der Wandfolger. Darunter stehen groß, ob das Ziel "
+                   "offene Liste von A*, Dijkstra und der gierigen Bestensuche (jeder Eintrag mit "
+                   "seinem g, bei der gierigen Suche seinem h), die beiden Schlangen der Suche von "
+                   "beiden Seiten, der Weg der Wandfolger. Darunter stehen groß, ob das Ziel "
                    "erreicht ist, die betretenen Felder, die Weglänge, die Schritte und die größte "
                    "Länge der Liste, und ein Satz erzählt den letzten Schritt."},
     {TStyle::Text, "Felder heißen (Reihe, Spalte) und werden ab 0 gezählt. Die Nummern der Reihen "
@@ -60,6 +63,21 @@ constexpr TParagraph Guide[] = {
     {TStyle::Text, "„Schrift“ macht alle Texte des Labors kleiner oder größer, von 75 % bis 250 %, "
                    "damit auch die letzte Reihe sie lesen kann; das Brett nimmt sich den Platz, "
                    "der bleibt."},
+
+    {TStyle::Heading, "Gelände und Kosten"},
+    {TStyle::Text, "Ein freies Feld kann 1 bis 9 kosten, wenn man es betritt: Weg, Sand, Wiese, "
+                   "Gebüsch, Wald, Hügel, Geröll, Moor, Sumpf. Felder, die mehr als 1 kosten, "
+                   "zeigen ihre Farbe und, wo sie groß genug sind, ihre Ziffer; betritt sie eine "
+                   "Suche, bleibt eine Ecke in ihrer Farbe. A*, Dijkstra und die gierige "
+                   "Bestensuche zahlen, was die Felder kosten; die anderen zählen Felder. So sieht "
+                   "die Klasse, wie Dijkstra um den Sumpf herumgeht, wo die Breitensuche mitten "
+                   "hindurch watet, und wie A* dabei weniger Felder betritt."},
+    {TStyle::Text, "Der Knopf „Gelände“ im Labor hat den Pinsel: Mit „Wand“ oder „1 Weg“ bis „9 "
+                   "Sumpf“ malt ein Klick oder Ziehen auf dem Brett, „kein Pinsel“ gibt die Klicks "
+                   "der Vorhersage zurück. „Gelände aus Startwert ...“ legt Flecken von Gelände auf "
+                   "das Brett, mit demselben Startwert überall dieselben. „Ins Hauptfenster“ gibt "
+                   "das Brett mit Wänden und Kosten dem Hauptfenster, das es speichert, druckt und "
+                   "zum Spielen hat. Die Suchen im Menü „Start“ zahlen keine Kosten."},
 
     {TStyle::Heading, "Die Tasten im Labor"},
     {TStyle::Key, "Leertaste: abspielen und anhalten"},
@@ -89,9 +107,10 @@ constexpr TParagraph Guide[] = {
     {TStyle::Heading, "Vorhersage und Vergleich"},
     {TStyle::Text, "Mit „Vorhersage“ klickt die Klasse das Feld an, das die Suche als Nächstes "
                    "nimmt. Gangflur sagt, ob es stimmt, geht dorthin und zählt die Treffer."},
-    {TStyle::Text, "„Vergleich ...“ lässt alle 26 Suchen auf dem Brett des Labors laufen und zeigt "
+    {TStyle::Text, "„Vergleich ...“ lässt alle 50 Suchen auf dem Brett des Labors laufen und zeigt "
                    "sie als Tabelle, nach jeder Spalte sortierbar, und als Balken der betretenen "
-                   "Felder und der Weglänge. Die Überschrift nennt das Brett; bekommt das Labor "
+                   "Felder, der Weglänge und, wo Felder kosten, der Kosten des Weges. Die "
+                   "Überschrift nennt das Brett; bekommt das Labor "
                    "ein anderes, rechnet „Neu berechnen“ den Vergleich neu. „Als CSV speichern "
                    "...“ schreibt die Tabelle für eine Tabellenkalkulation."},
 
@@ -127,6 +146,8 @@ constexpr TParagraph Guide[] = {
     {TStyle::Command, "gangflur --compare --output vergleich.csv labyrinth.txt"},
     {TStyle::Text, "Das Brett der Breitensuche nach 50 Schritten als Labyrinth-Datei:"},
     {TStyle::Command, "gangflur --search bfs --step 50 --output brett.txt labyrinth.txt"},
+    {TStyle::Text, "Ein offenes Brett mit Gelände des Startwerts 7 als Labyrinth-Datei:"},
+    {TStyle::Command, "gangflur --terrain 7 --size 20x30 --output gelaende.txt"},
     {TStyle::Text, "30 verschiedene Irrgärten für die Klasse, mit Lösungen, in einer PDF-Datei:"},
     {TStyle::Command,
      "gangflur --generate wilson --seed 2026 --size 20x30 --count 30 --solution --output klasse.pdf"},

@@ -545,6 +545,11 @@ void TLabLane::ShowStep() {
     Statistics->setText(lines.join(QLatin1Char('\n')));
 }
 
+void TLabLane::ShowPainted(std::int32_t row, std::int32_t col, TCellState state,
+                           std::int32_t cost) {
+    View()->ShowPaintedCell(row, col, state, cost);
+}
+
 void TLabLane::SetPalette(const TBoardPalette& palette) {
     View()->SetPalette(palette);
     fArea->update();

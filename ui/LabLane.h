@@ -47,6 +47,8 @@ public:
     void Run(const TBoard& board);
     // After the player moved: list, statistics, line and the ring on the current cell.
     void ShowStep();
+    // A cell just painted with the brush, shown before the search runs anew on the board.
+    void ShowPainted(std::int32_t row, std::int32_t col, TCellState state, std::int32_t cost);
     void SetPalette(const TBoardPalette& palette);
     // The lab's text size, 1 for 100 %.
     void SetTextScale(double scale);

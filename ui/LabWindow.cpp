@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,11 +28,14 @@
 #include <QVBoxLayout>
 
 #include "core/Comparison.h"
+#include "core/PerfectMaze.h"
+#include "core/Terrain.h"
 #include "platform/Guard.h"
 #include "platform/KeyPreview.h"
 #include "platform/Screen.h"
 #include "ui/FlowLayout.h"
 #include "ui/LabComparison.h"
+#include "ui/TerrainDialog.h"
 
 namespace gangflur {
 
@@ -153,8 +158,44 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     textSizeRow->addWidget(TextSizeLabel);
     textSizeRow->addWidget(LargerText);
     CompareButton = new QPushButton(QStringLiteral("&Vergleich ..."), this);
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             TakeBoardButton, TwoBoards, Prediction, ProjectorColours, textSize, CompareButton}) {
+    // Terrain, in one button's menu: a brush to paint walls and costs on the board, terrain laid
+    // from a seed, and the board handed back to the main window to be saved, printed and played.
+    // The button stands pressed while a brush paints.
+    TerrainButton = new QToolButton(this);
+    TerrainButton->setText(QStringLiteral("&Gelände"));
+    TerrainButton->setToolTip(QStringLiteral(
+        "Wände und Kosten auf das Brett malen, Gelände legen, das Brett ins Hauptfenster geben"));
+    TerrainButton->setCheckable(true);
+    TerrainButton->setPopupMode(QToolButton::InstantPopup);
+    auto* terrainMenu = new QMenu(TerrainButton);
+    auto* brushes = new QActionGroup(terrainMenu);
+    const auto addBrush = [&](const QString& text, int brush) {
+        QAction* action = terrainMenu->addAction(text);
+        action->setCheckable(true);
+        action->setData(brush);
+        brushes->addAction(action);
+        BrushActions.push_back(action);
+    };
+    terrainMenu->addSection(QStringLiteral("Pinsel: ein Klick oder Ziehen auf dem Brett malt"));
+    addBrush(QStringLiteral("&kein Pinsel"), 0);
+    addBrush(QStringLiteral("&Wand"), -1);
+    for (std::int32_t cost = LeastCost; cost <= GreatestCost; ++cost) {
+        const std::string_view name = TerrainName(cost);
+        addBrush(QStringLiteral("&%1 %2").arg(cost).arg(
+                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
+                 cost);
+    }
+    BrushActions.front()->setChecked(true);
+    terrainMenu->addSeparator();
+    TerrainSeedAction = terrainMenu->addAction(QStringLiteral("Gelände aus &Startwert ..."));
+    ToMainAction = terrainMenu->addAction(QStringLiteral("Ins &Hauptfenster"));
+    ToMainAction->setToolTip(QStringLiteral(
+        "Das Brett des Labors mit Wänden und Kosten ins Hauptfenster: zum Speichern, Drucken "
+        "und Spielen"));
+    TerrainButton->setMenu(terrainMenu);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{TakeBoardButton, TwoBoards, Prediction, ProjectorColours,
+                                         textSize, CompareButton, TerrainButton}) {
         top->addWidget(widget);
     }
     layout->addLayout(top);
@@ -210,10 +251,16 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                 [this, index = static_cast<std::size_t>(&lane - fLanes.data())](std::int32_t row,
                                                                                 std::int32_t col) {
                     RunGuarded([&] {
-                        if (Prediction->isChecked()) {
+                        if (BrushChoice() != 0) {
+                            PaintWithBrush(row, col);
+                        } else if (Prediction->isChecked()) {
                             Predict(index, row, col);
                         }
                     });
+                });
+        connect(lane->View(), &TBoardView::CellDragged, this,
+                [this](std::int32_t row, std::int32_t col) {
+                    RunGuarded([&] { PaintWithBrush(row, col); });
                 });
     }
     fLanes[1]->Choose(TLabAlgorithm::Bfs, 1);
@@ -259,6 +306,17 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
             Guarded([this] { SetTextSize(100); }));
     connect(CompareButton, &QPushButton::clicked, this, Guarded([this] { ShowComparison(); }));
+    connect(TerrainSeedAction, &QAction::triggered, this, Guarded([this] { AskForTerrain(); }));
+    connect(ToMainAction, &QAction::triggered, this,
+            Guarded([this] { emit BoardHandedBack(fBoard); }));
+    for (QAction* action : BrushActions) {
+        connect(action, &QAction::toggled, this,
+                Guarded([this] { TerrainButton->setChecked(BrushChoice() != 0); }));
+    }
+    // Painting runs the searches anew once it pauses, not at every cell of a drag.
+    fRunAgain.setSingleShot(true);
+    fRunAgain.setInterval(40);
+    connect(&fRunAgain, &QTimer::timeout, this, Guarded([this] { BoardEdited(); }));
     connect(ToStartButton, &QPushButton::clicked, this, Guarded([this] { fClock.SeekTo(0); }));
     connect(BackButton, &QPushButton::clicked, this, Guarded([this] { StepBack(); }));
     connect(PlayButton, &QPushButton::clicked, this, Guarded([this] { PlayOrPause(); }));
@@ -416,6 +474,74 @@ void TLabWindow::TakeMainBoard() {
     RunLanes();
 }
 
+int TLabWindow::BrushChoice() const {
+    for (const QAction* action : BrushActions) {
+        if (action->isChecked()) {
+            return action->data().toInt();
+        }
+    }
+    return 0;
+}
+
+void TLabWindow::ChooseBrush(int brush) {
+    for (QAction* action : BrushActions) {
+        if (action->data().toInt() == brush) {
+            action->setChecked(true);
+        }
+    }
+}
+
+void TLabWindow::PaintWithBrush(std::int32_t row, std::int32_t col) {
+    const int brush = BrushChoice();
+    if (brush == 0 || !fBoard.Contains(row, col)) {
+        return;
+    }
+    const TBoard before = fBoard;
+    if (brush < 0) {
+        fBoard.MakeWall(row, col);
+    } else {
+        if (fBoard(row, col) == cellWall) {
+            fBoard.MakeOpen(row, col);
+        }
+        fBoard.SetCost(row, col, brush);
+    }
+    if (fBoard(row, col) == before(row, col) && fBoard.Cost(row, col) == before.Cost(row, col)) {
+        return;
+    }
+    // The cell at once, the searches when the painting pauses.
+    for (TLabLane* lane : fLanes) {
+        if (!lane->isHidden()) {
+            lane->ShowPainted(row, col, fBoard(row, col), fBoard.Cost(row, col));
+        }
+    }
+    fRunAgain.start();
+}
+
+void TLabWindow::AskForTerrain() {
+    TTerrainDialog dialog(PerfectMazeSeedFromClock(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        if (const std::optional<std::uint32_t> seed = dialog.Seed()) {
+            LayTerrainOnBoard(*seed);
+        }
+    }
+}
+
+void TLabWindow::LayTerrainOnBoard(std::uint32_t seed) {
+    LayTerrain(fBoard, seed);
+    BoardEdited();
+}
+
+void TLabWindow::BoardEdited() {
+    fRunAgain.stop();
+    // Painted over, the board is no longer the maze it was named for.
+    fBoardName.clear();
+    setWindowTitle(QStringLiteral("Suchlabor"));
+    if (fComparison != nullptr && fComparison->isVisible() && !(fComparedBoard == fBoard)) {
+        fComparison->BoardChanged();
+    }
+    RunLanes();
+}
+
 void TLabWindow::RunLanes() {
     fClock.Pause();
     std::vector<TPlayer*> players;
@@ -545,10 +671,10 @@ void TLabWindow::SetBoardNameSource(std::function<QString()> source) {
 }
 
 void TLabWindow::SetTabOrder() {
-    std::vector<QWidget*> order{TakeBoardButton, TwoBoards,  Prediction,    ProjectorColours,
-                                SmallerText,     LargerText, CompareButton, ToStartButton,
-                                BackButton,      PlayButton, ForwardButton, ToEndButton,
-                                SpeedSlider,     Fastest,    Timeline};
+    std::vector<QWidget*> order{TakeBoardButton, TwoBoards,   Prediction,    ProjectorColours,
+                                SmallerText,     LargerText,  CompareButton, TerrainButton,
+                                ToStartButton,   BackButton,  PlayButton,    ForwardButton,
+                                ToEndButton,     SpeedSlider, Fastest,       Timeline};
     for (const TLabLane* lane : fLanes) {
         order.insert(order.end(), {static_cast<QWidget*>(lane->AlgorithmBox),
                                    static_cast<QWidget*>(lane->OrderBox), lane->View()});

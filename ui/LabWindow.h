@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include <QTimer>
 #include <QWidget>
 
 #include "core/Board.h"
@@ -16,6 +18,7 @@
 
 #include <QSlider>
 
+class QAction;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -55,6 +58,15 @@ public:
     QLabel* TextSizeLabel = nullptr;
     QToolButton* LargerText = nullptr;
     QPushButton* CompareButton = nullptr;
+    // "Gelände": the brush, what a click or a drag on a board paints there (0 "kein Pinsel",
+    // which leaves clicks to the prediction, -1 a wall, 1 to 9 a cost), terrain from a seed,
+    // and the board handed to the main window.
+    QToolButton* TerrainButton = nullptr;
+    std::vector<QAction*> BrushActions;
+    QAction* TerrainSeedAction = nullptr;
+    QAction* ToMainAction = nullptr;
+    int BrushChoice() const;
+    void ChooseBrush(int brush);
     QPushButton* ToStartButton = nullptr;
     QPushButton* BackButton = nullptr;
     QPushButton* PlayButton = nullptr;
@@ -80,6 +92,13 @@ public:
     void Predict(std::size_t lane, std::int32_t row, std::int32_t col);
     std::int32_t Hits() const { return fHits; }
     std::int32_t Guesses() const { return fGuesses; }
+    // Paints the brush's choice on the board's cell; the searches run anew once the painting
+    // pauses. Nothing without a brush.
+    void PaintWithBrush(std::int32_t row, std::int32_t col);
+    // "Gelände ...": asks for a seed and lays its terrain anew on the board.
+    void AskForTerrain();
+    // Lays the terrain of this seed anew on the board, and runs the searches on it.
+    void LayTerrainOnBoard(std::uint32_t seed);
     // "Vergleich ...": all runs on the board, as a table and a chart in a window beside the lab.
     void ShowComparison();
     TLabComparison* Comparison() const { return fComparison; }
@@ -104,6 +123,8 @@ signals:
     void ProjectorColoursChosen(bool on);
     // F1 in the lab: its page of the help.
     void HelpAsked();
+    // "Ins Hauptfenster": the main window takes the lab's board, its walls and costs.
+    void BoardHandedBack(const TBoard& board);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,6 +133,8 @@ protected:
 
 private:
     void RunLanes();
+    // After the brush or the terrain: the board's name goes, the searches run anew.
+    void BoardEdited();
     void ShowMoved();
     void ResetPredictions();
     void FillLegend();
@@ -133,6 +156,7 @@ private:
     std::int32_t fHits = 0;
     std::int32_t fGuesses = 0;
     std::int32_t fTextSize = 100;
+    QTimer fRunAgain;
 };
 
 } // namespace gangflur

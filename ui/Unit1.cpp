@@ -619,6 +619,8 @@ void TForm1::Suchlabor1Click() {
                 [this](bool on) { FarbenFuerBeamer1->setChecked(on); });
         connect(LabWindow, &TLabWindow::HelpAsked, this,
                 Guarded([this] { SuchlaborHilfe1Click(); }));
+        connect(LabWindow, &TLabWindow::BoardHandedBack, this,
+                [this](const TBoard& board) { RunGuarded([&] { TakeLabBoard(board); }); });
     }
     if (LabWindow->isHidden()) {
         LabWindow->TakeMainBoard();
@@ -660,6 +662,20 @@ void TForm1::MakePerfectMaze(TMazeGenerator generator, std::uint32_t seed,
                              std::optional<std::pair<std::int32_t, std::int32_t>> size) {
     PerfectMazeCommand(*this, generator, seed, size);
     fLastPerfectMaze = TMazeChoice{generator, seed, MaxRow, MaxCol};
+}
+
+void TForm1::TakeLabBoard(const TBoard& board) {
+    // A running search goes on over the board it began on.
+    if (!Datei1->menuAction()->isEnabled()) {
+        ShowMessage("Während einer Suche nimmt das Hauptfenster kein Brett an. Bitte nach der "
+                    "Suche noch einmal „Ins Hauptfenster“.");
+        return;
+    }
+    // As a loaded maze: its walls and costs, the caption of a board from elsewhere.
+    board.ApplyToGrid();
+    SetCaption("Gangflur");
+    LayoutAndDraw();
+    raise();
 }
 
 void TForm1::LayTerrainOnBoard(std::uint32_t seed) {

@@ -73,6 +73,8 @@ public:
                          std::optional<std::pair<std::int32_t, std::int32_t>> size = {});
     // Lays terrain of this seed anew on the board's open cells, and shows it.
     void LayTerrainOnBoard(std::uint32_t seed);
+    // "Ins Hauptfenster" in the lab: its board, walls and costs, becomes the main board.
+    void TakeLabBoard(const TBoard& board);
 
     // The client area: the blue widget that holds board picture and ball.
     QWidget* ClientArea() const { return fClient; }

@@ -7,13 +7,13 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QHeaderView>
 #include <QtTest>
 
 #include "core/State.h"
@@ -139,7 +139,11 @@ QStringList Problems(const TLabWindow& lab) {
             problems << name + QStringLiteral(" is cut by what holds it");
         }
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-            const QString text = label->text();
+            // A label with a buddy shows its "&" as the underline of the letter after it.
+            QString text = label->text();
+            if (label->buddy() != nullptr) {
+                text.remove(QLatin1Char('&'));
+            }
             if (!text.isEmpty() && label->pixmap().isNull()) {
                 const QRect needed = label->fontMetrics().boundingRect(
                     QRect(0, 0, label->width(), 100000), label->wordWrap() ? Qt::TextWordWrap : 0,

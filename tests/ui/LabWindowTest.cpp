@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
@@ -29,6 +30,8 @@
 #include "core/Comparison.h"
 #include "core/PerfectMaze.h"
 #include "core/State.h"
+#include "core/Terrain.h"
+#include "files/MazeText.h"
 #include "platform/FileDialogs.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
@@ -36,6 +39,7 @@
 #include "support/Modal.h"
 #include "ui/LabComparison.h"
 #include "ui/LabWindow.h"
+#include "ui/TerrainDialog.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -162,7 +166,7 @@ private slots:
         // Tab walks the top row, then the play and step buttons, then each lane.
         lab->TakeBoardButton->setFocus();
         QStringList stops;
-        for (int i = 0; i < 18; ++i) {
+        for (int i = 0; i < 19; ++i) {
             QWidget* focus = lab->focusWidget();
             stops << (focus == lab->Lane(0)->View()   ? QStringLiteral("board 1")
                       : focus == lab->Lane(1)->View() ? QStringLiteral("board 2")
@@ -171,9 +175,9 @@ private slots:
         }
         QCOMPARE(stops,
                  (QStringList{"QPushButton", "QCheckBox", "QCheckBox", "QCheckBox", "QToolButton",
-                              "QToolButton", "QPushButton", "QPushButton", "QPushButton",
-                              "QPushButton", "QPushButton", "QPushButton", "QSlider", "QCheckBox",
-                              "QSlider", "QComboBox", "QComboBox", "board 1"}));
+                              "QToolButton", "QPushButton", "QToolButton", "QPushButton",
+                              "QPushButton", "QPushButton", "QPushButton", "QPushButton", "QSlider",
+                              "QCheckBox", "QSlider", "QComboBox", "QComboBox", "board 1"}));
         lab->TwoBoards->setChecked(false);
     }
 
@@ -441,6 +445,107 @@ private slots:
         QVERIFY(player.Trace().initial == lab->Board());
     }
 
+    // The brush paints walls and costs by click and by drag, "Gelände aus Startwert ..." lays
+    // the terrain of its seed, the searches run on what was painted, and "Ins Hauptfenster"
+    // hands the board with its costs to the main window, where it is saved with them.
+    void terrainIsPaintedLaidAndHandedBack() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        TBoardView* view = lab->Lane(0)->View();
+        const std::int32_t cell = view->CellSize();
+        const auto centre = [&](std::int32_t row, std::int32_t col) {
+            return QPoint(col * cell + cell / 2, row * cell + cell / 2);
+        };
+        // Without a brush a click paints nothing.
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre(0, 1));
+        QCOMPARE(lab->Board().Cost(0, 1), 1);
+        lab->ChooseBrush(9);
+        QVERIFY(lab->TerrainButton->isChecked());
+        // A drag along row 0 from column 1 to 4: the swamp on each cell.
+        QTest::mousePress(view, Qt::LeftButton, {}, centre(0, 1));
+        for (std::int32_t col = 2; col <= 4; ++col) {
+            QMouseEvent drag(QEvent::MouseMove, centre(0, col), view->mapToGlobal(centre(0, col)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &drag);
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, {}, centre(0, 4));
+        for (std::int32_t col = 1; col <= 4; ++col) {
+            QCOMPARE(lab->Board().Cost(0, col), 9);
+            QCOMPARE(view->PaintedCost(0, col), 9);
+        }
+        // The searches run again on it once the painting pauses; Dijkstra pays for the swamp.
+        QTRY_VERIFY(lab->Lane(0)->Player().Trace().initial == lab->Board());
+        lab->Lane(0)->Choose(TLabAlgorithm::Dijkstra, 1);
+        emit lab->Lane(0)->SearchChosen();
+        QVERIFY(lab->Lane(0)->Statistics->text().contains(QStringLiteral("Kosten des Weges: 0")));
+        lab->Clock().SeekTo(lab->Clock().StepCount());
+        QCOMPARE(
+            lab->Lane(0)->Statistics->text().contains(
+                QStringLiteral("Kosten des Weges: %1")
+                    .arg(RunLabSearch(lab->Board(), TLabAlgorithm::Dijkstra, 1).stats.wayCost)),
+            true);
+        lab->Clock().SeekTo(3);
+        QVERIFY(lab->Lane(0)->ListCells->item(1)->text().contains(QStringLiteral("g = ")));
+        // A wall painted on an open cell; a cost painted on a wall opens it at that cost.
+        lab->ChooseBrush(-1);
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre(2, 0));
+        QCOMPARE(lab->Board()(2, 0), cellWall);
+        lab->ChooseBrush(5);
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre(2, 0));
+        QCOMPARE(lab->Board()(2, 0), cellOpen);
+        QCOMPARE(lab->Board().Cost(2, 0), 5);
+        lab->ChooseBrush(0);
+        QVERIFY(!lab->TerrainButton->isChecked());
+
+        // Terrain from a seed: the dialog refuses what is no seed, then lays it.
+        QString problem;
+        testing::WhenModal([&](QWidget& front) {
+            auto& dialog = dynamic_cast<TTerrainDialog&>(front);
+            dialog.SeedField->setText(QStringLiteral("Sumpf"));
+            problem = dialog.Problem->text();
+            QVERIFY(!dialog.OkButton->isEnabled());
+            dialog.SeedField->setText(QStringLiteral("2026"));
+            dialog.OkButton->click();
+        });
+        lab->TerrainSeedAction->trigger();
+        QCOMPARE(problem,
+                 QStringLiteral("Der Startwert ist eine ganze Zahl von 0 bis 4294967295."));
+        TBoard expected = lab->Board();
+        LayTerrain(expected, 2026);
+        QVERIFY(lab->Board() == expected);
+        QCOMPARE(lab->windowTitle(), QStringLiteral("Suchlabor"));
+
+        // Into the main window, which saves it with its costs.
+        lab->ToMainAction->trigger();
+        QVERIFY(TBoard::FromGrid() == lab->Board());
+        QCOMPARE(fForm->windowTitle(), QStringLiteral("Gangflur"));
+        QCOMPARE(fForm->Image1->PaintedCost(0, 1), lab->Board().Cost(0, 1));
+        QVERIFY(MazeText().find("Kosten\r\n") != std::string::npos);
+    }
+
+    // The search from both ends shows its two queues, each under its name.
+    void bothEndsShowTheirQueues() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        TLabLane* lane = lab->Lane(0);
+        lane->Choose(TLabAlgorithm::Bidirectional, 1);
+        emit lane->SearchChosen();
+        QCOMPARE(lane->AlgorithmBox->currentText(), QStringLiteral("Von beiden Seiten"));
+        QCOMPARE(lane->AlgorithmBox->toolTip(),
+                 QStringLiteral("Breitensuche von beiden Seiten, Reihenfolge 1"));
+        lab->Clock().SeekTo(6);
+        QStringList texts;
+        for (int i = 0; i < lane->ListCells->count(); ++i) {
+            texts << lane->ListCells->item(i)->text();
+        }
+        QVERIFY2(texts.first().startsWith(QStringLiteral("vom Start: ")),
+                 qPrintable(texts.join('|')));
+        QVERIFY2(texts.filter(QStringLiteral("vom Ziel: ")).size() == 1,
+                 qPrintable(texts.join('|')));
+        // On a board without costs no line of the way's cost.
+        QVERIFY(!lane->Statistics->text().contains(QStringLiteral("Kosten")));
+    }
+
     // F1 in the lab opens the lab's page of the help, whichever control has the focus; in the
     // main window F1 stays "Hinweis".
     void f1InTheLabOpensItsOwnPage() {
@@ -495,6 +600,9 @@ private slots:
             if (top->menu() != nullptr) {
                 addMenu(top->menu());
             }
+        }
+        for (const QMenu* menu : lab->findChildren<QMenu*>()) {
+            addMenu(menu);
         }
         for (const QWidget* window :
              {static_cast<const QWidget*>(lab), static_cast<const QWidget*>(lab->Comparison())}) {
