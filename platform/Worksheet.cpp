@@ -30,6 +30,8 @@ constexpr double TitleSize = 7;
 constexpr double NameSize = 4.5;
 constexpr double LabelSize = 4.2;
 constexpr double SmallSize = 2.8;
+// Where cells are this many millimetres or more, cells that cost carry their digit.
+constexpr double DigitCell = 3;
 constexpr double LineFactor = 1.3; // a line's height against its print size
 constexpr double HeaderHeight = TitleSize * LineFactor + NameSize * LineFactor + 4;
 // Room for two lines of small print: a long generator's name and the command that makes it.
@@ -229,15 +231,46 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
              TitleSize * scale, title, Qt::AlignLeft | Qt::AlignTop, true);
     y += titleHeight;
     const double nameHeight = NameSize * LineFactor * scale;
-    // Under the title: the line for the pupil's name, or on a solution the way.
+    // Terrain in greys, so that a print in black and white shows it too: each cost's cells in
+    // one path, the digits on top where cells are large enough to read them.
+    const bool costs = maze.board.HasCosts();
+    if (costs) {
+        for (std::int32_t cost = 2; cost <= 9; ++cost) {
+            TBoard mask(maze.board.MaxRow(), maze.board.MaxCol());
+            bool any = false;
+            for (std::int32_t row = 0; row <= maze.board.MaxRow(); ++row) {
+                for (std::int32_t col = 0; col <= maze.board.MaxCol(); ++col) {
+                    if (maze.board(row, col) != cellWall && maze.board.Cost(row, col) == cost) {
+                        mask(row, col) = cellVisited;
+                        any = true;
+                    }
+                }
+            }
+            if (any) {
+                painter.fillPath(CellsPath(mask, slot.board, slot.cell, cellVisited),
+                                 CostGrey(cost));
+            }
+        }
+    }
+    // Under the title: the line for the pupil's name, or on a solution the way, and on a board
+    // with costs what it costs.
+    TSearchStats wayStats;
     const std::optional<TBoard> way =
-        slot.solution ? ShortestWayBoard(maze.board) : std::optional<TBoard>();
+        slot.solution ? ShortestWayBoard(maze.board, &wayStats) : std::optional<TBoard>();
     if (!slot.solution) {
         DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), nameHeight),
                  NameSize * scale, QString::fromUtf8(NameLine), Qt::AlignLeft | Qt::AlignTop);
     } else if (way) {
         painter.fillPath(CellsPath(*way, slot.board, slot.cell, cellVisited),
                          StandardPalette().visited);
+        if (costs) {
+            DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), nameHeight),
+                     NameSize * scale,
+                     QStringLiteral("Der günstigste Weg: %1 Felder, er kostet %2.")
+                         .arg(wayStats.wayLength)
+                         .arg(wayStats.wayCost),
+                     Qt::AlignLeft | Qt::AlignTop);
+        }
     } else {
         DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), nameHeight),
                  NameSize * scale, QStringLiteral("Kein Weg führt vom Start zum Ziel."),
@@ -245,6 +278,19 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
     }
     // The maze's walls, whatever marks it carries.
     painter.fillPath(CellsPath(maze.board, slot.board, slot.cell, cellWall), Qt::black);
+    if (costs && slot.cell >= DigitCell) {
+        for (std::int32_t row = 0; row <= maze.board.MaxRow(); ++row) {
+            for (std::int32_t col = 0; col <= maze.board.MaxCol(); ++col) {
+                const std::int32_t cost = maze.board.Cost(row, col);
+                if (cost > 1 && maze.board(row, col) != cellWall) {
+                    DrawText(painter,
+                             QRectF(slot.board.left() + col * slot.cell,
+                                    slot.board.top() + row * slot.cell, slot.cell, slot.cell),
+                             slot.cell * 0.6, QString::number(cost), Qt::AlignCenter);
+                }
+            }
+        }
+    }
     painter.save();
     painter.setPen(QPen(Qt::black, OutlineWidth));
     painter.setBrush(Qt::NoBrush);
@@ -289,8 +335,12 @@ QPageLayout PageLayoutOf(TPaper paper) {
 
 } // namespace
 
-std::optional<TBoard> ShortestWayBoard(const TBoard& board) {
-    const TTrace trace = RunLabSearch(board, TLabAlgorithm::Bfs, 1);
+std::optional<TBoard> ShortestWayBoard(const TBoard& board, TSearchStats* stats) {
+    const TTrace trace =
+        RunLabSearch(board, board.HasCosts() ? TLabAlgorithm::Dijkstra : TLabAlgorithm::Bfs, 1);
+    if (stats != nullptr) {
+        *stats = trace.stats;
+    }
     if (!trace.stats.reached) {
         return std::nullopt;
     }
@@ -305,6 +355,11 @@ std::optional<TBoard> ShortestWayBoard(const TBoard& board) {
         }
     }
     return way;
+}
+
+QColor CostGrey(std::int32_t cost) {
+    const int level = 242 - (std::clamp(cost, 1, 9) - 1) * 14;
+    return cost <= 1 ? QColor(Qt::white) : QColor(level, level, level);
 }
 
 QString SheetTitle(std::string_view title) {
@@ -428,14 +483,22 @@ QImage BoardImage(const TBoard& board, std::int32_t cellSize, const TBoardPalett
         colours.push_back(palette.Of(state).rgb());
     }
     colours.push_back(qRgb(0, 0, 0));
+    // An open cell that costs more shows its cost's tint, as in the window.
+    constexpr uchar FirstTint = Outline + 1;
+    for (std::int32_t cost = 2; cost <= 9; ++cost) {
+        colours.push_back(CostTint(cost).rgb());
+    }
     image.setColorTable(colours);
     std::vector<uchar> edge(static_cast<std::size_t>(width));
     std::vector<uchar> inside(static_cast<std::size_t>(width));
     const std::span<const TCellState> cells = board.Cells();
     for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
         for (std::int32_t col = 0; col < board.Width(); ++col) {
-            const auto colour =
-                static_cast<uchar>(cells[static_cast<std::size_t>(row * board.Width() + col)]);
+            const TCellState state = cells[static_cast<std::size_t>(row * board.Width() + col)];
+            const std::int32_t cost = board.Cost(row, col);
+            const auto colour = state == cellOpen && cost > 1
+                                    ? static_cast<uchar>(FirstTint + cost - 2)
+                                    : static_cast<uchar>(state);
             uchar* const edgeCell = edge.data() + col * cellSize;
             uchar* const insideCell = inside.data() + col * cellSize;
             if (cellSize <= 2) {

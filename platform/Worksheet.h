@@ -15,6 +15,7 @@
 
 #include "core/Board.h"
 #include "core/Progress.h"
+#include "core/Trace.h"
 #include "core/WorksheetMazes.h"
 #include "platform/BoardPalette.h"
 
@@ -60,8 +61,13 @@ struct TWorksheet {
 TWorksheet MakeWorksheet(TWorksheetMazes mazes, const TWorksheetOptions& options);
 
 // The maze with its marks cleared and the shortest way from the start to the target
-// (breadth-first, order 1) as visited cells; none when the target cannot be reached.
-std::optional<TBoard> ShortestWayBoard(const TBoard& board);
+// (breadth-first, order 1), on a board with costs the cheapest (Dijkstra, order 1), as visited
+// cells; none when the target cannot be reached. The search's statistics go to `stats` if given.
+std::optional<TBoard> ShortestWayBoard(const TBoard& board, TSearchStats* stats = nullptr);
+
+// A cost's grey on paper: lighter for cheap cells, every one light enough for its black digit
+// and the walls to stand out in black and white.
+QColor CostGrey(std::int32_t cost);
 
 // A title as a sheet prints it: control characters, which no paper and no SVG can show, as
 // spaces.

@@ -252,6 +252,69 @@ private slots:
                                 *ShortestWayBoard(mazes[3].board));
     }
 
+    // Terrain prints in greys, lighter for cheaper cells, with its digits; the solution is the
+    // cheapest way, and its page says what it costs.
+    void costsPrintInGreysAndTheSolutionIsTheCheapestWay() {
+        // A swamp down the left edge and a dry way round the walls, longer in cells.
+        TBoard board(4, 6);
+        for (const std::int32_t row : {1, 2, 3}) {
+            board.SetCost(row, 0, 9);
+        }
+        for (std::int32_t col = 1; col <= 5; ++col) {
+            board.MakeWall(1, col);
+        }
+        for (std::int32_t col = 2; col <= 6; ++col) {
+            board.MakeWall(3, col);
+        }
+        board.SetCost(4, 3, 3);
+        const QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("gelaende.pdf"));
+        const std::vector mazes{TWorksheetMaze{board, "Gelände", ""}};
+        const TWorksheetOptions options{.solutions = true};
+        WriteWorksheet(pdf, TSheetFormat::Pdf, mazes, options, 16, StandardPalette());
+        const TTool text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY2(text.out.contains(QStringLiteral("Der günstigste Weg: 21 Felder, er kostet 22.")),
+                 qPrintable(text.out));
+        QCOMPARE(text.out.count(QLatin1Char('9')), 2 * 3);
+        // At 150 dots an inch: the cell's grey beside its digit, the way on the dry side.
+        const TWorksheet sheet = MakeWorksheet(mazes, options);
+        constexpr int Dpi = 150;
+        const double perMm = Dpi / 25.4;
+        const QImage page = RenderedPage(pdf, 1, Dpi, folder.path());
+        const TWorksheetSlot& slot = sheet.pages[0][0];
+        const auto corner = [&](const QImage& image, std::int32_t row, std::int32_t col) {
+            return image.pixelColor(
+                static_cast<int>((slot.board.left() + (col + 0.12) * slot.cell) * perMm),
+                static_cast<int>((slot.board.top() + (row + 0.12) * slot.cell) * perMm));
+        };
+        QVERIFY(std::abs(corner(page, 2, 0).lightness() - CostGrey(9).lightness()) < 8);
+        QVERIFY(std::abs(corner(page, 4, 3).lightness() - CostGrey(3).lightness()) < 8);
+        QVERIFY(corner(page, 4, 3).lightness() > corner(page, 2, 0).lightness() + 60);
+        QCOMPARE(corner(page, 0, 3).lightness(), 255);
+        const QImage solution = RenderedPage(pdf, 2, Dpi, folder.path());
+        const TWorksheetSlot& solved = sheet.pages[1][0];
+        const std::optional<TBoard> way = ShortestWayBoard(board);
+        QVERIFY(way.has_value());
+        QCOMPARE(CountCells(*way, cellVisited), 21);
+        QCOMPARE((*way)(2, 0), cellOpen);
+        // Every cell at its centre: the way in its colour, walls black, the dry cells white; the
+        // swamp beside the way grey under its digit.
+        for (std::int32_t row = 0; row <= 4; ++row) {
+            for (std::int32_t col = 0; col <= 6; ++col) {
+                const QColor centre = solution.pixelColor(
+                    static_cast<int>((solved.board.left() + (col + 0.5) * solved.cell) * perMm),
+                    static_cast<int>((solved.board.top() + (row + 0.5) * solved.cell) * perMm));
+                const TInk expected = (*way)(row, col) == cellWall      ? TInk::Black
+                                      : (*way)(row, col) == cellVisited ? TInk::Way
+                                                                        : TInk::White;
+                if (board.Cost(row, col) == 1 || expected == TInk::Way) {
+                    QVERIFY2(InkOf(centre) == expected,
+                             qPrintable(QStringLiteral("%1, %2").arg(row).arg(col)));
+                }
+            }
+        }
+    }
+
     void theSvgHoldsTheWalls() {
         const TWorksheetMazes mazes =
             ClassSetMazes(TMazeGenerator::Backtracker, 5, 20, 30, 4, "Labyrinth");
