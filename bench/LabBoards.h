@@ -4,6 +4,7 @@
 #include "core/Board.h"
 #include "core/Generation.h"
 #include "core/State.h"
+#include "core/Terrain.h"
 #include "support/NullHost.h"
 
 namespace gangflur::bench {
@@ -27,6 +28,13 @@ inline TBoard ScatteredBoard() {
             return board;
         }
     }
+}
+
+// The empty board under the terrain of a fixed seed: about two fifths of its cells cost 2 to 9.
+inline TBoard TerrainBoard() {
+    TBoard board = EmptyBoard();
+    LayTerrain(board, 2026);
+    return board;
 }
 
 } // namespace gangflur::bench

@@ -1,6 +1,6 @@
 // The lab's searches on 501 x 501 boards, beside plain loops that only search (no trace): the
-// limit a search that writes down every change can come near. Also the comparison's 26 runs,
-// and how large a trace grows.
+// limit a search that writes down every change can come near. Also the comparison's 50 runs,
+// and how large a trace grows. Boards: 0 empty, 1 scattered walls, 2 empty under terrain.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,11 +16,12 @@ namespace {
 const TBoard& Board(std::int64_t which) {
     static const TBoard empty = bench::EmptyBoard();
     static const TBoard scattered = bench::ScatteredBoard();
-    return which == 0 ? empty : scattered;
+    static const TBoard terrain = bench::TerrainBoard();
+    return which == 0 ? empty : which == 1 ? scattered : terrain;
 }
 
 const char* BoardName(std::int64_t which) {
-    return which == 0 ? "leer" : "verstreut";
+    return which == 0 ? "leer" : which == 1 ? "verstreut" : "Gelände";
 }
 
 std::size_t TraceBytes(const TTrace& trace) {
@@ -50,6 +51,21 @@ BENCHMARK_CAPTURE(BM_LabSearch, bfs, TLabAlgorithm::Bfs, 1)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LabSearch, astar, TLabAlgorithm::AStar, 1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LabSearch, dijkstra, TLabAlgorithm::Dijkstra, 1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LabSearch, greedy, TLabAlgorithm::Greedy, 1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LabSearch, bidirectional, TLabAlgorithm::Bidirectional, 1)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
@@ -137,6 +153,48 @@ bool PlainAStar(const std::vector<std::uint8_t>& walls, std::int32_t rows, std::
     return false;
 }
 
+// Dijkstra as it is written without a lab: a cost array (0 for a wall), g in an array, a binary
+// heap of packed keys (g, then the cell).
+bool PlainDijkstra(const std::vector<std::uint8_t>& costs, std::int32_t rows, std::int32_t cols,
+                   std::vector<std::int32_t>& g, std::vector<std::uint8_t>& done,
+                   std::vector<std::uint64_t>& heap) {
+    std::fill(g.begin(), g.end(), -1);
+    std::fill(done.begin(), done.end(), 0);
+    heap.clear();
+    const std::int32_t target = rows * cols - 1;
+    const auto push = [&](std::int32_t cell, std::int32_t cost) {
+        g[cell] = cost;
+        heap.push_back(static_cast<std::uint64_t>(cost) << 32 | static_cast<std::uint64_t>(cell));
+        std::push_heap(heap.begin(), heap.end(), std::greater<>());
+    };
+    push(0, 0);
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        const auto cell = static_cast<std::int32_t>(heap.back() & 0xFFFFFFFF);
+        heap.pop_back();
+        if (done[cell]) {
+            continue;
+        }
+        done[cell] = 1;
+        if (cell == target) {
+            return true;
+        }
+        const std::int32_t row = cell / cols;
+        const std::int32_t col = cell % cols;
+        const auto visit = [&](bool inside, std::int32_t next) {
+            if (inside && costs[next] != 0 && !done[next] &&
+                (g[next] < 0 || g[cell] + costs[next] < g[next])) {
+                push(next, g[cell] + costs[next]);
+            }
+        };
+        visit(col + 1 < cols, cell + 1);
+        visit(row + 1 < rows, cell + cols);
+        visit(col > 0, cell - 1);
+        visit(row > 0, cell - cols);
+    }
+    return false;
+}
+
 std::vector<std::uint8_t> Walls(const TBoard& board) {
     std::vector<std::uint8_t> walls;
     for (const TCellState cell : board.Cells()) {
@@ -171,7 +229,27 @@ void BM_PlainAStar(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainAStar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// "Vergleich": all 26 runs on the empty board.
+void BM_PlainDijkstra(benchmark::State& state) {
+    const TBoard& board = Board(state.range(0));
+    state.SetLabel(BoardName(state.range(0)));
+    std::vector<std::uint8_t> costs;
+    for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
+        for (std::int32_t col = 0; col <= board.MaxCol(); ++col) {
+            costs.push_back(
+                board(row, col) == cellWall ? 0 : static_cast<std::uint8_t>(board.Cost(row, col)));
+        }
+    }
+    std::vector<std::int32_t> g(costs.size());
+    std::vector<std::uint8_t> done(costs.size());
+    std::vector<std::uint64_t> heap;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            PlainDijkstra(costs, board.MaxRow() + 1, board.Width(), g, done, heap));
+    }
+}
+BENCHMARK(BM_PlainDijkstra)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// "Vergleich": all 50 runs on each board.
 void BM_CompareSearches(benchmark::State& state) {
     const TBoard& board = Board(state.range(0));
     state.SetLabel(BoardName(state.range(0)));
@@ -179,7 +257,7 @@ void BM_CompareSearches(benchmark::State& state) {
         benchmark::DoNotOptimize(CompareSearches(board));
     }
 }
-BENCHMARK(BM_CompareSearches)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareSearches)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gangflur

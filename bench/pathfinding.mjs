@@ -1,4 +1,5 @@
-// Times PathFinding.js's breadth-first and A* finders (no diagonal moves) on the maze files in a
+// Times PathFinding.js's breadth-first, A* and Dijkstra finders (no diagonal moves; its grid has
+// no costs of cells) on the maze files in a
 // folder, as the lab's benchmarks search them, and prints one line per finder and board:
 // "<finder> <board> <milliseconds per search>".
 import { readFileSync } from "node:fs";
@@ -23,6 +24,7 @@ function gridOf(file) {
 const finders = {
     bfs: () => new PF.BreadthFirstFinder({ diagonalMovement: PF.DiagonalMovement.Never }),
     astar: () => new PF.AStarFinder({ diagonalMovement: PF.DiagonalMovement.Never }),
+    dijkstra: () => new PF.DijkstraFinder({ diagonalMovement: PF.DiagonalMovement.Never }),
 };
 
 for (const board of ["empty", "scattered"]) {

@@ -13,6 +13,21 @@ namespace gangflur {
 
 namespace {
 
+// Room a search uses again in the next run on the same thread: a fresh page of memory costs
+// more on many systems than the work a search does in it. Each use has a slot of its own.
+template <class T, int Slot> std::vector<T>& Room(std::size_t size, const T& value) {
+    thread_local std::vector<T> room;
+    room.assign(size, value);
+    return room;
+}
+template <class T, int Slot> std::vector<T>& RoomForOverwrite(std::size_t size) {
+    thread_local std::vector<T> room;
+    if (room.size() < size) {
+        room.resize(size);
+    }
+    return room;
+}
+
 // The value of the frame of cells around the board: no search goes there.
 constexpr std::uint16_t Outside = 7;
 
@@ -37,7 +52,9 @@ public:
     // search that grows its vectors copies its trace again and again.
     TRecorder(TTrace& trace, std::size_t changesPerCell, std::size_t stepsPerCell)
         : fTrace(trace), fTarget(At(trace.initial.MaxRow(), trace.initial.MaxCol())),
-          fCells(static_cast<std::size_t>((trace.initial.MaxRow() + 3) * TAt::Stride), Outside) {
+          fCells(Room<std::uint16_t, 0>(
+              static_cast<std::size_t>((trace.initial.MaxRow() + 3) * TAt::Stride), Outside)),
+          fCosts(Room<std::uint8_t, 8>(trace.initial.HasCosts() ? fCells.size() : 0, 1)) {
         const auto cells = trace.initial.Cells();
         for (std::int32_t row = 0; row <= trace.initial.MaxRow(); ++row) {
             std::transform(cells.begin() + row * trace.initial.Width(),
@@ -45,8 +62,7 @@ public:
                            fCells.begin() + At(row, 0).index,
                            [](TCellState state) { return static_cast<std::uint16_t>(state); });
         }
-        if (trace.initial.HasCosts()) {
-            fCosts.assign(fCells.size(), 1);
+        if (fCosts.size() == fCells.size()) {
             for (std::int32_t row = 0; row <= trace.initial.MaxRow(); ++row) {
                 for (std::int32_t col = 0; col <= trace.initial.MaxCol(); ++col) {
                     fCosts[static_cast<std::size_t>(At(row, col).index)] =
@@ -119,8 +135,9 @@ private:
     // A cell's state in the low byte, where a list search first came from in the high one.
     // Two bytes, not one: stores through a byte may alias anything, and the compiler would then
     // load the trace's vectors anew after every store.
-    std::vector<std::uint16_t> fCells;
-    std::vector<std::uint8_t> fCosts; // framed as fCells; empty on a board without costs
+    std::vector<std::uint16_t>& fCells;
+    // Framed as fCells; empty on a board without costs.
+    std::vector<std::uint8_t>& fCosts;
 };
 
 // The order's four directions.
@@ -272,8 +289,8 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     TRecorder& board = search.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     // Every cell is queued at most once: the queue is a row of cells and two places in it.
-    const auto queue =
-        std::make_unique_for_overwrite<TAt[]>(static_cast<std::size_t>(trace.initial.CellCount()));
+    std::vector<TAt>& queue =
+        RoomForOverwrite<TAt, 1>(static_cast<std::size_t>(trace.initial.CellCount()));
     std::size_t tail = 0;
     queue[tail++] = board.At(0, 0);
     // The four neighbours as steps through the framed board, worked out once.
@@ -299,7 +316,8 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     }
 }
 
-// A*, Dijkstra and the greedy search: one open list, ordered as keyKind says.
+// The greedy search: an open list on a binary heap, ordered as keyKind says (h, entry); its h
+// may rise and fall, so buckets as A*'s and Dijkstra's would not hold.
 void RunBestFirst(TTrace& trace, std::int32_t order, TOpenKeys keyKind) {
     trace.list = TListKind::Open;
     trace.keyKind = keyKind;
@@ -330,12 +348,14 @@ void RunBestFirst(TTrace& trace, std::int32_t order, TOpenKeys keyKind) {
     keys.reserve(trace.changes.capacity());
     const auto noKeysUpTo = [&] { keys.resize(trace.changes.size(), 0); };
     // The g of each cell's newest entry; the greedy search needs none, but keeps it alike.
-    std::vector<std::int32_t> gOf(board.Size(), 0);
-    std::vector<std::int32_t> entered(board.Size(), -1); // the change of the cell's newest entry
+    std::vector<std::int32_t>& gOf = Room<std::int32_t, 2>(board.Size(), 0);
+    // The change of the cell's newest entry.
+    std::vector<std::int32_t>& entered = Room<std::int32_t, 3>(board.Size(), -1);
     entered[static_cast<std::size_t>(board.At(0, 0).index)] = 0;
     keys.push_back(key(0, board.At(0, 0), 0));
     // A min-heap of (key, cell); an entry made stale by a newer one for its cell is skipped.
-    std::vector<std::pair<std::uint64_t, TAt>> open{{keys.front(), board.At(0, 0)}};
+    std::vector<std::pair<std::uint64_t, TAt>>& open =
+        Room<std::pair<std::uint64_t, TAt>, 4>(1, {keys.front(), board.At(0, 0)});
     const auto later = [](const auto& a, const auto& b) { return a.first > b.first; };
     const bool reentered = keyKind != TOpenKeys::Greedy;
     std::size_t waiting = 1;
@@ -376,6 +396,248 @@ void RunBestFirst(TTrace& trace, std::int32_t order, TOpenKeys keyKind) {
     noKeysUpTo();
 }
 
+// A* with a bucket for each f, eleven in a ring, and in each a list for every h: with costs of 1
+// to 9 and h the Manhattan distance, f never falls from one step to the next and rises by at
+// most 10, so the lowest f is the bucket at hand, the lowest h its lowest list, and a list
+// filled in the order of entry gives the open list's order (f, h, entry) without a heap.
+void RunAStar(TTrace& trace, std::int32_t order) {
+    trace.list = TListKind::Open;
+    trace.keyKind = TOpenKeys::AStar;
+    TListSearch search(trace);
+    if (!search.PutStart()) {
+        return;
+    }
+    TRecorder& board = search.Board();
+    const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
+    const auto h = [&](const TAt& at) {
+        return (board.Target().Row() - at.Row()) + (board.Target().Col() - at.Col());
+    };
+    std::vector<std::uint64_t>& keys = trace.openKeys;
+    keys.reserve(trace.changes.capacity());
+    std::vector<std::int32_t>& gOf = Room<std::int32_t, 2>(board.Size(), 0);
+    // The change of the cell's newest entry.
+    std::vector<std::int32_t>& entered = Room<std::int32_t, 3>(board.Size(), -1);
+    struct TEntry {
+        TAt at;
+        std::int32_t change;
+    };
+    constexpr std::int32_t Ring = 11;
+    const std::int32_t hCount = trace.initial.MaxRow() + trace.initial.MaxCol() + 1;
+    thread_local std::vector<std::vector<TEntry>> lists;
+    thread_local std::vector<std::size_t> read;                    // how far each list is taken
+    thread_local std::array<std::vector<std::int32_t>, Ring> used; // the h of each bucket's lists
+    // What a run before this one left, on a board of any size, goes; the lists keep their room.
+    lists.resize(static_cast<std::size_t>(Ring * hCount));
+    for (std::vector<TEntry>& list : lists) {
+        list.clear();
+    }
+    read.assign(lists.size(), 0);
+    for (std::vector<std::int32_t>& hs : used) {
+        hs.clear();
+    }
+    std::array<std::int32_t, Ring> lowest{};
+    lowest.fill(hCount);
+    std::array<std::size_t, Ring> inBucket{};
+    const auto put = [&](std::int32_t f, std::int32_t hh, const TAt& at, std::int32_t change) {
+        const std::int32_t bucket = f % Ring;
+        std::vector<TEntry>& list = lists[static_cast<std::size_t>(bucket * hCount + hh)];
+        if (list.empty()) {
+            used[static_cast<std::size_t>(bucket)].push_back(hh);
+        }
+        list.push_back({at, change});
+        lowest[static_cast<std::size_t>(bucket)] =
+            std::min(lowest[static_cast<std::size_t>(bucket)], hh);
+        ++inBucket[static_cast<std::size_t>(bucket)];
+    };
+    const TAt start = board.At(0, 0);
+    entered[static_cast<std::size_t>(start.index)] = 0;
+    keys.push_back(AStarKey(0, static_cast<std::uint64_t>(h(start)), 0));
+    put(h(start), h(start), start, 0);
+    std::size_t waiting = 1;
+    for (std::int32_t f = h(start); waiting > 0;) {
+        const auto bucket = static_cast<std::size_t>(f % Ring);
+        if (inBucket[bucket] == 0) {
+            // Done with this f: its lists are empty for the f eleven on.
+            for (const std::int32_t hh : used[bucket]) {
+                lists[bucket * static_cast<std::size_t>(hCount) + static_cast<std::size_t>(hh)]
+                    .clear();
+                read[bucket * static_cast<std::size_t>(hCount) + static_cast<std::size_t>(hh)] = 0;
+            }
+            used[bucket].clear();
+            lowest[bucket] = hCount;
+            ++f;
+            continue;
+        }
+        std::size_t at =
+            bucket * static_cast<std::size_t>(hCount) + static_cast<std::size_t>(lowest[bucket]);
+        while (read[at] == lists[at].size()) {
+            ++lowest[bucket];
+            ++at;
+        }
+        const TEntry entry = lists[at][read[at]++];
+        --inBucket[bucket];
+        if (entered[static_cast<std::size_t>(entry.at.index)] != entry.change) {
+            continue; // made stale by a newer entry of its cell
+        }
+        --waiting;
+        const std::int32_t g = gOf[static_cast<std::size_t>(entry.at.index)];
+        const bool reached = search.Take(entry.at);
+        keys.resize(trace.changes.size(), 0);
+        if (reached) {
+            board.NoteListSize(waiting);
+            return;
+        }
+        for (const std::uint8_t direction : directions) {
+            const TAt next = board.Neighbour(entry.at, direction);
+            const std::int32_t nextG = g + board.Cost(next);
+            const bool fresh = board.IsFree(next);
+            if (!fresh && !(board.State(next) == cellWaiting &&
+                            nextG < gOf[static_cast<std::size_t>(next.index)])) {
+                continue;
+            }
+            waiting += fresh ? 1 : 0;
+            const std::int32_t newest = search.Enter(next, direction);
+            entered[static_cast<std::size_t>(next.index)] = newest;
+            gOf[static_cast<std::size_t>(next.index)] = nextG;
+            const std::int32_t nextH = h(next);
+            keys.push_back(AStarKey(static_cast<std::uint64_t>(nextG),
+                                    static_cast<std::uint64_t>(nextH),
+                                    static_cast<std::uint32_t>(newest)));
+            put(nextG + nextH, nextH, next, newest);
+        }
+        board.NoteListSize(waiting);
+    }
+    keys.resize(trace.changes.size(), 0);
+}
+
+// Dijkstra with a bucket for each g, ten of them in a ring: every cost is 1 to 9, so what a step
+// enters lies 1 to 9 buckets ahead and never in the one being taken from, and a bucket filled
+// in the order of entry gives the open list's order (g, entry) without a heap.
+// Where every cell costs 1, no waiting cell's g ever improves: the first way to a cell is the
+// shortest, and the cost need not be looked up.
+template <bool Costs> void RunDijkstraOf(TTrace& trace, std::int32_t order) {
+    TListSearch search(trace);
+    if (!search.PutStart()) {
+        return;
+    }
+    TRecorder& board = search.Board();
+    const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
+    std::vector<std::uint64_t>& keys = trace.openKeys;
+    keys.reserve(trace.changes.capacity());
+    const auto noKeysUpTo = [&] { keys.resize(trace.changes.size(), 0); };
+    std::vector<std::int32_t>& gOf = Room<std::int32_t, 2>(board.Size(), 0);
+    // The change of the cell's newest entry.
+    std::vector<std::int32_t>& entered = Room<std::int32_t, 3>(board.Size(), -1);
+    struct TEntry {
+        TAt at;
+        std::int32_t change;
+    };
+    constexpr std::size_t Ring = 10;
+    thread_local std::array<std::vector<TEntry>, Ring> buckets;
+    for (std::vector<TEntry>& bucket : buckets) {
+        bucket.clear();
+    }
+    const TAt start = board.At(0, 0);
+    entered[static_cast<std::size_t>(start.index)] = 0;
+    keys.push_back(LowKey(0, 0));
+    buckets[0].push_back({start, 0});
+    std::size_t waiting = 1;
+    for (std::int32_t g = 0; waiting > 0; ++g) {
+        std::vector<TEntry>& bucket = buckets[static_cast<std::size_t>(g) % Ring];
+        for (std::size_t i = 0; i < bucket.size(); ++i) {
+            const TEntry entry = bucket[i];
+            if (entered[static_cast<std::size_t>(entry.at.index)] != entry.change) {
+                continue; // made stale by a newer entry of its cell
+            }
+            --waiting;
+            const bool reached = search.Take(entry.at);
+            noKeysUpTo();
+            if (reached) {
+                board.NoteListSize(waiting);
+                return;
+            }
+            for (const std::uint8_t direction : directions) {
+                const TAt next = board.Neighbour(entry.at, direction);
+                const std::int32_t nextG = g + (Costs ? board.Cost(next) : 1);
+                const bool fresh = board.IsFree(next);
+                if (!fresh && !(Costs && board.State(next) == cellWaiting &&
+                                nextG < gOf[static_cast<std::size_t>(next.index)])) {
+                    continue;
+                }
+                waiting += fresh ? 1 : 0;
+                const std::int32_t newest = search.Enter(next, direction);
+                entered[static_cast<std::size_t>(next.index)] = newest;
+                if constexpr (Costs) {
+                    gOf[static_cast<std::size_t>(next.index)] = nextG;
+                }
+                keys.push_back(
+                    LowKey(static_cast<std::uint64_t>(nextG), static_cast<std::uint32_t>(newest)));
+                buckets[static_cast<std::size_t>(nextG) % Ring].push_back({next, newest});
+            }
+            board.NoteListSize(waiting);
+        }
+        bucket.clear();
+    }
+    noKeysUpTo();
+}
+
+// Dijkstra where every cell costs 1: its open list is breadth-first's queue, each layer of it
+// one g more than the one before.
+void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
+    TListSearch search(trace);
+    if (!search.PutStart()) {
+        return;
+    }
+    TRecorder& board = search.Board();
+    const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
+    std::vector<std::uint64_t>& keys = trace.openKeys;
+    keys.reserve(trace.changes.capacity());
+    keys.push_back(LowKey(0, 0));
+    std::vector<TAt>& queue =
+        RoomForOverwrite<TAt, 1>(static_cast<std::size_t>(trace.initial.CellCount()));
+    std::size_t tail = 0;
+    queue[tail++] = board.At(0, 0);
+    std::array<std::int32_t, 4> offsets{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        offsets[i] = TRecorder::Neighbour(TAt{0}, directions[i]).index;
+    }
+    std::uint64_t g = 0;
+    std::size_t layerEnd = 1;
+    for (std::size_t head = 0; head < tail; ++head) {
+        if (head == layerEnd) {
+            ++g;
+            layerEnd = tail;
+        }
+        const TAt cell = queue[head];
+        if (search.Take(cell)) {
+            keys.resize(trace.changes.size(), 0);
+            board.NoteListSize(tail - head - 1);
+            return;
+        }
+        keys.push_back(0); // the cell taken: one change, no entry
+        for (std::size_t i = 0; i < 4; ++i) {
+            const TAt next{cell.index + offsets[i]};
+            if (board.IsFree(next)) {
+                const std::int32_t change = search.Enter(next, directions[i]);
+                keys.push_back(LowKey(g + 1, static_cast<std::uint32_t>(change)));
+                queue[tail++] = next;
+            }
+        }
+        board.NoteListSize(tail - head - 1);
+    }
+    keys.resize(trace.changes.size(), 0);
+}
+
+void RunDijkstra(TTrace& trace, std::int32_t order) {
+    trace.list = TListKind::Open;
+    trace.keyKind = TOpenKeys::Dijkstra;
+    if (trace.initial.HasCosts()) {
+        RunDijkstraOf<true>(trace, order);
+    } else {
+        RunDijkstraWithoutCosts(trace, order);
+    }
+}
+
 // Breadth-first from the start and from the target, the queues taking turns.
 void RunBidirectional(TTrace& trace, std::int32_t order) {
     trace.list = TListKind::TwoQueues;
@@ -399,16 +661,16 @@ void RunBidirectional(TTrace& trace, std::int32_t order) {
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
     // Which side has seen a cell: 0 none, 1 the start's, 2 the target's.
-    std::vector<std::uint8_t> seenBy(board.Size(), 0);
-    std::array<std::unique_ptr<TAt[]>, 2> queues{std::make_unique_for_overwrite<TAt[]>(cells),
-                                                 std::make_unique_for_overwrite<TAt[]>(cells)};
+    std::vector<std::uint8_t>& seenBy = Room<std::uint8_t, 5>(board.Size(), 0);
+    std::array<std::vector<TAt>*, 2> queues{&RoomForOverwrite<TAt, 1>(cells),
+                                            &RoomForOverwrite<TAt, 6>(cells)};
     std::array<std::size_t, 2> head{0, 0};
     std::array<std::size_t, 2> tail{0, 0};
     std::vector<std::uint64_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     const auto put = [&](const TAt& at, std::size_t side, std::int32_t change) {
         seenBy[static_cast<std::size_t>(at.index)] = static_cast<std::uint8_t>(side + 1);
-        queues[side][tail[side]++] = at;
+        (*queues[side])[tail[side]++] = at;
         keys.resize(trace.changes.size(), 0);
         keys[static_cast<std::size_t>(change)] = LowKey(side, static_cast<std::uint32_t>(change));
     };
@@ -419,7 +681,7 @@ void RunBidirectional(TTrace& trace, std::int32_t order) {
         if (head[side] == tail[side]) {
             break;
         }
-        const TAt cell = queues[side][head[side]++];
+        const TAt cell = (*queues[side])[head[side]++];
         TTraceStep& step = board.BeginStep(cell, TStepEvent::Taken);
         board.Set(cell, cellDeadEnd);
         ++trace.stats.cellsEntered;
@@ -470,7 +732,7 @@ void RunFollower(TTrace& trace, bool rightHand) {
         return;
     }
     std::vector<TAt> way{at};
-    std::vector<std::int32_t> wayIndex(board.Size(), -1);
+    std::vector<std::int32_t>& wayIndex = Room<std::int32_t, 3>(board.Size(), -1);
     wayIndex[static_cast<std::size_t>(at.index)] = 0;
     board.Set(at, cellVisited);
     stats.cellsEntered = 1;
@@ -480,7 +742,7 @@ void RunFollower(TTrace& trace, bool rightHand) {
         return;
     }
     // The moves made, by cell and direction: a move made twice would repeat the walk forever.
-    std::vector<bool> made(board.Size() * 4, false);
+    std::vector<bool>& made = Room<bool, 7>(board.Size() * 4, false);
     const std::int32_t hand = rightHand ? 1 : 3;
     std::int32_t heading = rightHand ? dirDown : dirRight;
     for (;;) {
@@ -599,10 +861,10 @@ void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t ord
         RunBfs(trace, orderUsed);
         break;
     case TLabAlgorithm::AStar:
-        RunBestFirst(trace, orderUsed, TOpenKeys::AStar);
+        RunAStar(trace, orderUsed);
         break;
     case TLabAlgorithm::Dijkstra:
-        RunBestFirst(trace, orderUsed, TOpenKeys::Dijkstra);
+        RunDijkstra(trace, orderUsed);
         break;
     case TLabAlgorithm::Greedy:
         RunBestFirst(trace, orderUsed, TOpenKeys::Greedy);
