@@ -31,6 +31,9 @@ std::string Outcome(gangflur::TMazeTextReader& reader) {
         for (const std::string& row : maze.rows) {
             text += "|" + row;
         }
+        for (const std::string& row : maze.costRows) {
+            text += "$" + row;
+        }
         return text;
     } catch (const gangflur::EGangflurError& error) {
         return std::string("error ") + error.what();
@@ -66,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(maze.maxCol >= 0 && maze.maxCol <= GreatestIndex);
         Require(maze.rows.size() <= static_cast<std::size_t>(maze.maxRow) + 1);
         for (const std::string& row : maze.rows) {
+            Require(row.size() <= static_cast<std::size_t>(maze.maxCol) + 1);
+        }
+        Require(maze.costRows.size() <= static_cast<std::size_t>(maze.maxRow) + 1);
+        for (const std::string& row : maze.costRows) {
             Require(row.size() <= static_cast<std::size_t>(maze.maxCol) + 1);
         }
         testing::TNullHost host;
