@@ -74,7 +74,7 @@ constexpr TParagraph Guide[] = {
                    "hindurch watet, und wie A* dabei weniger Felder betritt."},
     {TStyle::Text, "Der Knopf „Gelände“ im Labor hat den Pinsel: Mit „Wand“ oder „1 Weg“ bis „9 "
                    "Sumpf“ malt ein Klick oder Ziehen auf dem Brett, „kein Pinsel“ gibt die Klicks "
-                   "der Vorhersage zurück. „Gelände aus Startwert ...“ legt Flecken von Gelände auf "
+                   "der Vorhersage zurück. „Gelände ...“ legt Flecken von Gelände auf "
                    "das Brett, mit demselben Startwert überall dieselben. „Ins Hauptfenster“ gibt "
                    "das Brett mit Wänden und Kosten dem Hauptfenster, das es speichert, druckt und "
                    "zum Spielen hat. Die Suchen im Menü „Start“ zahlen keine Kosten."},

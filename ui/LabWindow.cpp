@@ -187,7 +187,10 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     }
     BrushActions.front()->setChecked(true);
     terrainMenu->addSeparator();
-    TerrainSeedAction = terrainMenu->addAction(QStringLiteral("Gelände aus &Startwert ..."));
+    TerrainSeedAction = terrainMenu->addAction(QStringLiteral("&Gelände ..."));
+    TerrainSeedAction->setToolTip(
+        QStringLiteral("Flecken von Gelände aus einem Startwert auf das Brett legen"));
+    terrainMenu->setToolTipsVisible(true);
     ToMainAction = terrainMenu->addAction(QStringLiteral("Ins &Hauptfenster"));
     ToMainAction->setToolTip(QStringLiteral(
         "Das Brett des Labors mit Wänden und Kosten ins Hauptfenster: zum Speichern, Drucken "

@@ -445,7 +445,7 @@ private slots:
         QVERIFY(player.Trace().initial == lab->Board());
     }
 
-    // The brush paints walls and costs by click and by drag, "Gelände aus Startwert ..." lays
+    // The brush paints walls and costs by click and by drag, "Gelände ..." lays
     // the terrain of its seed, the searches run on what was painted, and "Ins Hauptfenster"
     // hands the board with its costs to the main window, where it is saved with them.
     void terrainIsPaintedLaidAndHandedBack() {
