@@ -176,7 +176,8 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         brushes->addAction(action);
         BrushActions.push_back(action);
     };
-    terrainMenu->addSection(QStringLiteral("Pinsel: ein Klick oder Ziehen auf dem Brett malt"));
+    // What a click or a drag on a board paints.
+    terrainMenu->addSection(QStringLiteral("Pinsel"));
     addBrush(QStringLiteral("&kein Pinsel"), 0);
     addBrush(QStringLiteral("&Wand"), -1);
     for (std::int32_t cost = LeastCost; cost <= GreatestCost; ++cost) {
