@@ -94,17 +94,6 @@ bool TBoard::HasCosts() const {
     return false;
 }
 
-std::vector<std::uint8_t> TBoard::CostsByCell() const {
-    if (!HasCosts()) {
-        return {};
-    }
-    std::vector<std::uint8_t> costs(fCosts);
-    for (std::size_t i = 0; i < costs.size(); ++i) {
-        costs[i] = fCells[i] == cellWall ? 1 : costs[i];
-    }
-    return costs;
-}
-
 bool TBoard::operator==(const TBoard& other) const {
     if (fMaxRow != other.fMaxRow || fMaxCol != other.fMaxCol || fCells != other.fCells) {
         return false;

@@ -66,9 +66,6 @@ public:
     bool HasCosts() const;
     // Every cell costs 1 again.
     void ClearCosts() { fCosts.clear(); }
-    // The costs row by row, as Cost() gives them, for loops that are in range by construction;
-    // empty for a board without costs.
-    std::vector<std::uint8_t> CostsByCell() const;
 
     // Equal boards have the same size, cells and costs, however the costs are kept.
     bool operator==(const TBoard& other) const;

@@ -316,84 +316,85 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     }
 }
 
-// The greedy search: an open list on a binary heap, ordered as keyKind says (h, entry); its h
-// may rise and fall, so buckets as A*'s and Dijkstra's would not hold.
-void RunBestFirst(TTrace& trace, std::int32_t order, TOpenKeys keyKind) {
+// The cells A* and Dijkstra have entered: the g of each cell's newest entry and the change that
+// made it. An entry whose change is no longer its cell's newest is stale.
+class TEntries {
+public:
+    explicit TEntries(std::size_t cells)
+        : fG(Room<std::int32_t, 2>(cells, 0)), fNewest(Room<std::int32_t, 3>(cells, -1)) {}
+
+    void EnterStart(const TAt& start) { fNewest[static_cast<std::size_t>(start.index)] = 0; }
+    bool IsStale(const TAt& at, std::int32_t change) const {
+        return fNewest[static_cast<std::size_t>(at.index)] != change;
+    }
+    std::int32_t G(const TAt& at) const { return fG[static_cast<std::size_t>(at.index)]; }
+
+    // Enters the neighbour at g where it is free, or where it waits with a higher g; returns
+    // the entry's change, or none.
+    std::optional<std::int32_t> Offer(TListSearch& search, const TAt& next, std::uint8_t direction,
+                                      std::int32_t g, std::size_t& waiting) {
+        TRecorder& board = search.Board();
+        const bool fresh = board.IsFree(next);
+        if (!fresh && !(board.State(next) == cellWaiting && g < G(next))) {
+            return std::nullopt;
+        }
+        waiting += fresh ? 1 : 0;
+        const std::int32_t change = search.Enter(next, direction);
+        fNewest[static_cast<std::size_t>(next.index)] = change;
+        fG[static_cast<std::size_t>(next.index)] = g;
+        return change;
+    }
+
+private:
+    std::vector<std::int32_t>& fG;
+    std::vector<std::int32_t>& fNewest;
+};
+
+// The greedy search: an open list on a binary heap, ordered by (h, entry); h may rise and fall
+// from step to step, so buckets as A*'s and Dijkstra's would not hold. A cell enters once.
+void RunGreedy(TTrace& trace, std::int32_t order) {
     trace.list = TListKind::Open;
-    trace.keyKind = keyKind;
+    trace.keyKind = TOpenKeys::Greedy;
     TListSearch search(trace);
     if (!search.PutStart()) {
         return;
     }
     TRecorder& board = search.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
-    const auto h = [&](const TAt& at) {
-        return static_cast<std::uint64_t>((board.Target().Row() - at.Row()) +
-                                          (board.Target().Col() - at.Col()));
-    };
-    // f < 2^22 and h < 2^10 on a board of at most 501 x 501 cells costing at most 9 each.
-    const auto key = [&](std::int32_t g, const TAt& at, std::int32_t change) {
-        const auto entry = static_cast<std::uint32_t>(change);
-        switch (keyKind) {
-        case TOpenKeys::Dijkstra:
-            return LowKey(static_cast<std::uint64_t>(g), entry);
-        case TOpenKeys::Greedy:
-            return LowKey(h(at), entry);
-        default:
-            return AStarKey(static_cast<std::uint64_t>(g), h(at), entry);
-        }
+    const auto key = [&](const TAt& at, std::int32_t change) {
+        return LowKey(static_cast<std::uint64_t>((board.Target().Row() - at.Row()) +
+                                                 (board.Target().Col() - at.Col())),
+                      static_cast<std::uint32_t>(change));
     };
     // A key for every change, kept in step with the changes.
     std::vector<std::uint64_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
-    const auto noKeysUpTo = [&] { keys.resize(trace.changes.size(), 0); };
-    // The g of each cell's newest entry; the greedy search needs none, but keeps it alike.
-    std::vector<std::int32_t>& gOf = Room<std::int32_t, 2>(board.Size(), 0);
-    // The change of the cell's newest entry.
-    std::vector<std::int32_t>& entered = Room<std::int32_t, 3>(board.Size(), -1);
-    entered[static_cast<std::size_t>(board.At(0, 0).index)] = 0;
-    keys.push_back(key(0, board.At(0, 0), 0));
-    // A min-heap of (key, cell); an entry made stale by a newer one for its cell is skipped.
+    keys.push_back(key(board.At(0, 0), 0));
+    // A min-heap of (key, cell).
     std::vector<std::pair<std::uint64_t, TAt>>& open =
         Room<std::pair<std::uint64_t, TAt>, 4>(1, {keys.front(), board.At(0, 0)});
     const auto later = [](const auto& a, const auto& b) { return a.first > b.first; };
-    const bool reentered = keyKind != TOpenKeys::Greedy;
-    std::size_t waiting = 1;
     while (!open.empty()) {
         std::pop_heap(open.begin(), open.end(), later);
-        const auto change = static_cast<std::int32_t>(open.back().first & 0xFFFFFFFF);
         const TAt cell = open.back().second;
         open.pop_back();
-        if (entered[static_cast<std::size_t>(cell.index)] != change) {
-            continue;
-        }
-        --waiting;
-        const std::int32_t g = gOf[static_cast<std::size_t>(cell.index)];
         const bool reached = search.Take(cell);
-        noKeysUpTo();
+        keys.resize(trace.changes.size(), 0);
         if (reached) {
-            board.NoteListSize(waiting);
+            board.NoteListSize(open.size());
             return;
         }
         for (const std::uint8_t direction : directions) {
             const TAt next = board.Neighbour(cell, direction);
-            const std::int32_t nextG = g + board.Cost(next);
-            std::int32_t& newest = entered[static_cast<std::size_t>(next.index)];
-            std::int32_t& nextOld = gOf[static_cast<std::size_t>(next.index)];
-            const bool fresh = board.IsFree(next);
-            if (!fresh && !(reentered && board.State(next) == cellWaiting && nextG < nextOld)) {
-                continue;
+            if (board.IsFree(next)) {
+                keys.push_back(key(next, search.Enter(next, direction)));
+                open.emplace_back(keys.back(), next);
+                std::push_heap(open.begin(), open.end(), later);
             }
-            waiting += fresh ? 1 : 0;
-            newest = search.Enter(next, direction);
-            nextOld = nextG;
-            keys.push_back(key(nextG, next, newest));
-            open.emplace_back(keys.back(), next);
-            std::push_heap(open.begin(), open.end(), later);
         }
-        board.NoteListSize(waiting);
+        board.NoteListSize(open.size());
     }
-    noKeysUpTo();
+    keys.resize(trace.changes.size(), 0);
 }
 
 // A* with a bucket for each f, eleven in a ring, and in each a list for every h: with costs of 1
@@ -414,9 +415,7 @@ void RunAStar(TTrace& trace, std::int32_t order) {
     };
     std::vector<std::uint64_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
-    std::vector<std::int32_t>& gOf = Room<std::int32_t, 2>(board.Size(), 0);
-    // The change of the cell's newest entry.
-    std::vector<std::int32_t>& entered = Room<std::int32_t, 3>(board.Size(), -1);
+    TEntries entries(board.Size());
     struct TEntry {
         TAt at;
         std::int32_t change;
@@ -450,7 +449,7 @@ void RunAStar(TTrace& trace, std::int32_t order) {
         ++inBucket[static_cast<std::size_t>(bucket)];
     };
     const TAt start = board.At(0, 0);
-    entered[static_cast<std::size_t>(start.index)] = 0;
+    entries.EnterStart(start);
     keys.push_back(AStarKey(0, static_cast<std::uint64_t>(h(start)), 0));
     put(h(start), h(start), start, 0);
     std::size_t waiting = 1;
@@ -476,11 +475,11 @@ void RunAStar(TTrace& trace, std::int32_t order) {
         }
         const TEntry entry = lists[at][read[at]++];
         --inBucket[bucket];
-        if (entered[static_cast<std::size_t>(entry.at.index)] != entry.change) {
-            continue; // made stale by a newer entry of its cell
+        if (entries.IsStale(entry.at, entry.change)) {
+            continue;
         }
         --waiting;
-        const std::int32_t g = gOf[static_cast<std::size_t>(entry.at.index)];
+        const std::int32_t g = entries.G(entry.at);
         const bool reached = search.Take(entry.at);
         keys.resize(trace.changes.size(), 0);
         if (reached) {
@@ -490,20 +489,14 @@ void RunAStar(TTrace& trace, std::int32_t order) {
         for (const std::uint8_t direction : directions) {
             const TAt next = board.Neighbour(entry.at, direction);
             const std::int32_t nextG = g + board.Cost(next);
-            const bool fresh = board.IsFree(next);
-            if (!fresh && !(board.State(next) == cellWaiting &&
-                            nextG < gOf[static_cast<std::size_t>(next.index)])) {
-                continue;
+            if (const std::optional<std::int32_t> change =
+                    entries.Offer(search, next, direction, nextG, waiting)) {
+                const std::int32_t nextH = h(next);
+                keys.push_back(AStarKey(static_cast<std::uint64_t>(nextG),
+                                        static_cast<std::uint64_t>(nextH),
+                                        static_cast<std::uint32_t>(*change)));
+                put(nextG + nextH, nextH, next, *change);
             }
-            waiting += fresh ? 1 : 0;
-            const std::int32_t newest = search.Enter(next, direction);
-            entered[static_cast<std::size_t>(next.index)] = newest;
-            gOf[static_cast<std::size_t>(next.index)] = nextG;
-            const std::int32_t nextH = h(next);
-            keys.push_back(AStarKey(static_cast<std::uint64_t>(nextG),
-                                    static_cast<std::uint64_t>(nextH),
-                                    static_cast<std::uint32_t>(newest)));
-            put(nextG + nextH, nextH, next, newest);
         }
         board.NoteListSize(waiting);
     }
@@ -513,9 +506,7 @@ void RunAStar(TTrace& trace, std::int32_t order) {
 // Dijkstra with a bucket for each g, ten of them in a ring: every cost is 1 to 9, so what a step
 // enters lies 1 to 9 buckets ahead and never in the one being taken from, and a bucket filled
 // in the order of entry gives the open list's order (g, entry) without a heap.
-// Where every cell costs 1, no waiting cell's g ever improves: the first way to a cell is the
-// shortest, and the cost need not be looked up.
-template <bool Costs> void RunDijkstraOf(TTrace& trace, std::int32_t order) {
+void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
     TListSearch search(trace);
     if (!search.PutStart()) {
         return;
@@ -525,9 +516,7 @@ template <bool Costs> void RunDijkstraOf(TTrace& trace, std::int32_t order) {
     std::vector<std::uint64_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     const auto noKeysUpTo = [&] { keys.resize(trace.changes.size(), 0); };
-    std::vector<std::int32_t>& gOf = Room<std::int32_t, 2>(board.Size(), 0);
-    // The change of the cell's newest entry.
-    std::vector<std::int32_t>& entered = Room<std::int32_t, 3>(board.Size(), -1);
+    TEntries entries(board.Size());
     struct TEntry {
         TAt at;
         std::int32_t change;
@@ -538,7 +527,7 @@ template <bool Costs> void RunDijkstraOf(TTrace& trace, std::int32_t order) {
         bucket.clear();
     }
     const TAt start = board.At(0, 0);
-    entered[static_cast<std::size_t>(start.index)] = 0;
+    entries.EnterStart(start);
     keys.push_back(LowKey(0, 0));
     buckets[0].push_back({start, 0});
     std::size_t waiting = 1;
@@ -546,8 +535,8 @@ template <bool Costs> void RunDijkstraOf(TTrace& trace, std::int32_t order) {
         std::vector<TEntry>& bucket = buckets[static_cast<std::size_t>(g) % Ring];
         for (std::size_t i = 0; i < bucket.size(); ++i) {
             const TEntry entry = bucket[i];
-            if (entered[static_cast<std::size_t>(entry.at.index)] != entry.change) {
-                continue; // made stale by a newer entry of its cell
+            if (entries.IsStale(entry.at, entry.change)) {
+                continue;
             }
             --waiting;
             const bool reached = search.Take(entry.at);
@@ -558,21 +547,13 @@ template <bool Costs> void RunDijkstraOf(TTrace& trace, std::int32_t order) {
             }
             for (const std::uint8_t direction : directions) {
                 const TAt next = board.Neighbour(entry.at, direction);
-                const std::int32_t nextG = g + (Costs ? board.Cost(next) : 1);
-                const bool fresh = board.IsFree(next);
-                if (!fresh && !(Costs && board.State(next) == cellWaiting &&
-                                nextG < gOf[static_cast<std::size_t>(next.index)])) {
-                    continue;
+                const std::int32_t nextG = g + board.Cost(next);
+                if (const std::optional<std::int32_t> change =
+                        entries.Offer(search, next, direction, nextG, waiting)) {
+                    keys.push_back(LowKey(static_cast<std::uint64_t>(nextG),
+                                          static_cast<std::uint32_t>(*change)));
+                    buckets[static_cast<std::size_t>(nextG) % Ring].push_back({next, *change});
                 }
-                waiting += fresh ? 1 : 0;
-                const std::int32_t newest = search.Enter(next, direction);
-                entered[static_cast<std::size_t>(next.index)] = newest;
-                if constexpr (Costs) {
-                    gOf[static_cast<std::size_t>(next.index)] = nextG;
-                }
-                keys.push_back(
-                    LowKey(static_cast<std::uint64_t>(nextG), static_cast<std::uint32_t>(newest)));
-                buckets[static_cast<std::size_t>(nextG) % Ring].push_back({next, newest});
             }
             board.NoteListSize(waiting);
         }
@@ -632,7 +613,7 @@ void RunDijkstra(TTrace& trace, std::int32_t order) {
     trace.list = TListKind::Open;
     trace.keyKind = TOpenKeys::Dijkstra;
     if (trace.initial.HasCosts()) {
-        RunDijkstraOf<true>(trace, order);
+        RunDijkstraWithCosts(trace, order);
     } else {
         RunDijkstraWithoutCosts(trace, order);
     }
@@ -867,7 +848,7 @@ void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t ord
         RunDijkstra(trace, orderUsed);
         break;
     case TLabAlgorithm::Greedy:
-        RunBestFirst(trace, orderUsed, TOpenKeys::Greedy);
+        RunGreedy(trace, orderUsed);
         break;
     case TLabAlgorithm::Bidirectional:
         RunBidirectional(trace, orderUsed);
