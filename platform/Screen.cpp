@@ -273,16 +273,8 @@ QPoint FrameCorner(QWidget* window, const QRect& free, const QMargins& frame) {
 
 } // namespace
 
-std::optional<QSize> ClientRoom(QWidget* window) {
-    const QRect free = FreeArea(window);
-    if (free.isEmpty()) {
-        return std::nullopt;
-    }
-    const QMargins frame = WindowFrame(window);
-    return RoomFrom(free, frame, FrameCorner(window, free, frame));
-}
-
-void FitWindow(QWidget* window, QSize wanted, QSize least) {
+void FitWindow(QWidget* window, QSize wanted, QSize least,
+               const std::function<QSize(QSize wanted, QSize room)>& forRoom) {
     const QRect free = FreeArea(window);
     if (free.isEmpty()) {
         window->resize(wanted);
@@ -292,8 +284,11 @@ void FitWindow(QWidget* window, QSize wanted, QSize least) {
         return;
     }
     const QMargins frame = WindowFrame(window);
-    const QRect placed =
-        ClientRectFrom(free, frame, FrameCorner(window, free, frame), wanted, least);
+    const QPoint corner = FrameCorner(window, free, frame);
+    if (forRoom) {
+        wanted = forRoom(wanted, RoomFrom(free, frame, corner));
+    }
+    const QRect placed = ClientRectFrom(free, frame, corner, wanted, least);
     if (window->isVisible()) {
         window->setGeometry(placed);
     } else {

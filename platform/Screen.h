@@ -48,16 +48,16 @@ QSize RoomFrom(const QRect& free, const QMargins& frame, QPoint corner);
 QRect ClientRectFrom(const QRect& free, const QMargins& frame, QPoint corner, QSize wanted,
                      QSize least);
 
-// The room a window's client area has where the window stands: from its corner to the free
-// area's right and bottom edges, frame and title bar counted; before its first showing, which
-// centres it, the whole free area. None without screens.
-std::optional<QSize> ClientRoom(QWidget* window);
-
-// Sizes the window's client area as large as wanted where the room allows (ClientRoom), no less
-// than least; a shown window keeps its corner and moves left and up only as far as it must to
-// stay inside the free area. A maximised or full-screen window is left as it is; without screens
-// the window simply gets the size wanted. Every window of the program is fitted by this.
-void FitWindow(QWidget* window, QSize wanted, QSize least);
+// Sizes the window's client area as large as wanted where the room allows, no less than least.
+// The room runs from the window's corner to the free area's right and bottom edges, frame and
+// title bar counted; before its first showing, which centres it, it is the whole free area. A
+// shown window keeps its corner and moves left and up only as far as it must to stay inside the
+// free area. `forRoom`, when given, says what the window wants in that room (the main window adds
+// its scroll bars where it does not fit). A maximised or full-screen window is left as it is;
+// without screens the window simply gets the size wanted. Every window of the program is fitted
+// by this.
+void FitWindow(QWidget* window, QSize wanted, QSize least,
+               const std::function<QSize(QSize wanted, QSize room)>& forRoom = {});
 
 // Places the window at its first showing: capped so that it fits in the free area of its
 // screen, frame included, and centred there. Whenever its real frame turns out other than the

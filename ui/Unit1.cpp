@@ -364,16 +364,17 @@ void TForm1::FitWindowToClientArea(QSize clientSize) {
     }
 
     // A scroll bar needed one way takes its breadth from the other.
-    if (const std::optional<QSize> room = ClientRoom(this)) {
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox);
-        if (wanted.height() > room->height()) {
-            wanted.rwidth() += bar;
-        }
-        if (wanted.width() > room->width()) {
-            wanted.rheight() += bar;
-        }
-    }
-    FitWindow(this, wanted, QSize(menuSize.width(), menuSize.height() + 2 * BoardMargin));
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox);
+    FitWindow(this, wanted, QSize(menuSize.width(), menuSize.height() + 2 * BoardMargin),
+              [bar](QSize whole, QSize room) {
+                  if (whole.height() > room.height()) {
+                      whole.rwidth() += bar;
+                  }
+                  if (whole.width() > room.width()) {
+                      whole.rheight() += bar;
+                  }
+                  return whole;
+              });
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
