@@ -155,26 +155,11 @@ void TPlayer::Redraw() {
 }
 
 std::vector<TCell> TPlayer::ListTop(std::size_t count) const {
-    return Top(count, std::nullopt);
+    return Top(count, std::nullopt).top;
 }
 
-std::vector<TCell> TPlayer::SideTop(std::size_t count, std::int32_t side) const {
+TPlayer::TSideList TPlayer::SideTop(std::size_t count, std::int32_t side) const {
     return Top(count, side);
-}
-
-std::int32_t TPlayer::SideLength(std::int32_t side) const {
-    if (!fTrace || fTrace->list != TListKind::TwoQueues) {
-        return 0;
-    }
-    std::int32_t length = 0;
-    const auto cells = fBoard.Cells();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i] == fListState &&
-            static_cast<std::int32_t>(fTrace->ListKey(fEntered[i]) >> 32) == side) {
-            ++length;
-        }
-    }
-    return length;
 }
 
 std::optional<std::int32_t> TPlayer::EntryValue(const TCell& cell) const {
@@ -188,7 +173,7 @@ std::optional<std::int32_t> TPlayer::EntryValue(const TCell& cell) const {
     return fTrace->EntryValue(fEntered[index]);
 }
 
-std::vector<TCell> TPlayer::Top(std::size_t count, std::optional<std::int32_t> side) const {
+TPlayer::TSideList TPlayer::Top(std::size_t count, std::optional<std::int32_t> side) const {
     if (!fTrace) {
         return {};
     }
@@ -216,7 +201,7 @@ std::vector<TCell> TPlayer::Top(std::size_t count, std::optional<std::int32_t> s
     for (std::size_t i = 0; i < shown; ++i) {
         top.emplace_back(inList[i].second / fBoard.Width(), inList[i].second % fBoard.Width());
     }
-    return top;
+    return {std::move(top), static_cast<std::int32_t>(inList.size())};
 }
 
 TSearchStats TPlayer::StatsAfter(std::int32_t step) const {

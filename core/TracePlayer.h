@@ -45,8 +45,11 @@ public:
     std::vector<TCell> ListTop(std::size_t count) const;
     // From both ends: the first cells of one side's queue (0 the start's, 1 the target's),
     // oldest first, and how many cells it holds.
-    std::vector<TCell> SideTop(std::size_t count, std::int32_t side) const;
-    std::int32_t SideLength(std::int32_t side) const;
+    struct TSideList {
+        std::vector<TCell> top;
+        std::int32_t length = 0;
+    };
+    TSideList SideTop(std::size_t count, std::int32_t side) const;
     // What the list shows beside a listed cell: its g, its h or nothing (see TTrace::EntryValue).
     std::optional<std::int32_t> EntryValue(const TCell& cell) const;
 
@@ -65,8 +68,9 @@ private:
     void Apply(std::int32_t change, bool draw);
     void Undo(std::int32_t change, bool draw);
     void Redraw();
-    // The first cells of the list, of one side only when side is given.
-    std::vector<TCell> Top(std::size_t count, std::optional<std::int32_t> side) const;
+    // The first cells of the list, of one side only when side is given, and how many the list
+    // (or the side) holds.
+    TSideList Top(std::size_t count, std::optional<std::int32_t> side) const;
 
     TBoardCanvas* fCanvas;
     std::shared_ptr<const TTrace> fTrace;

@@ -500,15 +500,15 @@ void TLabLane::ShowStep() {
             const std::size_t half = std::max<std::size_t>(2, rows / 2);
             const std::int32_t next = fPlayer.Step() % 2;
             for (const std::int32_t side : {0, 1}) {
-                const std::int32_t length = fPlayer.SideLength(side);
+                const TPlayer::TSideList queue = fPlayer.SideTop(half - 1, side);
                 auto* heading = new QListWidgetItem(
                     (side == 0 ? QStringLiteral("vom Start: %1") : QStringLiteral("vom Ziel: %1"))
-                        .arg(length));
+                        .arg(queue.length));
                 QFont bold = ListCells->font();
                 bold.setBold(true);
                 heading->setFont(bold);
                 ListCells->addItem(heading);
-                AddEntries(fPlayer.SideTop(half - 1, side), length, half - 1, side == next);
+                AddEntries(queue.top, queue.length, half - 1, side == next);
             }
         } else {
             // An open list's entries take two lines each, the second for their g or h.

@@ -500,7 +500,8 @@ void TLabWindow::PaintWithBrush(std::int32_t row, std::int32_t col) {
     if (brush == 0 || !fBoard.Contains(row, col)) {
         return;
     }
-    const TBoard before = fBoard;
+    const TCellState stateBefore = fBoard(row, col);
+    const std::int32_t costBefore = fBoard.Cost(row, col);
     if (brush < 0) {
         fBoard.MakeWall(row, col);
     } else {
@@ -509,7 +510,7 @@ void TLabWindow::PaintWithBrush(std::int32_t row, std::int32_t col) {
         }
         fBoard.SetCost(row, col, brush);
     }
-    if (fBoard(row, col) == before(row, col) && fBoard.Cost(row, col) == before.Cost(row, col)) {
+    if (fBoard(row, col) == stateBefore && fBoard.Cost(row, col) == costBefore) {
         return;
     }
     // The cell at once, the searches when the painting pauses.
