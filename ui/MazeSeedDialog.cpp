@@ -81,9 +81,28 @@ std::optional<TMazeChoice> TMazeChoiceFields::Choice() const {
                        *rows, *cols};
 }
 
+QString SeedProblem(const QString& seedName) {
+    return seedName + QStringLiteral(" ist eine ganze Zahl von 0 bis 4294967295.");
+}
+
+QPushButton* AddProblemAndButtons(QDialog& dialog, QVBoxLayout& layout, QLabel*& problem,
+                                  const QString& okText) {
+    problem = new QLabel(&dialog);
+    problem->setStyleSheet(QStringLiteral("color: #b00000"));
+    layout.addWidget(problem);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(okText);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    layout.addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return ok;
+}
+
 QString TMazeChoiceFields::Problem() const {
     if (!SeedFromText(Seed->text().trimmed().toStdString())) {
-        return fSeedName + QStringLiteral(" ist eine ganze Zahl von 0 bis 4294967295.");
+        return SeedProblem(fSeedName);
     }
     if (!Rows->Number()) {
         return QStringLiteral("Die letzte Reihe ist eine ganze Zahl von 1 bis 500.");
@@ -112,16 +131,7 @@ TMazeSeedDialog::TMazeSeedDialog(const TMazeChoice& start, QWidget* parent) : QD
     Rows = fFields->Rows;
     Cols = fFields->Cols;
     layout->addLayout(form);
-    Problem = new QLabel(this);
-    Problem->setStyleSheet(QStringLiteral("color: #b00000"));
-    layout->addWidget(Problem);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    OkButton = buttons->button(QDialogButtonBox::Ok);
-    OkButton->setText(QStringLiteral("Erzeugen"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    OkButton = AddProblemAndButtons(*this, *layout, Problem, QStringLiteral("Erzeugen"));
     fFields->WhenChanged(this, [this] { ShowProblem(); });
     ShowProblem();
     PlaceWhenFirstShown(this);

@@ -16,6 +16,7 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace gangflur {
 
@@ -39,6 +40,15 @@ private:
     std::int32_t fLeast;
     std::int32_t fGreatest;
 };
+
+// What is wrong with a seed field that does not hold a seed: "Der Startwert ist eine ganze Zahl
+// von 0 bis 4294967295.", the seed named as given.
+QString SeedProblem(const QString& seedName);
+
+// The foot of a dialog that makes something: the line that says what is wrong, in red, and the
+// buttons OK, with this text, and "Abbrechen". Returns the OK button.
+QPushButton* AddProblemAndButtons(QDialog& dialog, QVBoxLayout& layout, QLabel*& problem,
+                                  const QString& okText);
 
 // The fields of a perfect maze's choice, as rows of a form: generator, seed (0 to 4294967295)
 // and size (last row and column, 1 to 500), for every dialog that makes one.

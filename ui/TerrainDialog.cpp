@@ -1,7 +1,6 @@
 // "Gelände ...": the seed of the terrain the lab lays on its board.
 #include "ui/TerrainDialog.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include "core/PerfectMaze.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
+#include "ui/MazeSeedDialog.h"
 
 namespace gangflur {
 
@@ -28,16 +28,7 @@ TTerrainDialog::TTerrainDialog(std::uint32_t seed, QWidget* parent) : QDialog(pa
     SeedField->setMaxLength(10);
     form->addRow(QStringLiteral("&Startwert (0 bis 4294967295):"), SeedField);
     layout->addLayout(form);
-    Problem = new QLabel(this);
-    Problem->setStyleSheet(QStringLiteral("color: #b00000"));
-    layout->addWidget(Problem);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    OkButton = buttons->button(QDialogButtonBox::Ok);
-    OkButton->setText(QStringLiteral("Legen"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    OkButton = AddProblemAndButtons(*this, *layout, Problem, QStringLiteral("Legen"));
     connect(SeedField, &QLineEdit::textChanged, this, Guarded([this] { ShowProblem(); }));
     ShowProblem();
     PlaceWhenFirstShown(this);
@@ -49,9 +40,7 @@ std::optional<std::uint32_t> TTerrainDialog::Seed() const {
 
 void TTerrainDialog::ShowProblem() {
     const bool valid = Seed().has_value();
-    Problem->setText(valid ? QString()
-                           : QStringLiteral("Der Startwert ist eine ganze Zahl von 0 bis "
-                                            "4294967295."));
+    Problem->setText(valid ? QString() : SeedProblem(QStringLiteral("Der Startwert")));
     OkButton->setEnabled(valid);
 }
 

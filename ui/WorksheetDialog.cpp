@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -97,17 +96,9 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     Solutions->setChecked(start.options.solutions);
     layout->addWidget(Solutions);
 
-    Problem = new QLabel(this);
-    Problem->setStyleSheet(QStringLiteral("color: #b00000"));
-    layout->addWidget(Problem);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    OkButton = buttons->button(QDialogButtonBox::Ok);
-    OkButton->setText(purpose == TPurpose::Print ? QStringLiteral("&Drucken ...")
-                                                 : QStringLiteral("&Speichern ..."));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    OkButton = AddProblemAndButtons(*this, *layout, Problem,
+                                    purpose == TPurpose::Print ? QStringLiteral("&Drucken ...")
+                                                               : QStringLiteral("&Speichern ..."));
     fMazes->WhenChanged(this, [this] { Update(); });
     connect(ClassSet, &QRadioButton::toggled, this, Guarded([this] { Update(); }));
     connect(ClassSet, &QRadioButton::toggled, set, &QWidget::setEnabled);
