@@ -7,29 +7,12 @@
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
 #include "core/Terrain.h"
+#include "support/SwampBoard.h"
 
 namespace gangflur {
 namespace {
 
-// A swamp (9) down the left edge; the dry way snakes round the walls (#), longer in cells.
-//   . . . . . . .
-//   9 # # # # # .
-//   9 . . . . . .
-//   9 . # # # # #
-//   . . . . . . Z
-TBoard SwampBoard() {
-    TBoard board(4, 6);
-    for (const std::int32_t row : {1, 2, 3}) {
-        board.SetCost(row, 0, 9);
-    }
-    for (std::int32_t col = 1; col <= 5; ++col) {
-        board.MakeWall(1, col);
-    }
-    for (std::int32_t col = 2; col <= 6; ++col) {
-        board.MakeWall(3, col);
-    }
-    return board;
-}
+using testing::SwampBoard;
 
 TEST(CostSearch, DijkstraAndAStarGoRoundTheSwampWhereBreadthFirstWadesThrough) {
     const TBoard board = SwampBoard();

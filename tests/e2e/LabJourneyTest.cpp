@@ -17,6 +17,14 @@ namespace {
 constexpr unsigned long Aqua = 0x00FFFF;
 constexpr unsigned long Red = 0xFF0000;
 
+// "Erzeuge Labyrinth" > "Beispiel 40*60", then "Start" > "Suchlabor ...", by their underlined
+// letters; the lab's window, or "" when it did not open.
+QString OpenLabOnTheExample(TXSession& session, const QString& window) {
+    session.Keys(window, {"alt+e", "4"});
+    session.Keys(window, {"alt+s", "l"});
+    return session.WaitForWindow(QStringLiteral("Suchlabor"));
+}
+
 TEST(LabJourney, PlayPauseStepBackAndCompareOnACopyOfTheBoard) {
     TXSession session;
     ASSERT_TRUE(session.ServerRunning()) << "Xvfb did not start";
@@ -24,11 +32,7 @@ TEST(LabJourney, PlayPauseStepBackAndCompareOnACopyOfTheBoard) {
     ASSERT_FALSE(window.isEmpty());
     const QByteArray display = session.Display().toLocal8Bit();
 
-    // Items chosen by their underlined letters: "Erzeuge Labyrinth" > "Beispiel 40*60", then
-    // "Start" > "Suchlabor ...".
-    session.Keys(window, {"alt+e", "4"});
-    session.Keys(window, {"alt+s", "l"});
-    const QString lab = session.WaitForWindow(QStringLiteral("Suchlabor"));
+    const QString lab = OpenLabOnTheExample(session, window);
     ASSERT_FALSE(lab.isEmpty()) << "the lab did not open";
     QThread::msleep(300);
     const auto pixels = [&](unsigned long rgb) {
@@ -121,9 +125,7 @@ TEST_P(LabOnAProjector, TwoBoardsStandWholeOnTheScreenAndPlay) {
     const QString window = session.StartProgram();
     ASSERT_FALSE(window.isEmpty());
     const QByteArray display = session.Display().toLocal8Bit();
-    session.Keys(window, {"alt+e", "4"});
-    session.Keys(window, {"alt+s", "l"});
-    const QString lab = session.WaitForWindow(QStringLiteral("Suchlabor"));
+    const QString lab = OpenLabOnTheExample(session, window);
     ASSERT_FALSE(lab.isEmpty()) << "the lab did not open";
     // "Zwei Bretter" and "Vorhersage" by their underlined letters.
     session.Keys(lab, {"alt+z", "alt+h"});

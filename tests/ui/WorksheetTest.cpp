@@ -28,6 +28,7 @@
 #include "support/Examples.h"
 #include "support/MainWindowSession.h"
 #include "support/Modal.h"
+#include "support/SwampBoard.h"
 #include "ui/WorksheetDialog.h"
 
 using namespace gangflur;
@@ -255,17 +256,8 @@ private slots:
     // Terrain prints in greys, lighter for cheaper cells, with its digits; the solution is the
     // cheapest way, and its page says what it costs.
     void costsPrintInGreysAndTheSolutionIsTheCheapestWay() {
-        // A swamp down the left edge and a dry way round the walls, longer in cells.
-        TBoard board(4, 6);
-        for (const std::int32_t row : {1, 2, 3}) {
-            board.SetCost(row, 0, 9);
-        }
-        for (std::int32_t col = 1; col <= 5; ++col) {
-            board.MakeWall(1, col);
-        }
-        for (std::int32_t col = 2; col <= 6; ++col) {
-            board.MakeWall(3, col);
-        }
+        // The swamp and the dry way round it, with a cost of 3 on the dry way.
+        TBoard board = testing::SwampBoard();
         board.SetCost(4, 3, 3);
         const QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("gelaende.pdf"));
