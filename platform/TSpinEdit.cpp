@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -74,6 +75,13 @@ bool TSpinEdit::Accepts(const QString& typed) const {
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+    // A paste with no text on the clipboard (nothing, an image, only HTML) keeps the field as it
+    // was; a plain line edit would delete the selected text.
+    if (event->matches(QKeySequence::Paste) &&
+        QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty()) {
+        event->accept();
+        return;
+    }
     // Keys that type nothing (arrows, Home, Delete, ...) are not filtered.
     if (!event->text().isEmpty() && !Accepts(event->text())) {
         event->accept();

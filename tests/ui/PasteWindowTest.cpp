@@ -98,10 +98,19 @@ void Drop(QWidget* target, TData data) {
     QCoreApplication::sendEvent(target, &drop);
 }
 
-void Paste(QWidget* control, QWidget* viewport, TData data, TWay way) {
+// Pastes into the control; `selected`, when given, has all its text selected at the moment
+// of a paste key (events of the window's activation can take a selection away before).
+void Paste(QWidget* control, QWidget* viewport, TData data, TWay way,
+           QLineEdit* selected = nullptr) {
+    const auto select = [selected] {
+        if (selected != nullptr) {
+            selected->selectAll();
+        }
+    };
     switch (way) {
     case TWay::CtrlV: {
         Offer(data, QClipboard::Clipboard);
+        select();
         // With the text X11 gives it, the control character 0x16.
         QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
         QCoreApplication::sendEvent(control, &press);
@@ -111,6 +120,7 @@ void Paste(QWidget* control, QWidget* viewport, TData data, TWay way) {
     }
     case TWay::ShiftInsert:
         Offer(data, QClipboard::Clipboard);
+        select();
         QTest::keyClick(control, Qt::Key_Insert, Qt::ShiftModifier);
         break;
     case TWay::MiddleButton:
@@ -219,9 +229,7 @@ private slots:
         QVERIFY(edit != nullptr);
         fForm->Form3->show();
         QVERIFY(QTest::qWaitForWindowExposed(fForm->Form3));
-        edit->selectAll();
-
-        Paste(field, edit, data, way);
+        Paste(field, edit, data, way, edit);
 
         // Pasting is not filtered: the field takes plain text as a line edit does, up to its
         // length; nothing to paste leaves it as it was.
