@@ -27,7 +27,7 @@ const char* BoardName(std::int64_t which) {
 std::size_t TraceBytes(const TTrace& trace) {
     return trace.changes.capacity() * sizeof(TCellChange) +
            trace.steps.capacity() * sizeof(TTraceStep) +
-           trace.openKeys.capacity() * sizeof(std::uint64_t) +
+           trace.openKeys.capacity() * sizeof(std::uint32_t) +
            static_cast<std::size_t>(trace.initial.CellCount());
 }
 

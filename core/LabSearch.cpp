@@ -361,18 +361,17 @@ void RunGreedy(TTrace& trace, std::int32_t order) {
     }
     TRecorder& board = search.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
-    const auto key = [&](const TAt& at, std::int32_t change) {
-        return LowKey(static_cast<std::uint64_t>((board.Target().Row() - at.Row()) +
-                                                 (board.Target().Col() - at.Col())),
-                      static_cast<std::uint32_t>(change));
+    const auto h = [&](const TAt& at) {
+        return static_cast<std::uint32_t>((board.Target().Row() - at.Row()) +
+                                          (board.Target().Col() - at.Col()));
     };
     // A key for every change, kept in step with the changes.
-    std::vector<std::uint64_t>& keys = trace.openKeys;
+    std::vector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
-    keys.push_back(key(board.At(0, 0), 0));
+    keys.push_back(h(board.At(0, 0)));
     // A min-heap of (key, cell).
     std::vector<std::pair<std::uint64_t, TAt>>& open =
-        Room<std::pair<std::uint64_t, TAt>, 4>(1, {keys.front(), board.At(0, 0)});
+        Room<std::pair<std::uint64_t, TAt>, 4>(1, {FullKey(keys.front(), 0), board.At(0, 0)});
     const auto later = [](const auto& a, const auto& b) { return a.first > b.first; };
     while (!open.empty()) {
         std::pop_heap(open.begin(), open.end(), later);
@@ -387,8 +386,9 @@ void RunGreedy(TTrace& trace, std::int32_t order) {
         for (const std::uint8_t direction : directions) {
             const TAt next = board.Neighbour(cell, direction);
             if (board.IsFree(next)) {
-                keys.push_back(key(next, search.Enter(next, direction)));
-                open.emplace_back(keys.back(), next);
+                const std::int32_t change = search.Enter(next, direction);
+                keys.push_back(h(next));
+                open.emplace_back(FullKey(keys.back(), static_cast<std::uint32_t>(change)), next);
                 std::push_heap(open.begin(), open.end(), later);
             }
         }
@@ -413,7 +413,7 @@ void RunAStar(TTrace& trace, std::int32_t order) {
     const auto h = [&](const TAt& at) {
         return (board.Target().Row() - at.Row()) + (board.Target().Col() - at.Col());
     };
-    std::vector<std::uint64_t>& keys = trace.openKeys;
+    std::vector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     TEntries entries(board.Size());
     struct TEntry {
@@ -450,7 +450,7 @@ void RunAStar(TTrace& trace, std::int32_t order) {
     };
     const TAt start = board.At(0, 0);
     entries.EnterStart(start);
-    keys.push_back(AStarKey(0, static_cast<std::uint64_t>(h(start)), 0));
+    keys.push_back(AStarHigh(0, static_cast<std::uint32_t>(h(start))));
     put(h(start), h(start), start, 0);
     std::size_t waiting = 1;
     for (std::int32_t f = h(start); waiting > 0;) {
@@ -492,9 +492,8 @@ void RunAStar(TTrace& trace, std::int32_t order) {
             if (const std::optional<std::int32_t> change =
                     entries.Offer(search, next, direction, nextG, waiting)) {
                 const std::int32_t nextH = h(next);
-                keys.push_back(AStarKey(static_cast<std::uint64_t>(nextG),
-                                        static_cast<std::uint64_t>(nextH),
-                                        static_cast<std::uint32_t>(*change)));
+                keys.push_back(AStarHigh(static_cast<std::uint32_t>(nextG),
+                                         static_cast<std::uint32_t>(nextH)));
                 put(nextG + nextH, nextH, next, *change);
             }
         }
@@ -513,7 +512,7 @@ void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
     }
     TRecorder& board = search.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
-    std::vector<std::uint64_t>& keys = trace.openKeys;
+    std::vector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     const auto noKeysUpTo = [&] { keys.resize(trace.changes.size(), 0); };
     TEntries entries(board.Size());
@@ -528,7 +527,7 @@ void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
     }
     const TAt start = board.At(0, 0);
     entries.EnterStart(start);
-    keys.push_back(LowKey(0, 0));
+    keys.push_back(0);
     buckets[0].push_back({start, 0});
     std::size_t waiting = 1;
     for (std::int32_t g = 0; waiting > 0; ++g) {
@@ -550,8 +549,7 @@ void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
                 const std::int32_t nextG = g + board.Cost(next);
                 if (const std::optional<std::int32_t> change =
                         entries.Offer(search, next, direction, nextG, waiting)) {
-                    keys.push_back(LowKey(static_cast<std::uint64_t>(nextG),
-                                          static_cast<std::uint32_t>(*change)));
+                    keys.push_back(static_cast<std::uint32_t>(nextG));
                     buckets[static_cast<std::size_t>(nextG) % Ring].push_back({next, *change});
                 }
             }
@@ -571,9 +569,9 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
     }
     TRecorder& board = search.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
-    std::vector<std::uint64_t>& keys = trace.openKeys;
+    std::vector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
-    keys.push_back(LowKey(0, 0));
+    keys.push_back(0);
     std::vector<TAt>& queue =
         RoomForOverwrite<TAt, 1>(static_cast<std::size_t>(trace.initial.CellCount()));
     std::size_t tail = 0;
@@ -582,7 +580,7 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
     for (std::size_t i = 0; i < 4; ++i) {
         offsets[i] = TRecorder::Neighbour(TAt{0}, directions[i]).index;
     }
-    std::uint64_t g = 0;
+    std::uint32_t g = 0;
     std::size_t layerEnd = 1;
     for (std::size_t head = 0; head < tail; ++head) {
         if (head == layerEnd) {
@@ -599,8 +597,8 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
         for (std::size_t i = 0; i < 4; ++i) {
             const TAt next{cell.index + offsets[i]};
             if (board.IsFree(next)) {
-                const std::int32_t change = search.Enter(next, directions[i]);
-                keys.push_back(LowKey(g + 1, static_cast<std::uint32_t>(change)));
+                search.Enter(next, directions[i]);
+                keys.push_back(g + 1);
                 queue[tail++] = next;
             }
         }
@@ -629,7 +627,7 @@ void RunBidirectional(TTrace& trace, std::int32_t order) {
     if (board.IsTarget(start)) {
         // One cell, start and target: the start's queue takes it, as breadth-first does.
         if (search.PutStart()) {
-            trace.openKeys.assign(trace.changes.size(), LowKey(0, 0));
+            trace.openKeys.assign(trace.changes.size(), 0);
             search.Take(start);
             trace.openKeys.resize(trace.changes.size(), 0);
             board.NoteListSize(0);
@@ -647,13 +645,13 @@ void RunBidirectional(TTrace& trace, std::int32_t order) {
                                             &RoomForOverwrite<TAt, 6>(cells)};
     std::array<std::size_t, 2> head{0, 0};
     std::array<std::size_t, 2> tail{0, 0};
-    std::vector<std::uint64_t>& keys = trace.openKeys;
+    std::vector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     const auto put = [&](const TAt& at, std::size_t side, std::int32_t change) {
         seenBy[static_cast<std::size_t>(at.index)] = static_cast<std::uint8_t>(side + 1);
         (*queues[side])[tail[side]++] = at;
         keys.resize(trace.changes.size(), 0);
-        keys[static_cast<std::size_t>(change)] = LowKey(side, static_cast<std::uint32_t>(change));
+        keys[static_cast<std::size_t>(change)] = static_cast<std::uint32_t>(side);
     };
     put(start, 0, 0);
     put(board.Target(), 1, search.Enter(board.Target(), NoDirection));

@@ -22,7 +22,8 @@ std::uint64_t TTrace::ListKey(std::int32_t change) const {
     if (openKeys.empty()) {
         return static_cast<std::uint64_t>(change);
     }
-    return openKeys.at(static_cast<std::size_t>(change));
+    return FullKey(openKeys.at(static_cast<std::size_t>(change)),
+                   static_cast<std::uint32_t>(change));
 }
 
 std::optional<std::int32_t> TTrace::EntryValue(std::int32_t change) const {

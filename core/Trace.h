@@ -68,7 +68,8 @@ enum class TListKind : std::uint8_t {
 };
 
 // How an open list orders its entries, and what its keys hold: every key is a 64-bit number,
-// smaller first, the change that made the entry in its lowest 32 bits.
+// smaller first, the change that made the entry in its lowest 32 bits; a trace stores the
+// upper 32 bits of each.
 enum class TOpenKeys : std::uint8_t {
     None,     // no open list
     AStar,    // f = g + h in bits 42..63, h in 32..41
@@ -77,11 +78,12 @@ enum class TOpenKeys : std::uint8_t {
     Sides,    // from both ends: the side (0 the start's, 1 the target's) in bits 32..63
 };
 
-inline constexpr std::uint64_t AStarKey(std::uint64_t g, std::uint64_t h, std::uint32_t change) {
-    return (g + h) << 42 | h << 32 | change;
+// The upper half of an A* key.
+inline constexpr std::uint32_t AStarHigh(std::uint32_t g, std::uint32_t h) {
+    return (g + h) << 10 | h;
 }
-inline constexpr std::uint64_t LowKey(std::uint64_t high, std::uint32_t change) {
-    return high << 32 | change;
+inline constexpr std::uint64_t FullKey(std::uint32_t high, std::uint32_t change) {
+    return std::uint64_t{high} << 32 | change;
 }
 
 // The state of the cells in the list.
@@ -107,8 +109,9 @@ struct TTrace {
     std::vector<TCellChange> changes;
     std::vector<TTraceStep> steps; // steps[k - 1] is step k
     // For each change that puts a cell into an open list (or either queue from both ends), the
-    // entry's key there, laid out as keyKind says; 0 for the other changes. Empty elsewhere.
-    std::vector<std::uint64_t> openKeys;
+    // upper half of the entry's key there, laid out as keyKind says; 0 for the other changes.
+    // Empty elsewhere.
+    std::vector<std::uint32_t> openKeys;
     TOpenKeys keyKind = TOpenKeys::None;
     TSearchStats stats;
 
