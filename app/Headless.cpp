@@ -153,7 +153,7 @@ void Run(const TCommandLine& line, THeadlessResult& result, TProgress& progress)
     const TStagedMaze maze = ReadMazeFile(NativeName(line.mazeFile.value()));
     const TBoard board = BoardOfMaze(maze);
     if (line.action == TCommandLine::TAction::Worksheet) {
-        WriteSheet(line, std::vector{TWorksheetMaze{board, line.title, ""}}, maze.fieldSize,
+        WriteSheet(line, std::vector{TWorksheetMaze{board, line.title, {}}}, maze.fieldSize,
                    progress);
         return;
     }

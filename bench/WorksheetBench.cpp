@@ -22,7 +22,7 @@ void BM_WorksheetPdfOfTheLargestMaze(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const TWorksheet sheet =
-            MakeWorksheet(std::vector{TWorksheetMaze{LargestMaze(), "Labyrinth", ""}},
+            MakeWorksheet(std::vector{TWorksheetMaze{LargestMaze(), "Labyrinth", {}}},
                           TWorksheetOptions{.solutions = solution});
         const QByteArray pdf = WorksheetPdf(sheet);
         bytes = static_cast<std::size_t>(pdf.size());

@@ -62,16 +62,15 @@ TPaperSize PaperSize(TPaper paper) {
     return {210, 297};
 }
 
-std::string GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::int32_t maxRow,
+TMazeOrigin GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::int32_t maxRow,
                             std::int32_t maxCol, std::optional<std::uint32_t> terrainSeed) {
     // Appended piece by piece: GCC 12 warns falsely of overlapping copies in a chain of "+".
-    std::string origin = PerfectMazeCaption(generator, seed);
-    origin += "\ngangflur --generate ";
-    origin += GeneratorId(generator);
-    origin += " --seed " + std::to_string(seed);
-    origin += " --size " + std::to_string(maxRow) + "x" + std::to_string(maxCol);
+    TMazeOrigin origin{PerfectMazeCaption(generator, seed), "gangflur --generate "};
+    origin.command += GeneratorId(generator);
+    origin.command += " --seed " + std::to_string(seed);
+    origin.command += " --size " + std::to_string(maxRow) + "x" + std::to_string(maxCol);
     if (terrainSeed) {
-        origin += " --terrain " + std::to_string(*terrainSeed);
+        origin.command += " --terrain " + std::to_string(*terrainSeed);
     }
     return origin;
 }
@@ -129,8 +128,20 @@ std::string TWorksheetMazes::Title(std::size_t k) const {
     if (!fClassSet) {
         return fHeld[k].title;
     }
-    return fClassSet->count == 1 ? fClassSet->title
-                                 : fClassSet->title + " " + std::to_string(k + 1);
+    if (fClassSet->count == 1) {
+        return fClassSet->title;
+    }
+    std::string numbered = fClassSet->title;
+    numbered += " – Nr. ";
+    numbered += std::to_string(k + 1);
+    return numbered;
+}
+
+std::string TWorksheetMazes::SetTitle() const {
+    if (fClassSet) {
+        return fClassSet->title;
+    }
+    return fHeld.empty() ? std::string() : fHeld.front().title;
 }
 
 TWorksheetMazes ClassSetMazes(TMazeGenerator generator, std::uint32_t firstSeed,

@@ -33,16 +33,25 @@ struct TPaperSize {
 };
 TPaperSize PaperSize(TPaper paper);
 
+// Where a generated maze comes from; both empty for any other maze.
+struct TMazeOrigin {
+    std::string caption; // "Irrgarten Prim, Startwert 7", for every page
+    // "gangflur --generate prim --seed 7 --size 20x30", with " --terrain N" where terrain of
+    // that seed lies on it: for the teacher, on the solution's page, since it remakes the
+    // solution too.
+    std::string command;
+
+    bool operator==(const TMazeOrigin&) const = default;
+};
+
 // One maze of a worksheet.
 struct TWorksheetMaze {
     TBoard board{0, 0};
-    std::string title;  // "Labyrinth 3"
-    std::string origin; // how to make it again, for a generated maze; "" for any other
+    std::string title; // "Labyrinth – Nr. 3"
+    TMazeOrigin origin;
 };
 
-// "Irrgarten Prim, Startwert 7" and, on a line of its own, "gangflur --generate prim --seed 7
-// --size 20x30", with " --terrain N" where terrain of that seed lies on it.
-std::string GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::int32_t maxRow,
+TMazeOrigin GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::int32_t maxRow,
                             std::int32_t maxCol,
                             std::optional<std::uint32_t> terrainSeed = std::nullopt);
 
@@ -54,7 +63,8 @@ public:
     TWorksheetMazes(std::vector<TWorksheetMaze> mazes); // NOLINT: implicit, they are the mazes
 
     // A class set: `count` perfect mazes of the seeds first, first + 1, ... (after 4294967295
-    // on from 0), titled "TITLE 1", "TITLE 2", ... (a set of one: "TITLE"); with a terrain seed
+    // on from 0), titled "TITLE – Nr. 1", "TITLE – Nr. 2", ... (a set of one: "TITLE"); with a
+    // terrain seed
     // each lies under terrain of the seeds terrain, terrain + 1, ...
     static TWorksheetMazes ClassSet(TMazeGenerator generator, std::uint32_t firstSeed,
                                     std::int32_t maxRow, std::int32_t maxCol, std::int32_t count,
@@ -68,6 +78,8 @@ public:
     // The k-th maze's highest row and column, and its title, without making it.
     std::pair<std::int32_t, std::int32_t> Dimensions(std::size_t k) const;
     std::string Title(std::size_t k) const;
+    // The title of them all, as a document's: the class set's, or the first maze's.
+    std::string SetTitle() const;
 
 private:
     struct TClassSet {

@@ -317,8 +317,11 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
     // What the maze is, and how to make it again.
     QString small =
         QStringLiteral("%1 × %2 Felder").arg(maze.board.MaxRow() + 1).arg(maze.board.MaxCol() + 1);
-    if (!maze.origin.empty()) {
-        small += QStringLiteral(" · ") + Text(maze.origin);
+    if (!maze.origin.caption.empty()) {
+        small += QStringLiteral(" · ") + Text(maze.origin.caption);
+    }
+    if (slot.solution && !maze.origin.command.empty()) {
+        small += QLatin1Char('\n') + Text(maze.origin.command);
     }
     DrawText(painter,
              QRectF(slot.area.left(), slot.board.bottom() + 2.5 * scale, slot.area.width(),

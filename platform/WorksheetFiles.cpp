@@ -57,7 +57,7 @@ void WriteWorksheetPdf(QIODevice& device, const TWorksheet& sheet, TProgress& pr
     writer.setResolution(1200);
     writer.setCreator(QStringLiteral("Gangflur"));
     writer.setTitle(sheet.mazes.empty() ? QStringLiteral("Arbeitsblatt")
-                                        : SheetTitle(sheet.mazes.Title(0)));
+                                        : SheetTitle(sheet.mazes.SetTitle()));
     PaintWorksheet(writer, sheet, writing);
 }
 
@@ -74,7 +74,7 @@ void WriteWorksheetSvgPage(QIODevice& device, const TWorksheet& sheet, std::size
     svg.setSize(viewBox.size().toSize());
     svg.setViewBox(viewBox);
     // The generator writes its title as it is given, where the text on the page it escapes.
-    svg.setTitle(SheetTitle(sheet.mazes.Title(sheet.pages.at(page).front().maze)).toHtmlEscaped());
+    svg.setTitle(SheetTitle(sheet.mazes.SetTitle()).toHtmlEscaped());
     svg.setDescription(QStringLiteral("Gangflur"));
     PaintOnto(svg, [&](QPainter& painter) {
         PaintWorksheetPage(painter, sheet, page, viewBox, writing);

@@ -706,9 +706,9 @@ bool TForm1::IsStillTheLastPerfectMaze() const {
     return board == GeneratePerfectMaze(last.generator, last.maxRow, last.maxCol, last.seed);
 }
 
-std::string TForm1::BoardOrigin() const {
+TMazeOrigin TForm1::BoardOrigin() const {
     if (!IsStillTheLastPerfectMaze()) {
-        return "";
+        return {};
     }
     const TMazeChoice& last = *fLastPerfectMaze;
     return GeneratedOrigin(last.generator, last.seed, last.maxRow, last.maxCol);

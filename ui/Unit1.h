@@ -186,8 +186,9 @@ private:
     void ArbeitsblattSpeichern1Click();
     // The worksheet's dialog, filled with the last choice; none when it was cancelled.
     std::optional<TWorksheetChoice> AskForWorksheet(TWorksheetDialog::TPurpose purpose);
-    // How to make the board again, when it is still the perfect maze made last; "" otherwise.
-    std::string BoardOrigin() const;
+    // How to make the board again, when it is still the perfect maze made last; nothing
+    // otherwise.
+    TMazeOrigin BoardOrigin() const;
     // Its name ("Irrgarten Prim, Startwert 7") under the same condition.
     std::string PerfectMazeName() const;
     bool IsStillTheLastPerfectMaze() const;

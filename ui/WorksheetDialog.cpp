@@ -39,7 +39,7 @@ std::function<bool(QPrinter&)>& PrintDialogResponder() {
 
 } // namespace
 
-TWorksheetMazes TWorksheetChoice::Mazes(const TBoard& thisMaze, const std::string& origin) const {
+TWorksheetMazes TWorksheetChoice::Mazes(const TBoard& thisMaze, const TMazeOrigin& origin) const {
     if (!classSet) {
         return std::vector{TWorksheetMaze{thisMaze, title, origin}};
     }

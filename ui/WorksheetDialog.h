@@ -38,7 +38,7 @@ struct TWorksheetChoice {
 
     // The mazes chosen: this maze (with how to make it again, where it is known), or the class
     // set.
-    TWorksheetMazes Mazes(const TBoard& thisMaze, const std::string& origin) const;
+    TWorksheetMazes Mazes(const TBoard& thisMaze, const TMazeOrigin& origin) const;
 };
 
 class TWorksheetDialog : public QDialog {

@@ -328,6 +328,31 @@ TEST_F(HeadlessTest, aSetThatFailsKeepsTheFilesThatWereThere) {
     }
 }
 
+// An SVG page read as XML: its document title and the texts on it; an error where it is no
+// XML.
+struct TSvgPage {
+    QString title;
+    QStringList texts;
+    QString error;
+};
+TSvgPage ReadSvgPage(const std::string& svg) {
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    TSvgPage page;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            if (xml.name() == QLatin1String("title")) {
+                page.title = xml.readElementText();
+            } else if (xml.name() == QLatin1String("text")) {
+                page.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+        }
+    }
+    if (xml.hasError()) {
+        page.error = xml.errorString();
+    }
+    return page;
+}
+
 // Whatever the title holds, every SVG page is XML, and its title says what was given (control
 // characters, which XML cannot hold, as spaces).
 TEST_F(HeadlessTest, anSvgIsXmlWhateverItsTitle) {
@@ -340,22 +365,27 @@ TEST_F(HeadlessTest, anSvgIsXmlWhateverItsTitle) {
         const THeadlessResult result =
             Run({"--output", Path("blatt.svg"), "--title", title, Path("maze.txt")});
         ASSERT_EQ(result.exitCode, 0) << result.err;
-        const std::string svg = ReadAll(Path("blatt.svg"));
-        QXmlStreamReader xml(QByteArray::fromStdString(svg));
-        QString documentTitle;
-        QStringList texts;
-        while (!xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement) {
-                if (xml.name() == QLatin1String("title")) {
-                    documentTitle = xml.readElementText();
-                } else if (xml.name() == QLatin1String("text")) {
-                    texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                }
-            }
-        }
-        EXPECT_FALSE(xml.hasError()) << title << ": " << xml.errorString().toStdString();
-        EXPECT_EQ(documentTitle, shown) << title;
-        EXPECT_TRUE(texts.contains(shown)) << title << ": " << texts.join('|').toStdString();
+        const TSvgPage page = ReadSvgPage(ReadAll(Path("blatt.svg")));
+        EXPECT_EQ(page.error, QString()) << title;
+        EXPECT_EQ(page.title, shown) << title;
+        EXPECT_TRUE(page.texts.contains(shown))
+            << title << ": " << page.texts.join('|').toStdString();
+    }
+}
+
+// A class set's page carries its maze's number apart from the title; the document is titled as
+// the set.
+TEST_F(HeadlessTest, aClassSetsSvgPagesAreTitledAsTheSet) {
+    const THeadlessResult result =
+        Run({"--generate", "prim", "--size", "6x8", "--count", "2", "--per-page", "1", "--title",
+             "Klasse 5a & 5b", "--output", Path("satz.svg")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (const int k : {1, 2}) {
+        const TSvgPage page = ReadSvgPage(ReadAll(Path("satz-" + std::to_string(k) + ".svg")));
+        EXPECT_EQ(page.error, QString());
+        EXPECT_EQ(page.title, QStringLiteral("Klasse 5a & 5b"));
+        EXPECT_TRUE(page.texts.contains(QStringLiteral("Klasse 5a & 5b – Nr. %1").arg(k)))
+            << page.texts.join('|').toStdString();
     }
 }
 

@@ -132,7 +132,7 @@ private slots:
         const QTemporaryDir folder;
         const TBoard board = MarkedExample();
         const QString name = folder.filePath(QStringLiteral("brett.png"));
-        WriteWorksheet(name, TSheetFormat::Png, std::vector{TWorksheetMaze{board, "Labyrinth", ""}},
+        WriteWorksheet(name, TSheetFormat::Png, std::vector{TWorksheetMaze{board, "Labyrinth", {}}},
                        TWorksheetOptions{.solutions = true}, 16, StandardPalette());
         const QImage png(name);
         QCOMPARE(png.size(), QSize(61 * 16, 41 * 16));
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
                  BoardImage(*way, 16, StandardPalette()).convertToFormat(QImage::Format_RGB32));
         // Without the way, the marks stay as the board has them.
-        WriteWorksheet(name, TSheetFormat::Png, std::vector{TWorksheetMaze{board, "Labyrinth", ""}},
+        WriteWorksheet(name, TSheetFormat::Png, std::vector{TWorksheetMaze{board, "Labyrinth", {}}},
                        {}, 16, StandardPalette());
         QCOMPARE(QImage(name).convertToFormat(QImage::Format_RGB32),
                  BoardImage(board, 16, StandardPalette()).convertToFormat(QImage::Format_RGB32));
@@ -205,7 +205,7 @@ private slots:
         const QString pdf = folder.filePath(QStringLiteral("satz.pdf"));
         const TWorksheetMazes set =
             ClassSetMazes(TMazeGenerator::Wilson, 2026, 20, 30, 3, "Irrgarten");
-        std::vector<TWorksheetMaze> mazes{TWorksheetMaze{MarkedExample(), "Beispiel", ""}};
+        std::vector<TWorksheetMaze> mazes{TWorksheetMaze{MarkedExample(), "Beispiel", {}}};
         for (std::size_t k = 0; k < set.size(); ++k) {
             mazes.push_back(set[k]);
         }
@@ -229,7 +229,8 @@ private slots:
         QCOMPARE(text.exitCode, 0);
         for (const QString& expected :
              {QStringLiteral("Beispiel\nName: ____________________ Datum: ____________"),
-              QStringLiteral("41 × 61 Felder"), QStringLiteral("Irrgarten 3"),
+              QStringLiteral("41 × 61 Felder"), QStringLiteral("Irrgarten – Nr. 3"),
+              QStringLiteral("Lösung: Irrgarten – Nr. 3"),
               QStringLiteral("21 × 31 Felder · Irrgarten Wilson, Startwert 2028\ngangflur "
                              "--generate wilson --seed 2028 --size 20x30"),
               QStringLiteral("Lösung: Beispiel"), QStringLiteral("Start"),
@@ -237,6 +238,18 @@ private slots:
             QVERIFY2(text.out.contains(expected), qPrintable(expected + "\n" + text.out));
         }
         QCOMPARE(text.out.count(QStringLiteral("Name: ")), 4);
+        // The command that remakes a maze, and with it its solution, is for the teacher: the
+        // pupils' pages name the generator and the seed alone.
+        const TTool pupils =
+            RunTool(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-l"), QStringLiteral("4"), pdf, QStringLiteral("-")});
+        QVERIFY2(pupils.out.contains(QStringLiteral("Irrgarten Wilson, Startwert 2028")),
+                 qPrintable(pupils.out));
+        QVERIFY2(!pupils.out.contains(QStringLiteral("gangflur")), qPrintable(pupils.out));
+        QCOMPARE(text.out.count(QStringLiteral("gangflur --generate")), 3);
+        // The document is titled as its first maze, the one it was made for.
+        QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("Title:\\s+Beispiel\\n"))),
+                 qPrintable(info.out));
 
         // The first maze and its solution, cell for cell, at 150 dots an inch.
         constexpr int Dpi = 150;
@@ -261,7 +274,7 @@ private slots:
         board.SetCost(4, 3, 3);
         const QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("gelaende.pdf"));
-        const std::vector mazes{TWorksheetMaze{board, "Gelände", ""}};
+        const std::vector mazes{TWorksheetMaze{board, "Gelände", {}}};
         const TWorksheetOptions options{.solutions = true};
         WriteWorksheet(pdf, TSheetFormat::Pdf, mazes, options, 16, StandardPalette());
         const TTool text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -382,7 +395,11 @@ private slots:
                                  "Startwert 0\n", "Startwert 2\n", "--seed 2 --size 10x14"}) {
             QVERIFY2(text.out.contains(QLatin1String(seed)), seed);
         }
-        QCOMPARE(text.out.count(QStringLiteral("Lösung: Labyrinth")), 5);
+        // Numbered apart from the title; the document has the set's own.
+        QCOMPARE(text.out.count(QStringLiteral("Lösung: Labyrinth – Nr. ")), 5);
+        QVERIFY2(text.out.contains(QStringLiteral("Labyrinth – Nr. 5\n")), qPrintable(text.out));
+        QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("Title:\\s+Labyrinth\\n"))),
+                 qPrintable(info.out));
 
         // The dialog keeps the choice; printing goes to the printer the print dialog chose.
         const QString printed = folder.filePath(QStringLiteral("gedruckt.pdf"));
@@ -412,7 +429,7 @@ private slots:
         const TBoard printedMaze = GeneratePerfectMaze(TMazeGenerator::HuntAndKill, 30, 44, 8);
         // The dialog kept two to a page from the class set.
         const TWorksheet printedSheet =
-            MakeWorksheet(std::vector{TWorksheetMaze{printedMaze, "Labyrinth", ""}},
+            MakeWorksheet(std::vector{TWorksheetMaze{printedMaze, "Labyrinth", {}}},
                           TWorksheetOptions{.perPage = 2});
         ExpectCellsAsOnTheBoard(RenderedPage(printed, 1, 150, folder.path()), 150 / 25.4,
                                 printedSheet.pages[0][0], printedMaze);
@@ -598,10 +615,9 @@ private slots:
         };
         form->MakePerfectMaze(TMazeGenerator::Eller, 77, std::pair{12, 16});
         const QString generated = save();
-        QVERIFY2(generated.contains(QStringLiteral(
-                     "13 × 17 Felder · Irrgarten Eller, Startwert 77\ngangflur --generate eller "
-                     "--seed 77 --size 12x16")),
-                 qPrintable(generated));
+        QVERIFY2(
+            generated.contains(QStringLiteral("13 × 17 Felder · Irrgarten Eller, Startwert 77\n")),
+            qPrintable(generated));
         // One wall drawn in: no longer that maze.
         Grid(1, 1) = Grid(1, 1) == cellWall ? cellOpen : cellWall;
         const QString changed = save();
