@@ -217,7 +217,8 @@ std::optional<TCommandLine> CheckSheetOptions(TCommandLine& line, const TRawOpti
         const std::optional<TPaper> paper = PaperFromId(*raw.paper);
         if (!paper) {
             return Failed("Unbekanntes Papier " + Quoted(*raw.paper) +
-                              ": bekannt sind a4, a4-landscape und letter.",
+                              ": bekannt sind a4, a4-portrait, a4-landscape, letter, "
+                              "letter-portrait und letter-landscape.",
                           TAction::BadValue);
         }
         line.paper = *paper;
@@ -578,8 +579,11 @@ std::string UsageText() {
            "                 eine Datei je Seite (DATEI-1.svg, DATEI-2.svg, ...); --solution fügt\n"
            "                 die Lösungen an, den kürzesten Weg; N ist 1, 2 oder 4 Labyrinthe je\n"
            "                 Seite (ohne --per-page: so viele, wie mit Feldern ab 4 mm passen);\n"
-           "                 PAPIER ist a4 (so ohne --paper), a4-landscape oder letter; TITEL\n"
-           "                 steht über dem Labyrinth (ohne --title: Labyrinth); PNG ist das\n"
+           "                 PAPIER ist a4 (so ohne --paper) oder letter, hoch oder quer, wie\n"
+           "                 ein Labyrinth allein auf der Seite größere Felder bekommt, fest hoch\n"
+           "                 a4-portrait oder letter-portrait, fest quer a4-landscape oder\n"
+           "                 letter-landscape; TITEL steht über dem Labyrinth (ohne --title:\n"
+           "                 Labyrinth, im Klassensatz TITEL – Nr. 1, ...); PNG ist das\n"
            "                 Brett allein, wie das Fenster es zeigt, mit --solution samt Weg\n"
            "\n"
            "Dazu die Optionen, die jedes Qt-Programm kennt (mit einem oder zwei \"-\"):\n"

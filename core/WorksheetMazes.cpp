@@ -16,10 +16,18 @@ namespace {
 
 // In the order of TPaper.
 constexpr TNamedValue<TPaper> Papers[] = {
-    {TPaper::A4, "a4", "A4 hoch"},
+    {TPaper::A4, "a4", "A4"},
+    {TPaper::A4Portrait, "a4-portrait", "A4 hoch"},
     {TPaper::A4Landscape, "a4-landscape", "A4 quer"},
     {TPaper::Letter, "letter", "US Letter"},
+    {TPaper::LetterPortrait, "letter-portrait", "US Letter hoch"},
+    {TPaper::LetterLandscape, "letter-landscape", "US Letter quer"},
 };
+
+bool IsLetter(TPaper paper) {
+    return paper == TPaper::Letter || paper == TPaper::LetterPortrait ||
+           paper == TPaper::LetterLandscape;
+}
 
 } // namespace
 
@@ -50,16 +58,24 @@ std::optional<TSheetFormat> SheetFormatOfName(std::string_view name) {
     return std::nullopt;
 }
 
+bool PaperIsTurnedByChoice(TPaper paper) {
+    return paper != TPaper::A4 && paper != TPaper::Letter;
+}
+
+TPaper UprightPaper(TPaper paper) {
+    return IsLetter(paper) ? TPaper::LetterPortrait : TPaper::A4Portrait;
+}
+
+TPaper PaperOnItsSide(TPaper paper) {
+    return IsLetter(paper) ? TPaper::LetterLandscape : TPaper::A4Landscape;
+}
+
 TPaperSize PaperSize(TPaper paper) {
-    switch (paper) {
-    case TPaper::A4:
-        return {210, 297};
-    case TPaper::A4Landscape:
-        return {297, 210};
-    case TPaper::Letter:
-        return {215.9, 279.4};
+    const TPaperSize upright = IsLetter(paper) ? TPaperSize{215.9, 279.4} : TPaperSize{210, 297};
+    if (paper == TPaper::A4Landscape || paper == TPaper::LetterLandscape) {
+        return {upright.height, upright.width};
     }
-    return {210, 297};
+    return upright;
 }
 
 TMazeOrigin GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::int32_t maxRow,

@@ -14,14 +14,30 @@
 
 namespace gangflur {
 
-enum class TPaper : std::uint8_t { A4, A4Landscape, Letter };
-inline constexpr TPaper AllPapers[] = {TPaper::A4, TPaper::A4Landscape, TPaper::Letter};
+// A sheet's paper: A4 or Letter, upright, on its side, or as the mazes fit it best (a maze
+// alone on its page lies as it gets the larger cells).
+enum class TPaper : std::uint8_t {
+    A4,
+    A4Portrait,
+    A4Landscape,
+    Letter,
+    LetterPortrait,
+    LetterLandscape
+};
+inline constexpr TPaper AllPapers[] = {
+    TPaper::A4,     TPaper::A4Portrait,     TPaper::A4Landscape,
+    TPaper::Letter, TPaper::LetterPortrait, TPaper::LetterLandscape};
 
-// "a4", "a4-landscape", "letter", as the command line names them.
+// "a4", "a4-portrait", "a4-landscape", "letter", ..., as the command line names them.
 std::string_view PaperId(TPaper paper);
 std::optional<TPaper> PaperFromId(std::string_view id);
-// "A4 hoch", "A4 quer", "US Letter", for the dialog.
+// "A4", "A4 hoch", "A4 quer", "US Letter", ..., for the dialog.
 std::string_view PaperName(TPaper paper);
+// Whether the paper's way round is chosen (upright or on its side), and the paper of the same
+// size upright and on its side.
+bool PaperIsTurnedByChoice(TPaper paper);
+TPaper UprightPaper(TPaper paper);
+TPaper PaperOnItsSide(TPaper paper);
 
 // What a worksheet is written as: by the file name's extension, in small or capital letters.
 enum class TSheetFormat : std::uint8_t { Pdf, Svg, Png };
@@ -31,6 +47,7 @@ struct TPaperSize {
     double width;  // mm, as the sheet lies
     double height; // mm
 };
+// The size as the paper lies; a paper whose way round is not chosen yet, upright.
 TPaperSize PaperSize(TPaper paper);
 
 // Where a generated maze comes from; both empty for any other maze.

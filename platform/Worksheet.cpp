@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <new>
 #include <span>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -33,17 +35,48 @@ constexpr double SmallSize = 2.8;
 // Where cells are this many millimetres or more, cells that cost carry their digit.
 constexpr double DigitCell = 3;
 constexpr double LineFactor = 1.3; // a line's height against its print size
-constexpr double HeaderHeight = TitleSize * LineFactor + NameSize * LineFactor + 4;
+constexpr double Ascent = 0.93;    // the sheet's font above its baseline, against its size
+constexpr double HeaderGap = 4;    // between the header and the maze
+constexpr double HeaderSpace = 8;  // between the title and the name line on one line
 // Room for two lines of small print: a long generator's name and the command that makes it.
 constexpr double FooterHeight = 3 + 2 * SmallSize * LineFactor;
 constexpr double LabelRoom = 16; // beside the maze, for "Start" and "Ziel" with their arrows
 constexpr double SlotGap = 10;
 constexpr double OutlineWidth = 0.25;
+constexpr double WayLineWidth = 0.3; // a solution's line against its cells
 
 constexpr const char* NameLine = "Name: ____________________   Datum: ____________";
+// The longest line a solution shows where a pupil's page has the name line.
+constexpr const char* LongestWayLine = "Der günstigste Weg: 99999 Felder, er kostet 999999.";
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont SheetFont(bool bold) {
+    QFont font(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                           QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setBold(bold);
+    // Any letter spacing keeps the letters apart: "gangflur" is typed as it stands, without the
+    // ligature that would make "fl" one sign.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
+    return font;
+}
+
+// How wide the text is printed at this size, in millimetres.
+double PrintedWidth(const QString& text, double size, bool bold) {
+    constexpr int Dpi = 1200;
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(qRound(Dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(Dpi / 0.0254));
+        return image;
+    }();
+    QFont font = SheetFont(bold);
+    font.setPointSizeF(size * 72.0 / 25.4);
+    return QFontMetricsF(font, &device).horizontalAdvance(text) * 25.4 / Dpi;
 }
 
 // The slots of a page with n mazes: one; two one above the other (side by side on paper that
@@ -71,16 +104,33 @@ double TextScaleOf(std::int32_t perPage) {
     return perPage == 1 ? 1.0 : perPage == 2 ? 0.85 : 0.7;
 }
 
+// Whether the title (on a solution "Lösung: " and the title) and the name line fit beside each
+// other in the slot.
+bool HeaderInOneLine(const QRectF& area, double textScale, const std::string& title,
+                     bool solutions) {
+    const QString shown = (solutions ? QStringLiteral("Lösung: ") : QString()) + SheetTitle(title);
+    const double second =
+        std::max(PrintedWidth(QString::fromUtf8(NameLine), NameSize, false),
+                 PrintedWidth(QString::fromUtf8(LongestWayLine), NameSize, false));
+    return (PrintedWidth(shown, TitleSize, true) + HeaderSpace + second) * textScale <=
+           area.width();
+}
+
+double HeaderHeight(bool inOneLine) {
+    return TitleSize * LineFactor + (inOneLine ? 0 : NameSize * LineFactor) + HeaderGap;
+}
+
 // The maze's place in its slot: as large as it fits with square cells, centred across, below
 // the title and the name line.
 TWorksheetSlot PlaceInSlot(const QRectF& area, std::pair<std::int32_t, std::int32_t> dimensions,
-                           double textScale) {
+                           double textScale, bool headerInOneLine) {
     TWorksheetSlot slot;
     slot.area = area;
     slot.textScale = textScale;
+    slot.headerInOneLine = headerInOneLine;
     const double side = LabelRoom * textScale;
-    const QRectF room =
-        area.adjusted(side, HeaderHeight * textScale, -side, -FooterHeight * textScale);
+    const QRectF room = area.adjusted(side, HeaderHeight(headerInOneLine) * textScale, -side,
+                                      -FooterHeight * textScale);
     const double rows = dimensions.first + 1;
     const double cols = dimensions.second + 1;
     slot.cell = std::max(0.0, std::min(room.width() / cols, room.height() / rows));
@@ -90,7 +140,26 @@ TWorksheetSlot PlaceInSlot(const QRectF& area, std::pair<std::int32_t, std::int3
     return slot;
 }
 
-std::int32_t ChosenPerPage(const TWorksheetMazes& mazes, const TWorksheetOptions& options) {
+TWorksheetSlot PlaceMaze(const QRectF& area, const TWorksheetMazes& mazes, std::size_t k,
+                         std::int32_t perPage, bool solutions) {
+    const double textScale = TextScaleOf(perPage);
+    return PlaceInSlot(area, mazes.Dimensions(k), textScale,
+                       HeaderInOneLine(area, textScale, mazes.Title(k), solutions));
+}
+
+// The smallest cell of the mazes, each in the first slot of a page of perPage.
+double SmallestCell(const TWorksheetMazes& mazes, const TWorksheetOptions& options, TPaper paper,
+                    std::int32_t perPage) {
+    const QRectF area = SlotAreas(paper, perPage).front();
+    double smallest = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < mazes.size(); ++k) {
+        smallest = std::min(smallest, PlaceMaze(area, mazes, k, perPage, options.solutions).cell);
+    }
+    return smallest;
+}
+
+std::int32_t ChosenPerPage(const TWorksheetMazes& mazes, const TWorksheetOptions& options,
+                           TPaper paper) {
     if (options.perPage > 0) {
         return options.perPage;
     }
@@ -100,13 +169,7 @@ std::int32_t ChosenPerPage(const TWorksheetMazes& mazes, const TWorksheetOptions
         if (static_cast<std::size_t>(perPage / 2) >= count) {
             continue;
         }
-        const QRectF area = SlotAreas(options.paper, perPage).front();
-        bool fits = true;
-        for (std::size_t k = 0; k < mazes.size() && fits; ++k) {
-            fits = PlaceInSlot(area, mazes.Dimensions(k), TextScaleOf(perPage)).cell >=
-                   SmallestAutoCell;
-        }
-        if (fits) {
+        if (SmallestCell(mazes, options, paper, perPage) >= SmallestAutoCell) {
             return perPage;
         }
     }
@@ -114,6 +177,21 @@ std::int32_t ChosenPerPage(const TWorksheetMazes& mazes, const TWorksheetOptions
 }
 
 const void* volatile gLastRoom = nullptr;
+
+// An empty path with room for this many elements. The toolkit grows a path without asking
+// whether it got the memory, and fails on it where there is none: the room is taken here first,
+// where its lack raises an error, and handed over at once.
+QPainterPath PathWithRoom(std::size_t elements) {
+    {
+        // Asked for, not touched: the pages themselves are not needed here.
+        const std::unique_ptr<std::byte[]> room(
+            new std::byte[elements * sizeof(QPainterPath::Element)]);
+        gLastRoom = room.get(); // taken for real, not left out by the compiler
+    }
+    QPainterPath path;
+    path.reserve(static_cast<int>(elements));
+    return path;
+}
 
 // The cells in this state, as few rectangles as runs along the rows merged down the columns
 // give: a maze of 501 x 501 cells stays a small drawing.
@@ -166,22 +244,71 @@ QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell, TCell
     for (const TRun& run : open) {
         finish(run, board.MaxRow() + 1);
     }
-    // A rectangle is five elements of the path. The toolkit grows a path without asking
-    // whether it got the memory, and fails on it where there is none: the room is taken here
-    // first, where its lack raises an error, and handed over at once.
-    const std::size_t elements = 5 * rects.size();
-    {
-        // Asked for, not touched: the pages themselves are not needed here.
-        const std::unique_ptr<std::byte[]> room(
-            new std::byte[elements * sizeof(QPainterPath::Element)]);
-        gLastRoom = room.get(); // taken for real, not left out by the compiler
-    }
-    QPainterPath path;
-    path.reserve(static_cast<int>(elements));
+    // A rectangle is five elements of the path.
+    QPainterPath path = PathWithRoom(5 * rects.size());
     for (const QRectF& rect : rects) {
         path.addRect(rect);
     }
     return path;
+}
+
+// The way's line through the centres of its cells: its runs along the rows and down the
+// columns, a dot for a way of one cell, in one stroke with round ends and corners.
+void DrawWayLine(QPainter& painter, const TBoard& way, const QRectF& at, double cell) {
+    const auto onWay = [&](std::int32_t row, std::int32_t col) {
+        return row >= 0 && col >= 0 && row <= way.MaxRow() && col <= way.MaxCol() &&
+               way(row, col) == cellVisited;
+    };
+    const auto centre = [&](std::int32_t row, std::int32_t col) {
+        return QPointF(at.left() + (col + 0.5) * cell, at.top() + (row + 0.5) * cell);
+    };
+    struct TRun {
+        QPointF from;
+        QPointF to;
+    };
+    std::vector<TRun> runs;
+    for (std::int32_t row = 0; row <= way.MaxRow(); ++row) {
+        for (std::int32_t col = 0; col <= way.MaxCol(); ++col) {
+            if (!onWay(row, col)) {
+                continue;
+            }
+            if (!onWay(row, col - 1) && onWay(row, col + 1)) {
+                std::int32_t last = col + 1;
+                while (onWay(row, last + 1)) {
+                    ++last;
+                }
+                runs.push_back({centre(row, col), centre(row, last)});
+            }
+            if (!onWay(row - 1, col) && onWay(row + 1, col)) {
+                std::int32_t last = row + 1;
+                while (onWay(last + 1, col)) {
+                    ++last;
+                }
+                runs.push_back({centre(row, col), centre(last, col)});
+            }
+            if (!onWay(row, col - 1) && !onWay(row, col + 1) && !onWay(row - 1, col) &&
+                !onWay(row + 1, col)) {
+                runs.push_back({centre(row, col), centre(row, col)});
+            }
+        }
+    }
+    const double width = WayLineWidth * cell;
+    QPainterPath line = PathWithRoom(2 * runs.size());
+    QPainterPath dots;
+    for (const TRun& run : runs) {
+        if (run.from == run.to) {
+            dots.addEllipse(run.from, width / 2, width / 2);
+        } else {
+            line.moveTo(run.from);
+            line.lineTo(run.to);
+        }
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.strokePath(line,
+                       QPen(WayLineColour(), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(dots, WayLineColour());
+    painter.restore();
 }
 
 // Text of the given print size in millimetres inside a box, aligned as asked. The painter is
@@ -192,14 +319,7 @@ void DrawText(QPainter& painter, const QRectF& box, double size, const QString& 
     constexpr double Fine = 10;
     painter.save();
     painter.scale(1 / Fine, 1 / Fine);
-    QFont font(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                           QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setBold(bold);
-    // Any letter spacing keeps the letters apart: "gangflur" is typed as it stands, without the
-    // ligature that would make "fl" one sign.
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
+    QFont font = SheetFont(bold);
     // A point is 1/72 inch of the device: so many points make `size` units of the painter.
     font.setPointSizeF(size * Fine * 72.0 / painter.device()->logicalDpiY());
     painter.setFont(font);
@@ -223,14 +343,25 @@ void DrawArrow(QPainter& painter, double x, double y, double size, bool pointsRi
 void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot& slot) {
     const TWorksheetMaze maze = sheet.mazes[slot.maze];
     const double scale = slot.textScale;
-    double y = slot.area.top();
     const double titleHeight = TitleSize * LineFactor * scale;
     const QString title = slot.solution ? QStringLiteral("Lösung: ") + SheetTitle(maze.title)
                                         : SheetTitle(maze.title);
-    DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), titleHeight),
+    DrawText(painter, QRectF(slot.area.left(), slot.area.top(), slot.area.width(), titleHeight),
              TitleSize * scale, title, Qt::AlignLeft | Qt::AlignTop, true);
-    y += titleHeight;
-    const double nameHeight = NameSize * LineFactor * scale;
+    // The name line, or on a solution the way's, right of the title on its baseline, or under it.
+    const auto secondLine = [&](const QString& text) {
+        const double nameHeight = NameSize * LineFactor * scale;
+        if (slot.headerInOneLine) {
+            const double top = slot.area.top() + Ascent * (TitleSize - NameSize) * scale;
+            DrawText(painter, QRectF(slot.area.left(), top, slot.area.width(), nameHeight),
+                     NameSize * scale, text, Qt::AlignRight | Qt::AlignTop);
+        } else {
+            DrawText(painter,
+                     QRectF(slot.area.left(), slot.area.top() + titleHeight, slot.area.width(),
+                            nameHeight),
+                     NameSize * scale, text, Qt::AlignLeft | Qt::AlignTop);
+        }
+    };
     // Terrain in greys, so that a print in black and white shows it too: each cost's cells in
     // one path, the digits on top where cells are large enough to read them.
     const bool costs = maze.board.HasCosts();
@@ -252,37 +383,36 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
             }
         }
     }
-    // Under the title: the line for the pupil's name, or on a solution the way, and on a board
-    // with costs what it costs.
+    // The line for the pupil's name; on a solution the way, and on a board with costs what it
+    // costs.
     TSearchStats wayStats;
     const std::optional<TBoard> way =
         slot.solution ? ShortestWayBoard(maze.board, &wayStats) : std::optional<TBoard>();
     if (!slot.solution) {
-        DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), nameHeight),
-                 NameSize * scale, QString::fromUtf8(NameLine), Qt::AlignLeft | Qt::AlignTop);
+        secondLine(QString::fromUtf8(NameLine));
     } else if (way) {
-        painter.fillPath(CellsPath(*way, slot.board, slot.cell, cellVisited),
-                         StandardPalette().visited);
+        // Light cells with a dark line through their centres: plain in black and white too.
+        painter.fillPath(CellsPath(*way, slot.board, slot.cell, cellVisited), SolutionFill());
         if (costs) {
-            DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), nameHeight),
-                     NameSize * scale,
-                     QStringLiteral("Der günstigste Weg: %1 Felder, er kostet %2.")
-                         .arg(wayStats.wayLength)
-                         .arg(wayStats.wayCost),
-                     Qt::AlignLeft | Qt::AlignTop);
+            secondLine(QStringLiteral("Der günstigste Weg: %1 Felder, er kostet %2.")
+                           .arg(wayStats.wayLength)
+                           .arg(wayStats.wayCost));
         }
     } else {
-        DrawText(painter, QRectF(slot.area.left(), y, slot.area.width(), nameHeight),
-                 NameSize * scale, QStringLiteral("Kein Weg führt vom Start zum Ziel."),
-                 Qt::AlignLeft | Qt::AlignTop);
+        secondLine(QStringLiteral("Kein Weg führt vom Start zum Ziel."));
     }
     // The maze's walls, whatever marks it carries.
     painter.fillPath(CellsPath(maze.board, slot.board, slot.cell, cellWall), Qt::black);
+    if (way) {
+        DrawWayLine(painter, *way, slot.board, slot.cell);
+    }
     if (costs && slot.cell >= DigitCell) {
         for (std::int32_t row = 0; row <= maze.board.MaxRow(); ++row) {
             for (std::int32_t col = 0; col <= maze.board.MaxCol(); ++col) {
                 const std::int32_t cost = maze.board.Cost(row, col);
-                if (cost > 1 && maze.board(row, col) != cellWall) {
+                // On the way the line runs where the digit would stand.
+                const bool onTheWay = way && (*way)(row, col) == cellVisited;
+                if (cost > 1 && maze.board(row, col) != cellWall && !onTheWay) {
                     DrawText(painter,
                              QRectF(slot.board.left() + col * slot.cell,
                                     slot.board.top() + row * slot.cell, slot.cell, slot.cell),
@@ -330,9 +460,10 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
 }
 
 QPageLayout PageLayoutOf(TPaper paper) {
-    return QPageLayout(QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4),
-                       paper == TPaper::A4Landscape ? QPageLayout::Landscape
-                                                    : QPageLayout::Portrait,
+    const bool letter = PaperOnItsSide(paper) == TPaper::LetterLandscape;
+    const TPaperSize size = PaperSize(paper);
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
+                       size.width > size.height ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
@@ -360,6 +491,14 @@ std::optional<TBoard> ShortestWayBoard(const TBoard& board, TSearchStats* stats)
     return way;
 }
 
+QColor SolutionFill() {
+    return {204, 255, 255};
+}
+
+QColor WayLineColour() {
+    return {0, 0, 139};
+}
+
 QColor CostGrey(std::int32_t cost) {
     const int level = 242 - (std::clamp(cost, 1, 9) - 1) * 14;
     return cost <= 1 ? QColor(Qt::white) : QColor(level, level, level);
@@ -382,10 +521,16 @@ std::size_t TWorksheet::SlotCount() const {
 TWorksheet MakeWorksheet(TWorksheetMazes mazes, const TWorksheetOptions& options) {
     TWorksheet sheet;
     sheet.options = options;
-    sheet.perPage = ChosenPerPage(mazes, options);
+    sheet.paper =
+        PaperIsTurnedByChoice(options.paper) ? options.paper : UprightPaper(options.paper);
+    sheet.perPage = ChosenPerPage(mazes, options, sheet.paper);
+    if (!PaperIsTurnedByChoice(options.paper) && sheet.perPage == 1 &&
+        SmallestCell(mazes, options, PaperOnItsSide(options.paper), 1) >
+            SmallestCell(mazes, options, sheet.paper, 1)) {
+        sheet.paper = PaperOnItsSide(options.paper);
+    }
     sheet.mazes = std::move(mazes);
-    const std::vector<QRectF> areas = SlotAreas(options.paper, sheet.perPage);
-    const double textScale = TextScaleOf(sheet.perPage);
+    const std::vector<QRectF> areas = SlotAreas(sheet.paper, sheet.perPage);
     for (const bool solution : {false, true}) {
         if (solution && !options.solutions) {
             break;
@@ -396,7 +541,7 @@ TWorksheet MakeWorksheet(TWorksheetMazes mazes, const TWorksheetOptions& options
                 sheet.pages.emplace_back();
             }
             TWorksheetSlot slot =
-                PlaceInSlot(areas[place], sheet.mazes.Dimensions(maze), textScale);
+                PlaceMaze(areas[place], sheet.mazes, maze, sheet.perPage, options.solutions);
             slot.maze = maze;
             slot.solution = solution;
             sheet.pages.back().push_back(slot);
@@ -407,7 +552,7 @@ TWorksheet MakeWorksheet(TWorksheetMazes mazes, const TWorksheetOptions& options
 
 void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t page,
                         const QRectF& pageRect, TProgress& progress) {
-    const TPaperSize paper = PaperSize(sheet.options.paper);
+    const TPaperSize paper = PaperSize(sheet.paper);
     // Restored on every way out, also when the job is stopped in the middle of the page.
     painter.save();
     const auto restored = qScopeGuard([&painter] { painter.restore(); });
@@ -447,7 +592,7 @@ void PaintOnto(QPaintDevice& device, const std::function<void(QPainter&)>& paint
 }
 
 void PaintWorksheet(QPagedPaintDevice& device, const TWorksheet& sheet, TProgress& progress) {
-    const QPageLayout layout = PageLayoutOf(sheet.options.paper);
+    const QPageLayout layout = PageLayoutOf(sheet.paper);
     device.setPageLayout(layout);
     // The painter's origin is the corner of the part the device paints on; the paper's corner
     // lies its margins before.

@@ -25,7 +25,7 @@ class QPainter;
 
 namespace gangflur {
 
-inline constexpr double WorksheetMargin = 15; // mm on every side
+inline constexpr double WorksheetMargin = 10; // mm on every side
 inline constexpr double SmallestAutoCell = 4; // mm: the least cell of "as many as fit"
 
 struct TWorksheetOptions {
@@ -42,6 +42,9 @@ struct TWorksheetSlot {
     QRectF board; // the maze's cells, inside its outline
     double cell = 0;
     double textScale = 1; // print size against a slot of its own page
+    // The name line (on a solution, the way's line) right of the title, where both fit; below
+    // it otherwise.
+    bool headerInOneLine = false;
 };
 
 struct TWorksheet {
@@ -50,20 +53,28 @@ struct TWorksheet {
     // shortest way as visited cells; a maze whose target cannot be reached has none.
     TWorksheetMazes mazes;
     TWorksheetOptions options;
-    std::int32_t perPage = 1; // as chosen, or as many as fit
+    TPaper paper = TPaper::A4Portrait; // as the pages lie: as chosen, or as the mazes fit best
+    std::int32_t perPage = 1;          // as chosen, or as many as fit
     std::vector<std::vector<TWorksheetSlot>> pages;
 
     // How many slots are painted in all: the mazes, and their solutions when asked for.
     std::size_t SlotCount() const;
 };
 
-// Lays the mazes out: the mazes' pages, then, when asked for, the solutions' pages.
+// Lays the mazes out: the mazes' pages, then, when asked for, the solutions' pages. On paper
+// whose way round is not chosen, mazes alone on their pages lie on the side where their cells
+// are larger; several to a page, upright.
 TWorksheet MakeWorksheet(TWorksheetMazes mazes, const TWorksheetOptions& options);
 
 // The maze with its marks cleared and the shortest way from the start to the target
 // (breadth-first, order 1), on a board with costs the cheapest (Dijkstra, order 1), as visited
 // cells; none when the target cannot be reached. The search's statistics go to `stats` if given.
 std::optional<TBoard> ShortestWayBoard(const TBoard& board, TSearchStats* stats = nullptr);
+
+// A solution's way on paper: its cells light (a pale aqua), a dark blue line through their
+// centres, so that it shows in black and white as in colour.
+QColor SolutionFill();
+QColor WayLineColour();
 
 // A cost's grey on paper: lighter for cheap cells, every one light enough for its black digit
 // and the walls to stand out in black and white.

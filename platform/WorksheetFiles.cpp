@@ -65,7 +65,7 @@ void WriteWorksheetSvgPage(QIODevice& device, const TWorksheet& sheet, std::size
                            TProgress& progress) {
 #ifdef GANGFLUR_HAS_SVG
     TWritingProgress writing(progress, device);
-    const TPaperSize paper = PaperSize(sheet.options.paper);
+    const TPaperSize paper = PaperSize(sheet.paper);
     // Tenths of a millimetre: the document's size in millimetres, exactly.
     const QRectF viewBox(0, 0, paper.width * 10, paper.height * 10);
     QSvgGenerator svg;

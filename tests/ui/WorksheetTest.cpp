@@ -60,33 +60,47 @@ QImage RenderedPage(const QString& pdf, int page, int dpi, const QString& folder
     return QImage(prefix + QStringLiteral(".png"));
 }
 
-enum class TInk { White, Black, Way };
+enum class TInk { White, Black, Way, Other };
 
-TInk InkOf(QColor colour) {
-    if (colour.lightness() < 60) {
+// A cell of the slot's maze as a picture of the page that is pixelsPerMm fine shows it, read as
+// a print in grey would be: a wall black to its corners; a way cell with its line, darker than
+// 40 % at its centre and lighter than 90 % near its corners; any other cell white.
+TInk InkOf(const QImage& page, double pixelsPerMm, const TWorksheetSlot& slot, std::int32_t row,
+           std::int32_t col) {
+    const auto grey = [&](double x, double y) {
+        return qGray(
+            page.pixel(static_cast<int>((slot.board.left() + (col + x) * slot.cell) * pixelsPerMm),
+                       static_cast<int>((slot.board.top() + (row + y) * slot.cell) * pixelsPerMm)));
+    };
+    const int centre = grey(0.5, 0.5);
+    int lightestCorner = 0;
+    int darkestCorner = 255;
+    for (const auto& [x, y] : {std::pair{0.15, 0.15}, {0.85, 0.15}, {0.15, 0.85}, {0.85, 0.85}}) {
+        lightestCorner = std::max(lightestCorner, grey(x, y));
+        darkestCorner = std::min(darkestCorner, grey(x, y));
+    }
+    if (centre < 60 && lightestCorner < 60) {
         return TInk::Black;
     }
-    if (colour.red() < 100 && colour.green() > 180 && colour.blue() > 180) {
+    if (centre < 0.4 * 255 && darkestCorner > 0.9 * 255) {
         return TInk::Way;
     }
-    return colour.lightness() > 200 ? TInk::White : TInk::Black;
+    return centre > 200 ? TInk::White : TInk::Other;
 }
 
-// Every cell of the slot's maze, sampled at its centre in a picture of the page that is
-// pixelsPerMm fine: walls black, the way (if shown) in the way's colour, all else white.
+// Every cell of the slot's maze in a picture of the page that is pixelsPerMm fine: walls
+// black, the way (if shown) with its line, all else white.
 void ExpectCellsAsOnTheBoard(const QImage& page, double pixelsPerMm, const TWorksheetSlot& slot,
                              const TBoard& shown) {
     QVERIFY(!page.isNull());
     int wrong = 0;
     for (std::int32_t row = 0; row <= shown.MaxRow(); ++row) {
         for (std::int32_t col = 0; col <= shown.MaxCol(); ++col) {
-            const double x = (slot.board.left() + (col + 0.5) * slot.cell) * pixelsPerMm;
-            const double y = (slot.board.top() + (row + 0.5) * slot.cell) * pixelsPerMm;
             const TCellState state = shown(row, col);
             const TInk expected = state == cellWall      ? TInk::Black
                                   : state == cellVisited ? TInk::Way
                                                          : TInk::White;
-            if (InkOf(page.pixelColor(static_cast<int>(x), static_cast<int>(y))) != expected) {
+            if (InkOf(page, pixelsPerMm, slot, row, col) != expected) {
                 ++wrong;
             }
         }
@@ -157,14 +171,37 @@ private slots:
         QTest::addColumn<int>("maxCol");
         QTest::addColumn<int>("asked");
         QTest::addColumn<int>("perPage");
-        QTest::addRow("one big maze") << 0 << 1 << 40 << 60 << 0 << 1;
-        QTest::addRow("a set of 20x30 two to a page") << 0 << 30 << 20 << 30 << 0 << 2;
-        QTest::addRow("a set of small ones four to a page") << 0 << 30 << 8 << 10 << 0 << 4;
-        QTest::addRow("two small ones need no four") << 0 << 2 << 8 << 10 << 0 << 2;
-        QTest::addRow("landscape side by side") << 1 << 5 << 20 << 14 << 0 << 2;
-        QTest::addRow("letter") << 2 << 3 << 20 << 30 << 0 << 2;
-        QTest::addRow("too big for 4 mm stays one") << 0 << 3 << 100 << 150 << 0 << 1;
-        QTest::addRow("four asked for") << 0 << 5 << 100 << 150 << 4 << 4;
+        QTest::addColumn<int>("lies"); // the paper as the pages lie
+        QTest::addColumn<double>("leastCell");
+        const auto paper = [](TPaper p) { return static_cast<int>(p); };
+        const int a4 = paper(TPaper::A4);
+        const int upright = paper(TPaper::A4Portrait);
+        const int onItsSide = paper(TPaper::A4Landscape);
+        // The example of 40 * 60 alone on A4: on its side, with cells of 4 mm.
+        QTest::addRow("one big maze") << a4 << 1 << 40 << 60 << 0 << 1 << onItsSide << 4.0;
+        QTest::addRow("one big maze upright as chosen")
+            << upright << 1 << 40 << 60 << 0 << 1 << upright << 0.0;
+        QTest::addRow("a tall maze stays upright")
+            << a4 << 1 << 60 << 40 << 0 << 1 << upright << 3.8;
+        QTest::addRow("one to a page as asked lies as it fits")
+            << a4 << 2 << 20 << 30 << 1 << 1 << onItsSide << 6.0;
+        QTest::addRow("a set of 20x30 two to a page")
+            << a4 << 30 << 20 << 30 << 0 << 2 << upright << SmallestAutoCell;
+        QTest::addRow("a set of small ones four to a page")
+            << a4 << 30 << 8 << 10 << 0 << 4 << upright << SmallestAutoCell;
+        QTest::addRow("two small ones need no four")
+            << a4 << 2 << 8 << 10 << 0 << 2 << upright << SmallestAutoCell;
+        QTest::addRow("landscape side by side")
+            << onItsSide << 5 << 20 << 14 << 0 << 2 << onItsSide << SmallestAutoCell;
+        QTest::addRow("letter") << paper(TPaper::Letter) << 3 << 20 << 30 << 0 << 2
+                                << paper(TPaper::LetterPortrait) << SmallestAutoCell;
+        QTest::addRow("letter alone on its side") << paper(TPaper::Letter) << 1 << 40 << 60 << 0
+                                                  << 1 << paper(TPaper::LetterLandscape) << 3.7;
+        QTest::addRow("letter upright as chosen") << paper(TPaper::LetterPortrait) << 1 << 40 << 60
+                                                  << 0 << 1 << paper(TPaper::LetterPortrait) << 0.0;
+        QTest::addRow("too big for 4 mm stays one")
+            << a4 << 3 << 100 << 150 << 0 << 1 << onItsSide << 0.0;
+        QTest::addRow("four asked for") << a4 << 5 << 100 << 150 << 4 << 4 << upright << 0.0;
     }
     void mazesPerPageAndTheirPlaces() {
         QFETCH(int, paper);
@@ -173,14 +210,17 @@ private slots:
         QFETCH(int, maxCol);
         QFETCH(int, asked);
         QFETCH(int, perPage);
+        QFETCH(int, lies);
+        QFETCH(double, leastCell);
         const TWorksheetOptions options{
-            .paper = AllPapers[paper], .perPage = asked, .solutions = true};
+            .paper = static_cast<TPaper>(paper), .perPage = asked, .solutions = true};
         const TWorksheet sheet = MakeWorksheet(
             ClassSetMazes(TMazeGenerator::Kruskal, 1, maxRow, maxCol, count, "Labyrinth"), options);
         QCOMPARE(sheet.perPage, perPage);
+        QCOMPARE(static_cast<int>(sheet.paper), lies);
         const int pagesOfMazes = (count + perPage - 1) / perPage;
         QCOMPARE(static_cast<int>(sheet.pages.size()), 2 * pagesOfMazes);
-        const TPaperSize size = PaperSize(AllPapers[paper]);
+        const TPaperSize size = PaperSize(sheet.paper);
         const QRectF inside(WorksheetMargin, WorksheetMargin, size.width - 2 * WorksheetMargin,
                             size.height - 2 * WorksheetMargin);
         for (std::size_t page = 0; page < sheet.pages.size(); ++page) {
@@ -192,9 +232,10 @@ private slots:
                 // Square cells, and the maze as wide or as high as its slot lets it be.
                 QVERIFY(std::abs(slot.board.width() - slot.cell * (maxCol + 1)) < 1e-9);
                 QVERIFY(std::abs(slot.board.height() - slot.cell * (maxRow + 1)) < 1e-9);
-                if (asked == 0 && perPage > 1) {
-                    QVERIFY(slot.cell >= SmallestAutoCell);
-                }
+                QVERIFY2(slot.cell >= leastCell, qPrintable(QString::number(slot.cell)));
+                // The maze and its solution in the same place.
+                QCOMPARE(slot.board,
+                         sheet.pages[page % pagesOfMazes][&slot - sheet.pages[page].data()].board);
             }
         }
         QCOMPARE(sheet.pages.back().back().maze, static_cast<std::size_t>(count - 1));
@@ -219,7 +260,7 @@ private slots:
         QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+8\\n"))),
                  qPrintable(info.out));
         QVERIFY2(info.out.contains(
-                     QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)"))),
+                     QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts \\(A4\\)"))),
                  qPrintable(info.out));
         // Vectors and text only: not one picture in it.
         const TTool images = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
@@ -228,7 +269,8 @@ private slots:
         const TTool text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QCOMPARE(text.exitCode, 0);
         for (const QString& expected :
-             {QStringLiteral("Beispiel\nName: ____________________ Datum: ____________"),
+             {QStringLiteral("Beispiel"),
+              QStringLiteral("Name: ____________________ Datum: ____________"),
               QStringLiteral("41 × 61 Felder"), QStringLiteral("Irrgarten – Nr. 3"),
               QStringLiteral("Lösung: Irrgarten – Nr. 3"),
               QStringLiteral("21 × 31 Felder · Irrgarten Wilson, Startwert 2028\ngangflur "
@@ -302,18 +344,15 @@ private slots:
         QVERIFY(way.has_value());
         QCOMPARE(CountCells(*way, cellVisited), 21);
         QCOMPARE((*way)(2, 0), cellOpen);
-        // Every cell at its centre: the way in its colour, walls black, the dry cells white; the
-        // swamp beside the way grey under its digit.
+        // Every cell: the way with its line, walls black, the dry cells white; the swamp beside
+        // the way grey under its digit.
         for (std::int32_t row = 0; row <= 4; ++row) {
             for (std::int32_t col = 0; col <= 6; ++col) {
-                const QColor centre = solution.pixelColor(
-                    static_cast<int>((solved.board.left() + (col + 0.5) * solved.cell) * perMm),
-                    static_cast<int>((solved.board.top() + (row + 0.5) * solved.cell) * perMm));
                 const TInk expected = (*way)(row, col) == cellWall      ? TInk::Black
                                       : (*way)(row, col) == cellVisited ? TInk::Way
                                                                         : TInk::White;
                 if (board.Cost(row, col) == 1 || expected == TInk::Way) {
-                    QVERIFY2(InkOf(centre) == expected,
+                    QVERIFY2(InkOf(solution, perMm, solved, row, col) == expected,
                              qPrintable(QStringLiteral("%1, %2").arg(row).arg(col)));
                 }
             }
