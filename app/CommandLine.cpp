@@ -330,10 +330,10 @@ TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
         return *failed;
     }
     if (raw.count) {
-        const std::optional<std::int64_t> count = InRange(*raw.count, 1, 1000);
+        const std::optional<std::int64_t> count = InRange(*raw.count, 1, MostMazesInASet);
         if (!count) {
-            return bad("Die Anzahl muss eine Zahl von 1 bis 1000 sein, nicht " +
-                       Quoted(*raw.count) + ".");
+            return bad("Die Anzahl muss eine Zahl von 1 bis " + std::to_string(MostMazesInASet) +
+                       " sein, nicht " + Quoted(*raw.count) + ".");
         }
         line.count = static_cast<std::int32_t>(*count);
     }

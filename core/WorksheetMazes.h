@@ -72,6 +72,9 @@ TMazeOrigin GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::i
                             std::int32_t maxCol,
                             std::optional<std::uint32_t> terrainSeed = std::nullopt);
 
+// The most mazes a class set has, in the dialog as on the command line.
+inline constexpr std::int32_t MostMazesInASet = 1000;
+
 // The mazes of a worksheet. Mazes given are held; a class set's are made one at a time when
 // they are wanted, so that a set of any count takes the memory of one maze.
 class TWorksheetMazes {

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStyle>
 #include <QTreeView>
@@ -26,7 +27,7 @@ namespace gangflur {
 
 namespace {
 
-std::function<std::optional<QString>(TFileDialogKind)> gResponder;
+std::function<std::optional<QString>(TFileDialogKind, const QString&)> gResponder;
 QString gLastFolder;
 
 // The columns of the folder's list.
@@ -234,6 +235,17 @@ bool AskBeforeReplacing(const QString& path, QWidget* dialog) {
     return !chosen.exists() || chosen.isDir() || AskToReplace(path, dialog);
 }
 
+// The extension of a file type's first pattern: "pdf" for "PDF (*.pdf)"; "" for none.
+QString SuffixOfFilter(const QString& filter) {
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    if (star < 0) {
+        return {};
+    }
+    QString suffix = filter.mid(star + 2);
+    const qsizetype end = suffix.indexOf(QRegularExpression(QStringLiteral("[ );]")));
+    return end < 0 ? suffix : suffix.left(end);
+}
+
 // The name with the default suffix where it has no extension.
 QString WithSuffix(const QString& path, const QString& suffix) {
     if (suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
@@ -250,16 +262,25 @@ std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind,
     if (!acceptable && kind == TFileDialogKind::Save) {
         acceptable = AskBeforeReplacing;
     }
+    const QString suffix = options.suffixFromFilter && !options.filters.isEmpty()
+                               ? SuffixOfFilter(options.filters.front())
+                               : options.defaultSuffix;
     if (gResponder) {
-        const std::optional<QString> answer = gResponder(kind);
-        if (!answer) {
-            return std::nullopt;
+        // As the dialog stays open after a refusal; a responder that never gives up is taken
+        // as one that cancelled.
+        QString shown = options.proposedName;
+        for (int asked = 0; asked < 10; ++asked) {
+            const std::optional<QString> answer = gResponder(kind, shown);
+            if (!answer) {
+                return std::nullopt;
+            }
+            const QString chosen = WithSuffix(*answer, suffix);
+            if (!options.acceptable || options.acceptable(chosen, parent)) {
+                return chosen;
+            }
+            shown = chosen;
         }
-        const QString chosen = WithSuffix(*answer, options.defaultSuffix);
-        if (options.acceptable && !options.acceptable(chosen, parent)) {
-            return std::nullopt;
-        }
-        return chosen;
+        return std::nullopt;
     }
     if (ApplicationTerminated()) {
         return std::nullopt;
@@ -269,7 +290,13 @@ std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind,
     if (!options.filters.isEmpty()) {
         dialog.setNameFilters(options.filters);
     }
-    dialog.setDefaultSuffix(options.defaultSuffix);
+    dialog.setDefaultSuffix(suffix);
+    if (options.suffixFromFilter) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& filter) {
+                             RunGuarded([&] { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
+                         });
+    }
     if (kind == TFileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -294,6 +321,17 @@ std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind,
 }
 
 void SetFileDialogResponder(std::function<std::optional<QString>(TFileDialogKind)> responder) {
+    if (!responder) {
+        gResponder = {};
+        return;
+    }
+    gResponder = [responder = std::move(responder)](TFileDialogKind kind, const QString&) {
+        return responder(kind);
+    };
+}
+
+void SetFileDialogResponderWithShownName(
+    std::function<std::optional<QString>(TFileDialogKind, const QString& shown)> responder) {
     gResponder = std::move(responder);
 }
 

@@ -21,6 +21,9 @@ struct TFileDialogOptions {
     QStringList filters;
     // Added to a name chosen without an extension ("csv"); "" for none.
     QString defaultSuffix;
+    // Instead: the extension of the file type chosen in the list ("PDF (*.pdf)": "pdf"), at
+    // first the first one's.
+    bool suffixFromFilter = false;
     // Asked when the user has chosen a name, before the dialog closes: false keeps the dialog
     // open, after the check told the user why. Without one a save asks before it replaces a
     // file that exists (AskToReplace).
@@ -38,8 +41,12 @@ std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind,
 
 // Answers every dialog with this function instead of showing it, for tests; an empty function
 // shows real dialogs again. The answer goes through the options as a typed name would: the
-// default suffix is added, and the check may refuse it (then AskFileName returns nothing).
+// default suffix is added, and where the check refuses it the dialog is asked again, as it
+// stays open, with the refused name shown (the argument of the second form) until it is
+// cancelled.
 void SetFileDialogResponder(std::function<std::optional<QString>(TFileDialogKind)> responder);
+void SetFileDialogResponderWithShownName(
+    std::function<std::optional<QString>(TFileDialogKind, const QString& shown)> responder);
 
 // The question asked before a save replaces a file that exists: "Die Datei „NAME“ gibt es
 // schon. Soll sie ersetzt werden?" with "Ersetzen" and "Abbrechen", the default (Enter and Esc).

@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,7 +24,26 @@ bool StandardErrorIsTerminal() {
 }
 
 void HoldClosedStandardStreams() {
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    // A window program starts without a console. Started from one (cmd, PowerShell, a script,
+    // or gangflur.com, which waits for it), what it writes goes into that console, where it
+    // goes nowhere else: an output or error redirected to a file or a pipe stays there. Started
+    // from the Start menu or Explorer there is none to attach to, and no window opens.
+    const auto unset = [](DWORD which) {
+        const HANDLE handle = ::GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    const bool noOutput = unset(STD_OUTPUT_HANDLE);
+    const bool noError = unset(STD_ERROR_HANDLE);
+    if ((noOutput || noError) && ::AttachConsole(ATTACH_PARENT_PROCESS) != 0) {
+        if (noOutput && std::freopen("CONOUT$", "w", stdout) == nullptr) {
+            std::clearerr(stdout);
+        }
+        if (noError && std::freopen("CONOUT$", "w", stderr) == nullptr) {
+            std::clearerr(stderr);
+        }
+    }
+#else
     for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
         if (::fcntl(stream, F_GETFD) < 0) {
             // Open for reading only: a write to it fails as one to a closed stream does.

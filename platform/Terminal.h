@@ -10,7 +10,9 @@ bool StandardErrorIsTerminal();
 
 // Called first thing: a standard output or error the program was started without (closed, as
 // by ">&-") is held by a stand-in that refuses every write, so that no file the program opens
-// later takes its place and receives what was meant for the terminal.
+// later takes its place and receives what was meant for the terminal. On Windows, where a
+// window program has no standard streams of its own, they go into the console it was started
+// from, if any.
 void HoldClosedStandardStreams();
 
 } // namespace gangflur

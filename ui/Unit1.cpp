@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -714,7 +715,9 @@ TMazeOrigin TForm1::BoardOrigin() const {
     return GeneratedOrigin(last.generator, last.seed, last.maxRow, last.maxCol);
 }
 
-std::optional<TWorksheetChoice> TForm1::AskForWorksheet(TWorksheetDialog::TPurpose purpose) {
+std::optional<TWorksheetChoice>
+TForm1::AskForWorksheet(TWorksheetDialog::TPurpose purpose,
+                        const std::function<bool(const TWorksheetChoice&)>& beforeClosing) {
     TWorksheetChoice start;
     if (fLastWorksheet) {
         start = *fLastWorksheet;
@@ -726,6 +729,9 @@ std::optional<TWorksheetChoice> TForm1::AskForWorksheet(TWorksheetDialog::TPurpo
         start.set = *fLastPerfectMaze;
     }
     TWorksheetDialog dialog(start, purpose, this);
+    if (beforeClosing) {
+        dialog.CheckBeforeClosing(beforeClosing);
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -742,11 +748,19 @@ void TForm1::Drucken1Click() {
 }
 
 void TForm1::ArbeitsblattSpeichern1Click() {
+    // The file is chosen over the worksheet's dialog, which stays open while none is; the board
+    // is taken as it stands when the dialog's button is pressed.
+    std::optional<QString> path;
+    TWorksheetMazes mazes;
+    const auto chooseFile = [&](const TWorksheetChoice& choice) {
+        mazes = choice.Mazes(TBoard::FromGrid(), BoardOrigin());
+        path = AskWorksheetFileName(QApplication::activeModalWidget(),
+                                    MakeWorksheet(mazes, choice.options));
+        return path.has_value();
+    };
     if (const std::optional<TWorksheetChoice> choice =
-            AskForWorksheet(TWorksheetDialog::TPurpose::Save)) {
-        // The board as it stands now, before the file dialog's messages can change it.
-        SaveWorksheet(this, choice->Mazes(TBoard::FromGrid(), BoardOrigin()), choice->options,
-                      FieldSize, Image1->Palette());
+            AskForWorksheet(TWorksheetDialog::TPurpose::Save, chooseFile)) {
+        SaveWorksheet(this, *path, std::move(mazes), choice->options, FieldSize, Image1->Palette());
     }
 }
 

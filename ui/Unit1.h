@@ -185,7 +185,11 @@ private:
     void Drucken1Click();
     void ArbeitsblattSpeichern1Click();
     // The worksheet's dialog, filled with the last choice; none when it was cancelled.
-    std::optional<TWorksheetChoice> AskForWorksheet(TWorksheetDialog::TPurpose purpose);
+    // `beforeClosing` is asked with the choice when its button is pressed; false keeps the
+    // dialog open.
+    std::optional<TWorksheetChoice>
+    AskForWorksheet(TWorksheetDialog::TPurpose purpose,
+                    const std::function<bool(const TWorksheetChoice&)>& beforeClosing = {});
     // How to make the board again, when it is still the perfect maze made last; nothing
     // otherwise.
     TMazeOrigin BoardOrigin() const;

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "platform/Display.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
+#include "platform/WorksheetFiles.h"
 
 namespace gangflur {
 
@@ -61,9 +63,9 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     auto* set = new QGroupBox(this);
     auto* setForm = new QFormLayout(set);
     Count = new QSpinBox(set);
-    Count->setRange(1, 100);
+    Count->setRange(1, MostMazesInASet);
     Count->setValue(start.count);
-    setForm->addRow(QStringLiteral("&Anzahl (1 bis 100):"), Count);
+    setForm->addRow(QStringLiteral("&Anzahl (1 bis %1):").arg(MostMazesInASet), Count);
     fMazes =
         std::make_unique<TMazeChoiceFields>(start.set, QStringLiteral("&Erster Startwert:"),
                                             QStringLiteral("Der erste Startwert"), setForm, set);
@@ -96,11 +98,16 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     Solutions->setChecked(start.options.solutions);
     layout->addWidget(Solutions);
 
+    Duration = new QLabel(this);
+    layout->addWidget(Duration);
     OkButton = AddProblemAndButtons(*this, *layout, Problem,
                                     purpose == TPurpose::Print ? QStringLiteral("&Drucken ...")
                                                                : QStringLiteral("&Speichern ..."));
     fMazes->WhenChanged(this, [this] { Update(); });
     connect(ClassSet, &QRadioButton::toggled, this, Guarded([this] { Update(); }));
+    connect(Solutions, &QCheckBox::toggled, this, Guarded([this] { Update(); }));
+    connect(Count, &QSpinBox::valueChanged, this, Guarded([this] { Update(); }));
+    connect(Generator, &QComboBox::currentIndexChanged, this, Guarded([this] { Update(); }));
     connect(ClassSet, &QRadioButton::toggled, set, &QWidget::setEnabled);
     set->setEnabled(start.classSet);
     Update();
@@ -132,6 +139,81 @@ void TWorksheetDialog::Update() {
     const bool valid = Choice().has_value();
     Problem->setText(valid ? QString() : fMazes->Problem());
     OkButton->setEnabled(valid);
+    ShowDuration();
+}
+
+void TWorksheetDialog::ShowDuration() {
+    const std::optional<TWorksheetChoice> choice = Choice();
+    if (!choice || !choice->classSet) {
+        Duration->clear();
+        return;
+    }
+    const double seconds = SecondsPerMaze(*choice) * choice->count;
+    // A set that is done before a progress window would show says nothing.
+    Duration->setText(seconds < 2 ? QString()
+                                  : QStringLiteral("Dauer: %1 für %2 Irrgärten")
+                                        .arg(DurationText(seconds))
+                                        .arg(choice->count));
+}
+
+void TWorksheetDialog::CheckBeforeClosing(std::function<bool(const TWorksheetChoice&)> check) {
+    fCheck = std::move(check);
+}
+
+void TWorksheetDialog::accept() {
+    const std::optional<TWorksheetChoice> choice = Choice();
+    if (!choice || (fCheck && !fCheck(*choice))) {
+        return;
+    }
+    QDialog::accept();
+}
+
+double SecondsPerMaze(const TWorksheetChoice& choice) {
+    // Timed once for each kind of set; a larger maze than this is timed at this size and scaled
+    // by its cells.
+    constexpr std::int32_t LargestTimed = 100 * 100;
+    struct TTimed {
+        TMazeGenerator generator;
+        std::int32_t maxRow;
+        std::int32_t maxCol;
+        bool solutions;
+        double seconds;
+    };
+    static std::vector<TTimed> timed;
+    const auto cells = [](std::int32_t maxRow, std::int32_t maxCol) {
+        return static_cast<double>(maxRow + 1) * (maxCol + 1);
+    };
+    std::int32_t maxRow = choice.set.maxRow;
+    std::int32_t maxCol = choice.set.maxCol;
+    while (cells(maxRow, maxCol) > LargestTimed) {
+        maxRow = std::max(1, maxRow / 2);
+        maxCol = std::max(1, maxCol / 2);
+    }
+    const double scale = cells(choice.set.maxRow, choice.set.maxCol) / cells(maxRow, maxCol);
+    for (const TTimed& known : timed) {
+        if (known.generator == choice.set.generator && known.maxRow == maxRow &&
+            known.maxCol == maxCol && known.solutions == choice.options.solutions) {
+            return known.seconds * scale;
+        }
+    }
+    TWorksheetOptions options = choice.options;
+    options.perPage = 1;
+    QElapsedTimer clock;
+    clock.start();
+    const TWorksheet sheet = MakeWorksheet(
+        ClassSetMazes(choice.set.generator, choice.set.seed, maxRow, maxCol, 1, choice.title),
+        options);
+    (void)WorksheetPdf(sheet);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    timed.push_back({choice.set.generator, maxRow, maxCol, choice.options.solutions, seconds});
+    return seconds * scale;
+}
+
+QString DurationText(double seconds) {
+    if (seconds < 90) {
+        return QStringLiteral("etwa %1 Sekunden").arg(std::max(1, qRound(seconds)));
+    }
+    return QStringLiteral("etwa %1 Minuten").arg(qRound(seconds / 60));
 }
 
 bool AskForPrinter(QPrinter& printer, QWidget* parent) {

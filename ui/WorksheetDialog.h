@@ -51,6 +51,11 @@ public:
 
     // The choice as the fields hold it; none while the first seed is not a number in its range.
     std::optional<TWorksheetChoice> Choice() const;
+    // Asked with the choice when the button is pressed; false keeps the dialog open (a file
+    // chooser that was cancelled, or a name refused).
+    void CheckBeforeClosing(std::function<bool(const TWorksheetChoice&)> check);
+
+    void accept() override;
 
     QRadioButton* ThisMaze = nullptr;
     QRadioButton* ClassSet = nullptr;
@@ -64,12 +69,24 @@ public:
     QComboBox* Paper = nullptr;
     QCheckBox* Solutions = nullptr;
     QLabel* Problem = nullptr;
+    // How long a class set will take, where it takes a while; measured on one maze of its size.
+    QLabel* Duration = nullptr;
     QPushButton* OkButton = nullptr;
 
 private:
     void Update();
+    void ShowDuration();
     std::unique_ptr<TMazeChoiceFields> fMazes;
+    std::function<bool(const TWorksheetChoice&)> fCheck;
 };
+
+// The seconds one maze of the class set takes to be made and written into a PDF, with its
+// solution if asked for: timed on one such maze, on a smaller one scaled up where the mazes are
+// large.
+double SecondsPerMaze(const TWorksheetChoice& choice);
+
+// "etwa 40 Sekunden", "etwa 3 Minuten", for the seconds a job will take.
+QString DurationText(double seconds);
 
 // Shows the system's print dialog for the printer, modal; true when the user chose to print.
 bool AskForPrinter(QPrinter& printer, QWidget* parent);

@@ -65,11 +65,11 @@ void PrintWorksheet(QWidget* parent, TWorksheetMazes mazes, const TWorksheetOpti
     }
 }
 
-void SaveWorksheet(QWidget* parent, TWorksheetMazes mazes, const TWorksheetOptions& options,
-                   std::int32_t cellSize, const TBoardPalette& palette) {
-    // Laid out before the dialog, without the mazes: which files a name becomes.
-    const TWorksheet sheet = MakeWorksheet(mazes, options);
+std::optional<QString> AskWorksheetFileName(QWidget* parent, const TWorksheet& sheet) {
     TFileDialogOptions dialog;
+    dialog.filters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+                      QStringLiteral("PNG (*.png)")};
+    dialog.suffixFromFilter = true;
     dialog.acceptable = [&sheet](const QString& path, QWidget* shownOver) {
         const std::optional<TSheetFormat> format = SheetFormatOfName(path.toStdString());
         if (!format) {
@@ -81,13 +81,15 @@ void SaveWorksheet(QWidget* parent, TWorksheetMazes mazes, const TWorksheetOptio
         return AskToReplaceFiles(Paths(ExistingNames(WorksheetFileNames(path, *format, sheet))),
                                  shownOver);
     };
-    const std::optional<QString> path = AskFileName(parent, TFileDialogKind::Save, dialog);
-    if (!path) {
-        return;
-    }
+    return AskFileName(parent, TFileDialogKind::Save, dialog);
+}
+
+void SaveWorksheet(QWidget* parent, const QString& path, TWorksheetMazes mazes,
+                   const TWorksheetOptions& options, std::int32_t cellSize,
+                   const TBoardPalette& palette) {
     TProgressWindow progress(parent, QStringLiteral("Arbeitsblatt speichern"));
     TellingReasons([&] {
-        WriteWorksheet(*path, SheetFormatOfName(path->toStdString()).value(), std::move(mazes),
+        WriteWorksheet(path, SheetFormatOfName(path.toStdString()).value(), std::move(mazes),
                        options, cellSize, palette, progress);
     });
 }

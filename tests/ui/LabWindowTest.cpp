@@ -22,9 +22,9 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 
 #include "core/Comparison.h"
@@ -305,10 +305,16 @@ private slots:
         });
         comparison.SaveButton->click();
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("tabelle.csv"))));
-        SetFileDialogResponder([&](TFileDialogKind) {
-            return std::optional(folder.filePath(QStringLiteral("bild.png")));
+        // The chooser stays open with the refused name; then cancelled.
+        QStringList shown;
+        SetFileDialogResponderWithShownName([&](TFileDialogKind, const QString& name) {
+            shown << name;
+            return shown.size() == 1 ? std::optional(folder.filePath(QStringLiteral("bild.png")))
+                                     : std::nullopt;
         });
         comparison.SaveButton->click();
+        QCOMPARE(shown, (QStringList{QStringLiteral("vergleich.csv"),
+                                     folder.filePath(QStringLiteral("bild.png"))}));
         QCOMPARE(fMessages,
                  QStringList{QStringLiteral("Der Vergleich wird als CSV-Datei "
                                             "gespeichert: „bild.png“ endet nicht auf .csv.")});

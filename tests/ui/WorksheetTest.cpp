@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -21,6 +23,7 @@
 #include "core/PerfectMaze.h"
 #include "core/Trace.h"
 #include "core/WorksheetMazes.h"
+#include "platform/FileDialogs.h"
 #include "platform/ProgressWindow.h"
 #include "platform/TBoardPicture.h"
 #include "platform/Worksheet.h"
@@ -473,9 +476,20 @@ private slots:
         ExpectCellsAsOnTheBoard(RenderedPage(printed, 1, 150, folder.path()), 150 / 25.4,
                                 printedSheet.pages[0][0], printedMaze);
 
-        // A name without a worksheet's extension is refused and nothing is written.
+        // A name without a worksheet's extension is refused, and the chooser comes back with it
+        // over the worksheet's dialog; a name without an extension gets the first type's.
         const QString wrong = folder.filePath(QStringLiteral("blatt.txt"));
-        SetFileDialogResponder([&](TFileDialogKind) { return std::optional(wrong); });
+        QStringList shownAgain;
+        bool overTheDialog = false;
+        SetFileDialogResponderWithShownName([&](TFileDialogKind, const QString& shown) {
+            if (shown.isEmpty()) {
+                return std::optional(wrong);
+            }
+            shownAgain << shown;
+            overTheDialog =
+                qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget()) != nullptr;
+            return std::optional(folder.filePath(QStringLiteral("blatt")));
+        });
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
@@ -485,8 +499,90 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QStringLiteral("„blatt.txt“ hat keine dieser Endungen.")),
                  qPrintable(messages[0]));
+        QCOMPARE(shownAgain, QStringList{wrong});
+        QVERIFY(overTheDialog);
         QVERIFY(!QFile::exists(wrong));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("blatt.pdf"))));
+
+        // The chooser cancelled, the worksheet's dialog is there as it was.
+        SetFileDialogResponder([](TFileDialogKind) { return std::optional<QString>(); });
+        bool stillOpen = false;
+        testing::WhenModal([&](QWidget& front) {
+            auto& dialog = dynamic_cast<TWorksheetDialog&>(front);
+            dialog.OkButton->click();
+            stillOpen = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+            dialog.reject();
+        });
+        form->ArbeitsblattSpeichern1->trigger();
+        QVERIFY(stillOpen);
         gangflur::testing::CloseMainWindow(form);
+    }
+
+    // The real chooser: its file types, the chosen one's extension for a name without one, and
+    // a wrong extension told while it stays open with the name.
+    void theChooserOffersTheTypesAndKeepsAWrongName() {
+        QStringList messages;
+        auto form = gangflur::testing::OpenMainWindow(messages);
+        QVERIFY(form);
+        SetFileDialogResponder({});
+        const QTemporaryDir folder;
+        QStringList filters;
+        bool keptOpen = false;
+        testing::WhenModal([&](QWidget& front) {
+            // The worksheet's dialog first, then the chooser over it.
+            testing::WhenModal(
+                [&](QWidget& chooserWindow) {
+                    auto& chooser = dynamic_cast<QFileDialog&>(chooserWindow);
+                    filters = chooser.nameFilters();
+                    chooser.setDirectory(folder.path());
+                    auto* name = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    auto* types = chooser.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                    QVERIFY(name != nullptr && types != nullptr);
+                    name->setText(QStringLiteral("blatt.doc"));
+                    QMetaObject::invokeMethod(&chooser, "accept");
+                    keptOpen = chooser.isVisible() && name->text() == QStringLiteral("blatt.doc");
+                    types->setCurrentIndex(1); // SVG, as a click chooses it
+                    emit types->activated(1);
+                    emit types->textActivated(types->itemText(1));
+                    name->setText(QStringLiteral("blatt"));
+                    QMetaObject::invokeMethod(&chooser, "accept");
+                },
+                [](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; });
+            dynamic_cast<TWorksheetDialog&>(front).OkButton->click();
+        });
+        form->ArbeitsblattSpeichern1->trigger();
+        QCOMPARE(filters, (QStringList{QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+                                       QStringLiteral("PNG (*.png)")}));
+        QVERIFY(keptOpen);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("„blatt.doc“ hat keine dieser Endungen.")),
+                 qPrintable(messages[0]));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"blatt.svg"});
+        gangflur::testing::CloseMainWindow(form);
+    }
+
+    // The dialog takes as many mazes as the command line, and says how long a large set takes.
+    void theDialogSaysHowLongALargeSetTakes() {
+        TWorksheetChoice start;
+        start.classSet = true;
+        TWorksheetDialog dialog(start, TWorksheetDialog::TPurpose::Save, nullptr);
+        QCOMPARE(dialog.Count->maximum(), MostMazesInASet);
+        dialog.Count->setValue(2);
+        dialog.Rows->setValue(10);
+        dialog.Cols->setValue(14);
+        QCOMPARE(dialog.Duration->text(), QString());
+        dialog.Count->setValue(MostMazesInASet);
+        dialog.Rows->setValue(200);
+        dialog.Cols->setValue(300);
+        dialog.Solutions->setChecked(true);
+        QVERIFY2(dialog.Duration->text().contains(QRegularExpression(
+                     QStringLiteral("^Dauer: etwa \\d+ (Sekunden|Minuten) für 1000 Irrgärten$"))),
+                 qPrintable(dialog.Duration->text()));
+        // Measured, not guessed: a set twice as large takes about twice as long.
+        const double one = SecondsPerMaze(*dialog.Choice());
+        QVERIFY(one > 0);
+        QCOMPARE(DurationText(30), QStringLiteral("etwa 30 Sekunden"));
+        QCOMPARE(DurationText(600), QStringLiteral("etwa 10 Minuten"));
     }
 
     // A class set onto names whose files are there asks first, with every name; "Abbrechen"
@@ -509,8 +605,15 @@ private slots:
             QVERIFY(photo.open(QIODevice::WriteOnly));
             photo.write("ein Foto");
         }
-        SetFileDialogResponder(
-            [&](TFileDialogKind) { return std::optional(folder.filePath("klasse.png")); });
+        // Refused, the chooser would stay open: it is cancelled then, and so the worksheet's
+        // dialog.
+        SetFileDialogResponderWithShownName([&](TFileDialogKind, const QString& shown) {
+            if (shown.isEmpty()) {
+                return std::optional(folder.filePath("klasse.png"));
+            }
+            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+            return std::optional<QString>();
+        });
         QString question;
         testing::WhenModal([&](QWidget& front) {
             auto& dialog = dynamic_cast<TWorksheetDialog&>(front);
