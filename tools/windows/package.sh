@@ -38,7 +38,7 @@ gangflur_windows_folder() {
     local build=$1 folder=$2 version=$3
     rm -rf "$folder"
     mkdir -p "$folder/plugins/platforms" "$folder/plugins/styles" "$folder/translations"
-    cp "$build/gangflur.exe" "$folder/"
+    cp "$build/gangflur.exe" "$build/gangflur.com" "$folder/"
     cp "$gangflur_windows_qt/plugins/platforms/qwindows.dll" "$folder/plugins/platforms/"
     cp "$gangflur_windows_qt/plugins/styles/qwindowsvistastyle.dll" "$folder/plugins/styles/"
     local dll
@@ -54,7 +54,8 @@ gangflur_windows_folder() {
     # Notepad's way: CR LF and a byte-order mark.
     { printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/g; s/\$/\r/" \
         "$gangflur_root/tools/windows/LIESMICH.txt"; } >"$folder/LIESMICH.txt"
-    $gangflur_mingw-strip --strip-unneeded "$folder"/*.dll "$folder"/plugins/*/*.dll "$folder/gangflur.exe"
+    $gangflur_mingw-strip --strip-unneeded "$folder"/*.dll "$folder"/plugins/*/*.dll "$folder/gangflur.exe" \
+        "$folder/gangflur.com"
 }
 
 # gangflur_windows_zip FOLDER ZIP

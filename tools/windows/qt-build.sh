@@ -2,8 +2,6 @@
 # cache folder outside the repository. Sourced by tools/windows/build after tools/setup.sh.
 
 gangflur_windows_cache=${GANGFLUR_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gangflur-windows}
-gangflur_qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
-gangflur_svg_version=$(dpkg-query -W -f='${Version}' qt6-svg-dev 2>/dev/null || true)
 
 # What Gangflur uses of Qt: Core, Gui and Widgets with the windows platform plugin and styles,
 # PrintSupport and the PDF writer for the worksheets, and Qt Svg (its own source package).
@@ -21,10 +19,21 @@ gangflur_qt_features=(
     -DFEATURE_directwrite3=OFF -DFEATURE_directwrite=OFF
 )
 
-# A Qt built with other features, or from other versions, is kept apart and built anew.
-gangflur_qt_stamp=$(printf '%s\n' "$gangflur_qt_version" "$gangflur_svg_version" \
-    "${gangflur_qt_features[@]}" | md5sum | cut -c1-8)
-gangflur_windows_qt="$gangflur_windows_cache/qt6-win64-${gangflur_qt_version//[:+~]/_}-$gangflur_qt_stamp"
+# The versions of the host's Qt, which the Windows Qt is built from, and the cache folder of that
+# build: read once the packages are installed, not when this file is sourced. A Qt built with
+# other features, or from other versions, is kept apart and built anew.
+gangflur_windows_qt_versions() {
+    gangflur_qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+    gangflur_svg_version=$(dpkg-query -W -f='${Version}' qt6-svg-dev 2>/dev/null || true)
+    if [ -z "$gangflur_qt_version" ] || [ -z "$gangflur_svg_version" ]; then
+        echo "qt6-base-dev und qt6-svg-dev müssen installiert sein." >&2
+        exit 1
+    fi
+    local stamp
+    stamp=$(printf '%s\n' "$gangflur_qt_version" "$gangflur_svg_version" \
+        "${gangflur_qt_features[@]}" | md5sum | cut -c1-8)
+    gangflur_windows_qt="$gangflur_windows_cache/qt6-win64-${gangflur_qt_version//[:+~]/_}-$stamp"
+}
 
 # Adds deb-src entries for the Debian suites the machine already takes its packages from.
 gangflur_enable_source_packages() {
@@ -75,6 +84,31 @@ gangflur_qt_source() {
     gangflur_qt_tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n 1)
 }
 
+# gangflur_local_qt_source MODULE VERSION: where Debian's source package cannot be had, the
+# module's upstream archive (qtsvg-everywhere-src-6.4.2.tar.xz for qtsvg and 6.4.2-1) from the
+# folder GANGFLUR_QT_SOURCES names, unpacked once into the cache under its sha256; sets
+# gangflur_qt_tree and gangflur_qt_sha256. Fails where there is no such archive.
+gangflur_local_qt_source() {
+    local module=$1 version=$2
+    local upstream=${version#*:}
+    upstream=${upstream%%-*}
+    upstream=${upstream%%+*}
+    local archive="${GANGFLUR_QT_SOURCES:-}/$module-everywhere-src-$upstream.tar.xz"
+    if [ -z "${GANGFLUR_QT_SOURCES:-}" ] || [ ! -f "$archive" ]; then
+        return 1
+    fi
+    gangflur_qt_sha256=$(sha256sum "$archive" | cut -d' ' -f1)
+    echo "== Qt-Quellen: $archive"
+    echo "   sha256 $gangflur_qt_sha256"
+    local src="$gangflur_windows_cache/src/$module-$gangflur_qt_sha256"
+    if [ ! -f "$src/.complete" ]; then
+        rm -rf "$src" && mkdir -p "$src"
+        tar -xJf "$archive" -C "$src"
+        touch "$src/.complete"
+    fi
+    gangflur_qt_tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+}
+
 # gangflur_qt_cmake NAME SOURCE BUILD [CMAKE ARGUMENTS ...]: configures, builds and installs one
 # part of Qt for Windows into the cache, with a line every few percent of the build.
 gangflur_qt_cmake() {
@@ -120,10 +154,7 @@ gangflur_qt_cmake() {
 }
 
 gangflur_build_windows_qt() {
-    if [ -z "$gangflur_qt_version" ] || [ -z "$gangflur_svg_version" ]; then
-        echo "qt6-base-dev und qt6-svg-dev müssen installiert sein." >&2
-        exit 1
-    fi
+    gangflur_windows_qt_versions
     # The build folders are kept by version only, so that a change of features builds again
     # only what it touches.
     local builds="$gangflur_windows_cache"
@@ -135,19 +166,27 @@ gangflur_build_windows_qt() {
             "${gangflur_qt_features[@]}"
         touch "$gangflur_windows_qt/.complete"
     fi
-    if [ -f "$gangflur_windows_qt/.complete-svg" ]; then
+    # Qt Svg from Debian's source package, or else from the upstream archive in
+    # GANGFLUR_QT_SOURCES; its build is kept under what it was built from. It finds the Qt just
+    # installed through the toolchain file's search path.
+    local from
+    if (gangflur_qt_source qt6-svg "$gangflur_svg_version"); then
+        gangflur_qt_source qt6-svg "$gangflur_svg_version"
+        from="debian-${gangflur_svg_version//[:+~]/_}"
+    elif gangflur_local_qt_source qtsvg "$gangflur_svg_version"; then
+        from="sha256-$gangflur_qt_sha256"
+    else
+        echo "== Qt Svg: die Quellen von qt6-svg $gangflur_svg_version sind nicht zu bekommen" \
+            "(auch nicht in GANGFLUR_QT_SOURCES); Gangflur für Windows schreibt Arbeitsblätter" \
+            "dann als PDF und PNG, nicht als SVG." >&2
         return 0
     fi
-    # Qt Svg finds the Qt just installed through the toolchain file's search path. Where its
-    # source cannot be had, the program is built without it and writes no SVG on Windows.
-    if ! (gangflur_qt_source qt6-svg "$gangflur_svg_version"); then
-        echo "== Qt Svg: die Quellen von qt6-svg $gangflur_svg_version sind nicht zu bekommen;" \
-            "Gangflur für Windows schreibt Arbeitsblätter dann als PDF und PNG, nicht als SVG." >&2
+    if [ -f "$gangflur_windows_qt/.complete-svg-$from" ]; then
+        echo "== Qt Svg für Windows: schon gebaut ($from)"
         return 0
     fi
-    gangflur_qt_source qt6-svg "$gangflur_svg_version"
+    rm -f "$gangflur_windows_qt"/.complete-svg*
     GANGFLUR_WINDOWS_QT="$gangflur_windows_qt" \
-        gangflur_qt_cmake "Qt Svg" "$gangflur_qt_tree" \
-        "$builds/qtsvg-build-${gangflur_svg_version//[:+~]/_}"
-    touch "$gangflur_windows_qt/.complete-svg"
+        gangflur_qt_cmake "Qt Svg" "$gangflur_qt_tree" "$builds/qtsvg-build-$from"
+    touch "$gangflur_windows_qt/.complete-svg-$from"
 }
