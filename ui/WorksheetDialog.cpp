@@ -99,6 +99,8 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     layout->addWidget(Solutions);
 
     Duration = new QLabel(this);
+    // A line kept for it, so that the dialog does not jump when it says something.
+    Duration->setMinimumHeight(Duration->fontMetrics().height());
     layout->addWidget(Duration);
     OkButton = AddProblemAndButtons(*this, *layout, Problem,
                                     purpose == TPurpose::Print ? QStringLiteral("&Drucken ...")
