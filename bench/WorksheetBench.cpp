@@ -58,6 +58,18 @@ void BM_ClassSetOf30AsSvg(benchmark::State& state) {
 }
 BENCHMARK(BM_ClassSetOf30AsSvg)->Unit(benchmark::kMillisecond);
 
+// The layout alone of the largest class set, 1000 mazes with their solutions: the way round
+// the paper, the mazes per page and where each title's line fits, without making a maze.
+void BM_LayoutOfALargestClassSet(benchmark::State& state) {
+    for (auto _ : state) {
+        const TWorksheet sheet = MakeWorksheet(
+            ClassSetMazes(TMazeGenerator::Wilson, 2026, 20, 30, MostMazesInASet, "Labyrinth"),
+            TWorksheetOptions{.solutions = true});
+        benchmark::DoNotOptimize(sheet.pages.size());
+    }
+}
+BENCHMARK(BM_LayoutOfALargestClassSet)->Unit(benchmark::kMillisecond);
+
 // The 501 x 501 board as the window draws it, at the cell size given.
 void BM_BoardPngOfTheLargestMaze(benchmark::State& state) {
     const auto cellSize = static_cast<std::int32_t>(state.range(0));

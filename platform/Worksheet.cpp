@@ -65,19 +65,38 @@ QFont SheetFont(bool bold) {
     return font;
 }
 
-// How wide the text is printed at this size, in millimetres.
-double PrintedWidth(const QString& text, double size, bool bold) {
-    constexpr int Dpi = 1200;
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_Mono);
-        image.setDotsPerMeterX(qRound(Dpi / 0.0254));
-        image.setDotsPerMeterY(qRound(Dpi / 0.0254));
-        return image;
-    }();
-    QFont font = SheetFont(bold);
-    font.setPointSizeF(size * 72.0 / 25.4);
-    return QFontMetricsF(font, &device).horizontalAdvance(text) * 25.4 / Dpi;
-}
+// How wide texts are printed, in millimetres: measured once in each font at 1200 dots an inch,
+// where the sheet's unhinted fonts grow in proportion to their size.
+class TPrintedWidths {
+public:
+    TPrintedWidths() : fRegular(Metrics(false)), fBold(Metrics(true)) {
+        fSecondLine = std::max(Width(QString::fromUtf8(NameLine), NameSize, false),
+                               Width(QString::fromUtf8(LongestWayLine), NameSize, false));
+    }
+
+    double Width(const QString& text, double size, bool bold) const {
+        return (bold ? fBold : fRegular).horizontalAdvance(text) * 25.4 / Dpi * size / Measured;
+    }
+    // The name line, or the longest line a solution shows in its place.
+    double SecondLine() const { return fSecondLine; }
+
+private:
+    static constexpr int Dpi = 1200;
+    static constexpr double Measured = 10; // mm
+
+    static QFontMetricsF Metrics(bool bold) {
+        QImage device(1, 1, QImage::Format_Mono);
+        device.setDotsPerMeterX(qRound(Dpi / 0.0254));
+        device.setDotsPerMeterY(qRound(Dpi / 0.0254));
+        QFont font = SheetFont(bold);
+        font.setPointSizeF(Measured * 72.0 / 25.4);
+        return QFontMetricsF(font, &device);
+    }
+
+    QFontMetricsF fRegular;
+    QFontMetricsF fBold;
+    double fSecondLine = 0;
+};
 
 // The slots of a page with n mazes: one; two one above the other (side by side on paper that
 // lies on its side); four in two rows.
@@ -106,13 +125,10 @@ double TextScaleOf(std::int32_t perPage) {
 
 // Whether the title (on a solution "Lösung: " and the title) and the name line fit beside each
 // other in the slot.
-bool HeaderInOneLine(const QRectF& area, double textScale, const std::string& title,
-                     bool solutions) {
+bool HeaderInOneLine(const TPrintedWidths& widths, const QRectF& area, double textScale,
+                     const std::string& title, bool solutions) {
     const QString shown = (solutions ? QStringLiteral("Lösung: ") : QString()) + SheetTitle(title);
-    const double second =
-        std::max(PrintedWidth(QString::fromUtf8(NameLine), NameSize, false),
-                 PrintedWidth(QString::fromUtf8(LongestWayLine), NameSize, false));
-    return (PrintedWidth(shown, TitleSize, true) + HeaderSpace + second) * textScale <=
+    return (widths.Width(shown, TitleSize, true) + HeaderSpace + widths.SecondLine()) * textScale <=
            area.width();
 }
 
@@ -140,26 +156,28 @@ TWorksheetSlot PlaceInSlot(const QRectF& area, std::pair<std::int32_t, std::int3
     return slot;
 }
 
-TWorksheetSlot PlaceMaze(const QRectF& area, const TWorksheetMazes& mazes, std::size_t k,
-                         std::int32_t perPage, bool solutions) {
+TWorksheetSlot PlaceMaze(const TPrintedWidths& widths, const QRectF& area,
+                         const TWorksheetMazes& mazes, std::size_t k, std::int32_t perPage,
+                         bool solutions) {
     const double textScale = TextScaleOf(perPage);
     return PlaceInSlot(area, mazes.Dimensions(k), textScale,
-                       HeaderInOneLine(area, textScale, mazes.Title(k), solutions));
+                       HeaderInOneLine(widths, area, textScale, mazes.Title(k), solutions));
 }
 
 // The smallest cell of the mazes, each in the first slot of a page of perPage.
-double SmallestCell(const TWorksheetMazes& mazes, const TWorksheetOptions& options, TPaper paper,
-                    std::int32_t perPage) {
+double SmallestCell(const TPrintedWidths& widths, const TWorksheetMazes& mazes,
+                    const TWorksheetOptions& options, TPaper paper, std::int32_t perPage) {
     const QRectF area = SlotAreas(paper, perPage).front();
     double smallest = std::numeric_limits<double>::infinity();
     for (std::size_t k = 0; k < mazes.size(); ++k) {
-        smallest = std::min(smallest, PlaceMaze(area, mazes, k, perPage, options.solutions).cell);
+        smallest =
+            std::min(smallest, PlaceMaze(widths, area, mazes, k, perPage, options.solutions).cell);
     }
     return smallest;
 }
 
-std::int32_t ChosenPerPage(const TWorksheetMazes& mazes, const TWorksheetOptions& options,
-                           TPaper paper) {
+std::int32_t ChosenPerPage(const TPrintedWidths& widths, const TWorksheetMazes& mazes,
+                           const TWorksheetOptions& options, TPaper paper) {
     if (options.perPage > 0) {
         return options.perPage;
     }
@@ -169,7 +187,7 @@ std::int32_t ChosenPerPage(const TWorksheetMazes& mazes, const TWorksheetOptions
         if (static_cast<std::size_t>(perPage / 2) >= count) {
             continue;
         }
-        if (SmallestCell(mazes, options, paper, perPage) >= SmallestAutoCell) {
+        if (SmallestCell(widths, mazes, options, paper, perPage) >= SmallestAutoCell) {
             return perPage;
         }
     }
@@ -523,10 +541,11 @@ TWorksheet MakeWorksheet(TWorksheetMazes mazes, const TWorksheetOptions& options
     sheet.options = options;
     sheet.paper =
         PaperIsTurnedByChoice(options.paper) ? options.paper : UprightPaper(options.paper);
-    sheet.perPage = ChosenPerPage(mazes, options, sheet.paper);
+    const TPrintedWidths widths;
+    sheet.perPage = ChosenPerPage(widths, mazes, options, sheet.paper);
     if (!PaperIsTurnedByChoice(options.paper) && sheet.perPage == 1 &&
-        SmallestCell(mazes, options, PaperOnItsSide(options.paper), 1) >
-            SmallestCell(mazes, options, sheet.paper, 1)) {
+        SmallestCell(widths, mazes, options, PaperOnItsSide(options.paper), 1) >
+            SmallestCell(widths, mazes, options, sheet.paper, 1)) {
         sheet.paper = PaperOnItsSide(options.paper);
     }
     sheet.mazes = std::move(mazes);
@@ -540,8 +559,8 @@ TWorksheet MakeWorksheet(TWorksheetMazes mazes, const TWorksheetOptions& options
             if (place == 0) {
                 sheet.pages.emplace_back();
             }
-            TWorksheetSlot slot =
-                PlaceMaze(areas[place], sheet.mazes, maze, sheet.perPage, options.solutions);
+            TWorksheetSlot slot = PlaceMaze(widths, areas[place], sheet.mazes, maze, sheet.perPage,
+                                            options.solutions);
             slot.maze = maze;
             slot.solution = solution;
             sheet.pages.back().push_back(slot);
