@@ -38,7 +38,10 @@ std::string ComparisonCsv(const std::vector<TComparisonRow>& rows) {
     std::string csv = "\xEF\xBB\xBF";
     const auto addLine = [&csv](const auto& fields) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            csv += (i == 0 ? "" : ";") + std::string(fields[i]);
+            if (i > 0) {
+                csv += ';';
+            }
+            csv += fields[i];
         }
         csv += "\r\n";
     };

@@ -22,7 +22,9 @@ std::string_view ExtensionOf(std::string_view name) {
 
 std::string NumberedName(const std::string& name, std::int32_t number) {
     const std::size_t dot = ExtensionDot(name);
-    const std::string suffix = "-" + std::to_string(number);
+    // Appended, not added to the literal: GCC 12 warns falsely of overlapping copies there.
+    std::string suffix = "-";
+    suffix += std::to_string(number);
     if (dot == std::string::npos) {
         return name + suffix;
     }

@@ -775,7 +775,13 @@ void RunFollower(TTrace& trace, bool rightHand) {
 }
 
 std::string CellText(std::int32_t row, std::int32_t col) {
-    return "(" + std::to_string(row) + ", " + std::to_string(col) + ")";
+    // Appended piece by piece: GCC 12 warns falsely of overlapping copies in a chain of "+".
+    std::string text = "(";
+    text += std::to_string(row);
+    text += ", ";
+    text += std::to_string(col);
+    text += ')';
+    return text;
 }
 
 std::string Cells(std::int32_t count, std::string_view one, std::string_view many) {

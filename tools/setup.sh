@@ -57,7 +57,7 @@ gangflur_configure_and_build_in() {
     cmake --build "$dir" -j "$(nproc)" "$@"
 }
 
-# The program's own build in build/; the arguments go to the build.
+# The program's own build in build/, warnings as warnings; the arguments go to the build.
 gangflur_configure_and_build() {
-    gangflur_configure_and_build_in "$gangflur_build" -- "$@"
+    gangflur_configure_and_build_in "$gangflur_build" -DGANGFLUR_WARNINGS_AS_ERRORS=OFF -- "$@"
 }

@@ -205,7 +205,7 @@ TReference ReferenceFollower(const TBoard& board, bool rightHand) {
         const auto hand = rightHand ? right(heading) : left(heading);
         const auto other = rightHand ? left(heading) : right(heading);
         std::optional<std::pair<int, int>> move;
-        for (const auto d : {hand, heading, other, back(heading)}) {
+        for (const auto& d : {hand, heading, other, back(heading)}) {
             if (free(r + d.first, c + d.second)) {
                 move = d;
                 break;
@@ -518,7 +518,8 @@ TEST(LabSearch, aFollowerGivesUpADeadEndAsItWalksBack) {
     // 1 1 0 1
     // 0 0 0 0
     TBoard board(2, 3);
-    for (const auto [r, c] : {std::pair(0, 3), std::pair(1, 0), std::pair(1, 1), std::pair(1, 3)}) {
+    for (const auto& [r, c] :
+         {std::pair(0, 3), std::pair(1, 0), std::pair(1, 1), std::pair(1, 3)}) {
         board(r, c) = cellWall;
     }
     const TTrace trace = RunLabSearch(board, TLabAlgorithm::LeftHand, 1);
