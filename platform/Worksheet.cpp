@@ -22,6 +22,7 @@
 #include "core/Errors.h"
 #include "core/LabSearch.h"
 #include "core/Trace.h"
+#include "platform/Utf8.h"
 
 namespace gangflur {
 
@@ -48,10 +49,6 @@ constexpr double WayLineWidth = 0.3; // a solution's line against its cells
 constexpr const char* NameLine = "Name: ____________________   Datum: ____________";
 // The longest line a solution shows where a pupil's page has the name line.
 constexpr const char* LongestWayLine = "Der günstigste Weg: 99999 Felder, er kostet 999999.";
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFont SheetFont(bool bold) {
     QFont font(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
@@ -466,10 +463,10 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
     QString small =
         QStringLiteral("%1 × %2 Felder").arg(maze.board.MaxRow() + 1).arg(maze.board.MaxCol() + 1);
     if (!maze.origin.caption.empty()) {
-        small += QStringLiteral(" · ") + Text(maze.origin.caption);
+        small += QStringLiteral(" · ") + FromUtf8(maze.origin.caption);
     }
     if (slot.solution && !maze.origin.command.empty()) {
-        small += QLatin1Char('\n') + Text(maze.origin.command);
+        small += QLatin1Char('\n') + FromUtf8(maze.origin.command);
     }
     DrawText(painter,
              QRectF(slot.area.left(), slot.board.bottom() + 2.5 * scale, slot.area.width(),
@@ -523,7 +520,7 @@ QColor CostGrey(std::int32_t cost) {
 }
 
 QString SheetTitle(std::string_view title) {
-    QString shown = Text(title);
+    QString shown = FromUtf8(title);
     for (QChar& ch : shown) {
         if (ch.category() == QChar::Other_Control) {
             ch = QLatin1Char(' ');

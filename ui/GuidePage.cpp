@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "platform/Utf8.h"
 #include "ui/Unit2.h"
 
 namespace gangflur {
@@ -158,7 +159,7 @@ constexpr TParagraph Guide[] = {
 // question mark for readers that cannot show it.
 std::string Escaped(std::string_view text) {
     std::string rtf;
-    for (const QChar c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+    for (const QChar c : FromUtf8(text)) {
         const char16_t code = c.unicode();
         if (code == u'\\' || code == u'{' || code == u'}') {
             rtf += '\\';

@@ -21,6 +21,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SafeWriter.h"
 #include "platform/Screen.h"
+#include "platform/Utf8.h"
 
 namespace gangflur {
 
@@ -49,8 +50,7 @@ bool CostsMatter(const std::vector<TComparisonRow>& rows) {
 } // namespace
 
 QString RunName(const TComparisonRow& row) {
-    const QString name = QString::fromUtf8(AlgorithmName(row.algorithm).data(),
-                                           static_cast<int>(AlgorithmName(row.algorithm).size()));
+    const QString name = FromUtf8(AlgorithmName(row.algorithm));
     return HasOrder(row.algorithm) ? QStringLiteral("%1 %2").arg(name).arg(row.order) : name;
 }
 
@@ -219,9 +219,7 @@ void TLabComparison::SetRows(std::vector<TComparisonRow> rows, const QString& bo
     Table->setRowCount(static_cast<int>(fRows.size()));
     for (int i = 0; i < static_cast<int>(fRows.size()); ++i) {
         const TComparisonRow& row = fRows[static_cast<std::size_t>(i)];
-        auto* name = new QTableWidgetItem(
-            QString::fromUtf8(AlgorithmName(row.algorithm).data(),
-                              static_cast<int>(AlgorithmName(row.algorithm).size())));
+        auto* name = new QTableWidgetItem(FromUtf8(AlgorithmName(row.algorithm)));
         // The place in the list of runs, so that the chart follows the table's order.
         name->setData(Qt::UserRole, i);
         Table->setItem(i, 0, name);

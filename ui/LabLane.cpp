@@ -13,6 +13,7 @@
 
 #include "core/Search.h"
 #include "platform/Guard.h"
+#include "platform/Utf8.h"
 
 namespace gangflur {
 
@@ -23,10 +24,6 @@ constexpr int GeneratorCode = 100;
 
 constexpr int Margin = 2;
 constexpr int Gap = 6;
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString ListName(TListKind list) {
     switch (list) {
@@ -48,7 +45,7 @@ QString ListName(TListKind list) {
 // full name stands in the tooltip, the caption and the narration.
 QString BoxName(TLabAlgorithm algorithm) {
     return algorithm == TLabAlgorithm::Bidirectional ? QStringLiteral("Von beiden Seiten")
-                                                     : Utf8(AlgorithmName(algorithm));
+                                                     : FromUtf8(AlgorithmName(algorithm));
 }
 
 // What an entry of an open list shows beside its cell: its g, the greedy search's its h.
@@ -60,7 +57,7 @@ QString EntryValueText(const TTrace& trace, std::int32_t value) {
 // A generator as the box names it: "Irrgarten: Prim", the name in brackets where it has one
 // ("Irrgarten: Backtracker").
 QString GeneratorShortName(TMazeGenerator generator) {
-    const QString name = Utf8(GeneratorName(generator));
+    const QString name = FromUtf8(GeneratorName(generator));
     const qsizetype open = name.indexOf(QLatin1Char('('));
     const QString shown = open < 0 ? name : name.mid(open + 1).chopped(1);
     return QStringLiteral("Irrgarten: ") + shown;
@@ -111,8 +108,8 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
         const TLabAlgorithm algorithm = AllLabAlgorithms[i];
         AlgorithmBox->addItem(BoxName(algorithm), static_cast<int>(i));
         AlgorithmBox->setItemData(AlgorithmBox->count() - 1,
-                                  QStringLiteral("%1 (%2)").arg(Utf8(AlgorithmName(algorithm)),
-                                                                Utf8(AlgorithmId(algorithm))),
+                                  QStringLiteral("%1 (%2)").arg(FromUtf8(AlgorithmName(algorithm)),
+                                                                FromUtf8(AlgorithmId(algorithm))),
                                   Qt::ToolTipRole);
     }
     // After the searches, how each generator grows its maze on the board's size.
@@ -122,7 +119,7 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
                               static_cast<int>(GeneratorCode + i));
         AlgorithmBox->setItemData(AlgorithmBox->count() - 1,
                                   QStringLiteral("Irrgarten wächst: ") +
-                                      Utf8(GeneratorName(AllGenerators[i])),
+                                      FromUtf8(GeneratorName(AllGenerators[i])),
                                   Qt::ToolTipRole);
     }
     AlgorithmBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -182,7 +179,7 @@ QString TLabLane::RunName() const {
     if (const std::optional<TMazeGenerator> generator = Generator()) {
         return QString::fromStdString(PerfectMazeCaption(*generator, fSeed));
     }
-    return Utf8(AlgorithmName(Algorithm())) +
+    return FromUtf8(AlgorithmName(Algorithm())) +
            (HasOrder(Algorithm()) ? QStringLiteral(", Reihenfolge %1").arg(Order()) : QString());
 }
 

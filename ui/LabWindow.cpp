@@ -33,6 +33,7 @@
 #include "platform/Guard.h"
 #include "platform/KeyPreview.h"
 #include "platform/Screen.h"
+#include "platform/Utf8.h"
 #include "ui/FlowLayout.h"
 #include "ui/LabComparison.h"
 #include "ui/TerrainDialog.h"
@@ -181,10 +182,7 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     addBrush(QStringLiteral("&kein Pinsel"), 0);
     addBrush(QStringLiteral("&Wand"), -1);
     for (std::int32_t cost = LeastCost; cost <= GreatestCost; ++cost) {
-        const std::string_view name = TerrainName(cost);
-        addBrush(QStringLiteral("&%1 %2").arg(cost).arg(
-                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
-                 cost);
+        addBrush(QStringLiteral("&%1 %2").arg(cost).arg(FromUtf8(TerrainName(cost))), cost);
     }
     BrushActions.front()->setChecked(true);
     terrainMenu->addSeparator();

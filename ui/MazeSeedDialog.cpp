@@ -15,14 +15,14 @@
 
 #include "platform/Guard.h"
 #include "platform/Screen.h"
+#include "platform/Utf8.h"
 
 namespace gangflur {
 
 namespace {
 
 QString Name(TMazeGenerator generator) {
-    const std::string_view name = GeneratorName(generator);
-    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+    return FromUtf8(GeneratorName(generator));
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Pump.h"
 #include "platform/Screen.h"
+#include "platform/Utf8.h"
 #include "platform/Worksheet.h"
 #include "ui/MazeSeedDialog.h"
 #include "ui/WorksheetJobs.h"
@@ -204,8 +205,7 @@ void TForm1::CreateMenus() {
                                            u'J', u'S', u'B', u'G', u'R'};
     for (std::size_t i = 0; i < AllGenerators.size(); ++i) {
         const TMazeGenerator generator = AllGenerators[i];
-        const std::string_view name = GeneratorName(generator);
-        QString text = QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+        QString text = FromUtf8(GeneratorName(generator));
         text.insert(text.indexOf(QChar(Letters[i])), QLatin1Char('&'));
         QAction* item = Irrgarten1->addAction(text);
         connect(item, &QAction::triggered, this, Guarded([this, generator] {

@@ -22,15 +22,12 @@
 #include "platform/Display.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
+#include "platform/Utf8.h"
 #include "platform/WorksheetFiles.h"
 
 namespace gangflur {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr std::int32_t PerPageChoices[] = {0, 1, 2, 4};
 
@@ -76,7 +73,7 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     layout->addWidget(set);
 
     auto* form = new QFormLayout();
-    Title = new QLineEdit(Text(start.title), this);
+    Title = new QLineEdit(FromUtf8(start.title), this);
     PerPage = new QComboBox(this);
     for (const std::int32_t perPage : PerPageChoices) {
         PerPage->addItem(perPage == 0 ? QStringLiteral("so viele, wie passen")
@@ -87,7 +84,7 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetChoice& start, TPurpose purpo
     }
     Paper = new QComboBox(this);
     for (const TPaper paper : AllPapers) {
-        Paper->addItem(Text(PaperName(paper)));
+        Paper->addItem(FromUtf8(PaperName(paper)));
     }
     Paper->setCurrentIndex(static_cast<int>(start.options.paper));
     form->addRow(QStringLiteral("&Titel:"), Title);
