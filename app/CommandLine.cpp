@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/FileNames.h"
+#include "core/IntText.h"
 
 namespace gangflur {
 
@@ -166,22 +167,10 @@ std::string_view ValueOption(std::string_view argument, bool& withEquals) {
     return {};
 }
 
-// A whole number of decimal digits, saturated at limit; nothing for anything else.
-std::optional<std::int64_t> Digits(std::string_view text, std::int64_t limit) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::int64_t value = 0;
-    for (const char ch : text) {
-        value = std::min<std::int64_t>(value * 10 + (ch - '0'), limit);
-    }
-    return value;
-}
-
 // A number of decimal digits from least to greatest; nothing for anything else.
 std::optional<std::int64_t> InRange(std::string_view text, std::int64_t least,
                                     std::int64_t greatest) {
-    const std::optional<std::int64_t> value = Digits(text, greatest + 1);
+    const std::optional<std::int64_t> value = DecimalDigits(text, greatest + 1);
     if (!value || *value < least || *value > greatest) {
         return std::nullopt;
     }
@@ -444,7 +433,7 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
     }
     if (step) {
         const std::optional<std::int64_t> value =
-            Digits(*step, std::numeric_limits<std::int32_t>::max());
+            DecimalDigits(*step, std::numeric_limits<std::int32_t>::max());
         if (!value) {
             return Failed("Der Schritt muss eine Zahl ab 0 sein, nicht " + Quoted(*step) + ".",
                           TAction::BadValue);

@@ -1,6 +1,8 @@
-// The runtime's conversion of text to a signed 32-bit integer.
+// The runtime's conversion of text to a signed 32-bit integer, and the additions' plain
+// decimal numbers.
 #include "core/IntText.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Errors.h"
@@ -79,6 +81,17 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
         return ReadHex(text.substr(2));
     }
     return ReadDecimal(text);
+}
+
+std::optional<std::int64_t> DecimalDigits(std::string_view text, std::int64_t limit) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char ch : text) {
+        value = std::min<std::int64_t>(value * 10 + (ch - '0'), limit);
+    }
+    return value;
 }
 
 std::int32_t StrToInt(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <vector>
 
+#include "core/IntText.h"
 #include "core/MazeRandom.h"
 #include "core/NamedValues.h"
 #include "core/State.h"
@@ -683,17 +684,12 @@ std::string PerfectMazeCaption(TMazeGenerator generator, std::uint32_t seed) {
 }
 
 std::optional<std::uint32_t> SeedFromText(std::string_view text) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    constexpr std::int64_t Greatest = 4294967295;
+    const std::optional<std::int64_t> value = DecimalDigits(text, Greatest + 1);
+    if (!value || *value > Greatest) {
         return std::nullopt;
     }
-    std::uint64_t value = 0;
-    for (const char ch : text) {
-        value = value * 10 + static_cast<std::uint64_t>(ch - '0');
-        if (value > 4294967295ULL) {
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::uint32_t>(value);
+    return static_cast<std::uint32_t>(*value);
 }
 
 std::uint32_t PerfectMazeSeedFromClock() {

@@ -53,5 +53,31 @@ TEST(Conversion, StrToIntNamesTheWholeTextInItsError) {
     }
 }
 
+// The additions' numbers: digits only, saturated at the limit, so that a value out of range is
+// seen as one however many digits it has.
+TEST(Conversion, DecimalDigitsTakeDigitsOnlyAndSaturate) {
+    struct TCase {
+        const char* text;
+        std::optional<std::int64_t> value;
+    };
+    const TCase cases[] = {
+        {.text = "0", .value = 0},
+        {.text = "007", .value = 7},
+        {.text = "1000", .value = 1000},
+        {.text = "1001", .value = 1001},
+        {.text = "123456789012345678901234567890", .value = 1001},
+        {.text = "", .value = std::nullopt},
+        {.text = "+1", .value = std::nullopt},
+        {.text = "-1", .value = std::nullopt},
+        {.text = " 1", .value = std::nullopt},
+        {.text = "1 ", .value = std::nullopt},
+        {.text = "0x10", .value = std::nullopt},
+        {.text = "1e3", .value = std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(DecimalDigits(c.text, 1001), c.value) << c.text;
+    }
+}
+
 } // namespace
 } // namespace gangflur
