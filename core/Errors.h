@@ -88,6 +88,40 @@ public:
     const char* what() const noexcept override { return "Abgebrochen"; }
 };
 
+// The worksheets' and pictures' own messages.
+class ENoSvgInThisBuild : public EGangflurError {
+public:
+    ENoSvgInThisBuild()
+        : EGangflurError("Diese Ausgabe von Gangflur schreibt Arbeitsblätter als PDF und PNG, "
+                         "nicht als SVG") {}
+};
+
+class EPngNotWritten : public EGangflurError {
+public:
+    explicit EPngNotWritten(const std::string& reason)
+        : EGangflurError("Das Bild ließ sich nicht als PNG schreiben: " + reason) {}
+};
+
+class EPictureTooLarge : public EGangflurError {
+public:
+    EPictureTooLarge(std::int32_t width, std::int32_t height)
+        : EGangflurError("Für ein Bild von " + std::to_string(width) + " × " +
+                         std::to_string(height) + " Bildpunkten reicht der Speicher nicht.") {}
+};
+
+class ENotPrinted : public EGangflurError {
+public:
+    ENotPrinted() : EGangflurError("Das Arbeitsblatt ließ sich nicht drucken.") {}
+};
+
+class ENoPrinter : public EGangflurError {
+public:
+    ENoPrinter()
+        : EGangflurError("Es ist kein Drucker eingerichtet. Das Arbeitsblatt lässt sich mit "
+                         "„Datei | Arbeitsblatt speichern ...“ als PDF speichern und später "
+                         "drucken") {}
+};
+
 // A maze file's header holds a value the board cannot take.
 class EMazeValueRange : public EGangflurError {
 public:

@@ -636,8 +636,7 @@ QImage BoardImage(const TBoard& board, std::int32_t cellSize, const TBoardPalett
     // One byte a pixel: the largest board at the largest cell size is 226 MB, not 900.
     QImage image(width, height, QImage::Format_Indexed8);
     if (image.isNull()) {
-        throw EGangflurError("Für ein Bild von " + std::to_string(width) + " × " +
-                             std::to_string(height) + " Bildpunkten reicht der Speicher nicht.");
+        throw EPictureTooLarge(width, height);
     }
     constexpr std::array<TCellState, 5> States{cellOpen, cellWall, cellVisited, cellDeadEnd,
                                                cellWaiting};

@@ -84,8 +84,7 @@ void WriteWorksheetSvgPage(QIODevice& device, const TWorksheet& sheet, std::size
     (void)sheet;
     (void)page;
     (void)progress;
-    throw EGangflurError("Diese Ausgabe von Gangflur schreibt Arbeitsblätter als PDF und PNG, "
-                         "nicht als SVG");
+    throw ENoSvgInThisBuild();
 #endif
 }
 
@@ -130,8 +129,7 @@ QByteArray BoardPng(const TBoard& board, std::int32_t cellSize, const TBoardPale
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) {
-        throw EGangflurError("Das Bild ließ sich nicht als PNG schreiben: " +
-                             writer.errorString().toStdString());
+        throw EPngNotWritten(writer.errorString().toStdString());
     }
     return bytes;
 }

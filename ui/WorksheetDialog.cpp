@@ -221,9 +221,7 @@ bool AskForPrinter(QPrinter& printer, QWidget* parent) {
     }
     // Windows' own dialog does not open without a printer, and says nothing of it.
     if (SystemPrintDialogNeedsAPrinter() && QPrinterInfo::availablePrinters().isEmpty()) {
-        throw EGangflurError("Es ist kein Drucker eingerichtet. Das Arbeitsblatt lässt sich mit "
-                             "„Datei | Arbeitsblatt speichern ...“ als PDF speichern und später "
-                             "drucken");
+        throw ENoPrinter();
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));

@@ -61,7 +61,7 @@ void PrintWorksheet(QWidget* parent, TWorksheetMazes mazes, const TWorksheetOpti
     TPrintProgress printing(progress, printer);
     PaintWorksheet(printer, sheet, printing);
     if (printer.printerState() == QPrinter::Error) {
-        throw EGangflurError("Das Arbeitsblatt ließ sich nicht drucken.");
+        throw ENotPrinted();
     }
 }
 
