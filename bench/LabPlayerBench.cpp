@@ -8,7 +8,7 @@
 
 #include "core/LabSearch.h"
 #include "core/TracePlayer.h"
-#include "platform/BoardCanvas.h"
+#include "platform/BoardView.h"
 #include "ui/PlayClock.h"
 
 namespace gangflur {

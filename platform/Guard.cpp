@@ -14,7 +14,6 @@ namespace gangflur {
 namespace {
 
 int gRunningHandlers = 0;
-bool gTerminated = false;
 
 void ReportError(const char* message) noexcept {
     try {
@@ -25,7 +24,7 @@ void ReportError(const char* message) noexcept {
 }
 
 void QuitIfDone() {
-    if (gTerminated && gRunningHandlers == 0) {
+    if (ApplicationTerminated() && gRunningHandlers == 0) {
         QCoreApplication::quit();
     }
 }
@@ -65,16 +64,8 @@ int RunningHandlers() {
 }
 
 void NoteMainWindowClosed() {
-    gTerminated = true;
+    MarkApplicationTerminated();
     QuitIfDone();
-}
-
-bool ApplicationTerminated() {
-    return gTerminated;
-}
-
-void ResetTermination() {
-    gTerminated = false;
 }
 
 } // namespace gangflur

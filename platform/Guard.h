@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/Termination.h"
+
 namespace gangflur {
 
 // Runs the handler; an exception it raises ends it and is shown in the error box (stop icon,
@@ -26,11 +28,5 @@ int RunningHandlers();
 
 // The main window was closed: quit now if no handler runs, else when the outermost one ends.
 void NoteMainWindowClosed();
-
-// The main window has been closed; message boxes no longer wait.
-bool ApplicationTerminated();
-
-// Forgets a close, for tests that build several main windows in one process.
-void ResetTermination();
 
 } // namespace gangflur

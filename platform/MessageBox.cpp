@@ -12,8 +12,8 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
-#include "platform/Guard.h"
 #include "platform/Screen.h"
+#include "platform/Termination.h"
 
 namespace gangflur {
 

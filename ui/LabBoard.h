@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "platform/BoardCanvas.h"
+#include "platform/BoardView.h"
 
 namespace gangflur {
 

@@ -12,7 +12,7 @@
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
 #include "core/TracePlayer.h"
-#include "platform/BoardCanvas.h"
+#include "platform/BoardView.h"
 #include "platform/BoardPalette.h"
 #include "ui/LabBoard.h"
 

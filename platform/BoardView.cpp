@@ -1,6 +1,6 @@
 // A board of the search lab on the screen: a board picture that draws a board value through the
 // canvas seam, marks the cell where a search stands, and tells which cell was clicked.
-#include "platform/BoardCanvas.h"
+#include "platform/BoardView.h"
 
 #include <algorithm>
 
