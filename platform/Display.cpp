@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include <QGuiApplication>
@@ -67,7 +68,8 @@ struct TGuardState {
     std::FILE* held = nullptr;
 #endif
 };
-TGuardState* gGuard = nullptr;
+// While a TDisplayStartGuard lives: the one the messages of the start are told through.
+std::unique_ptr<TGuardState> gGuard;
 
 // Everything written to standard error since the guard was made; standard error is the real
 // one again afterwards.
@@ -152,7 +154,8 @@ std::string UnreachableDisplayAdvice(const std::string& program, const std::stri
 }
 
 TDisplayStartGuard::TDisplayStartGuard(std::string program, std::string named) {
-    gGuard = new TGuardState{std::move(program), std::move(named), nullptr};
+    gGuard = std::make_unique<TGuardState>(
+        TGuardState{.program = std::move(program), .named = std::move(named)});
 #ifdef Q_OS_UNIX
     // Also what the libraries under the toolkit write themselves, as Wayland's does.
     std::fflush(stderr);
@@ -175,8 +178,7 @@ TDisplayStartGuard::~TDisplayStartGuard() {
     qInstallMessageHandler(gGuard->previous);
     const std::string said = TakeHeldBack();
     std::fputs(said.c_str(), stderr);
-    delete gGuard;
-    gGuard = nullptr;
+    gGuard.reset();
 }
 
 bool SystemPrintDialogNeedsAPrinter() {

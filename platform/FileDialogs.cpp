@@ -131,7 +131,8 @@ public:
             header->resizeSection(
                 DateColumn, metrics.horizontalAdvance(QStringLiteral("31.12.26 23:59")) + padding);
             if (const auto* files = qobject_cast<QFileSystemModel*>(proxyModel()->sourceModel())) {
-                connect(files, &QFileSystemModel::directoryLoaded, this, [this] { FitColumns(); });
+                connect(files, &QFileSystemModel::directoryLoaded, this,
+                        Guarded([this] { FitColumns(); }));
             }
         }
     }

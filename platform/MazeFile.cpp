@@ -15,10 +15,11 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <memory>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/FileDescriptor.h"
 #endif
 
 namespace gangflur {
@@ -83,13 +84,7 @@ template <class Read> TStagedMaze ReadWith(const TFileName& name, Read read) {
 
 #ifdef Q_OS_UNIX
 
-struct TCloseDescriptor {
-    void operator()(const int* descriptor) const {
-        ::close(*descriptor);
-        delete descriptor;
-    }
-};
-using TDescriptor = std::unique_ptr<int, TCloseDescriptor>;
+using TDescriptor = TFileDescriptor;
 
 #endif
 
@@ -104,7 +99,7 @@ TStagedMaze ReadMazeFile(const TFileName& name) {
     if (opened < 0) {
         FailToRead(name, FileErrorReason(errno, TFileAccess::Read));
     }
-    const TDescriptor file(new int(opened));
+    const TDescriptor file(opened);
     struct stat status {};
     if (::fstat(*file, &status) != 0) {
         FailToRead(name, FileErrorReason(errno, TFileAccess::Read));

@@ -21,6 +21,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/FileDescriptor.h"
 #endif
 
 #ifdef Q_OS_WIN
@@ -215,16 +217,10 @@ std::string NamesListed(const std::vector<const TFileName*>& names) {
 
 namespace {
 
-struct TCloseDescriptor {
-    void operator()(const int* descriptor) const {
-        ::close(*descriptor);
-        delete descriptor;
-    }
-};
-using TDescriptor = std::unique_ptr<int, TCloseDescriptor>;
+using TDescriptor = TFileDescriptor;
 
 TDescriptor Own(int descriptor) {
-    return descriptor >= 0 ? TDescriptor(new int(descriptor)) : TDescriptor();
+    return TDescriptor(descriptor);
 }
 
 QByteArray FolderOf(const QByteArray& path) {

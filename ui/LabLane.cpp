@@ -160,15 +160,17 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
             }));
     connect(OrderBox, &QComboBox::activated, this, Guarded([this] { emit SearchChosen(); }));
     connect(View(), &TBoardView::CellHovered, this, [this](std::int32_t row, std::int32_t col) {
-        HoverLine->setText(QStringLiteral("Feld ") + LabCellText({row, col}));
+        RunGuarded([&] { HoverLine->setText(QStringLiteral("Feld ") + LabCellText({row, col})); });
     });
-    connect(View(), &TBoardView::HoverLeft, this, [this] { HoverLine->clear(); });
+    connect(View(), &TBoardView::HoverLeft, this, Guarded([this] { HoverLine->clear(); }));
     // A list entry under the mouse, or chosen, shows its cell on the board.
     connect(ListCells, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) {
-        const QPoint cell = item->data(Qt::UserRole).toPoint();
-        if (!item->data(Qt::UserRole).isNull()) {
-            View()->SetHighlightedCell(TCell{cell.y(), cell.x()});
-        }
+        RunGuarded([&] {
+            const QPoint cell = item->data(Qt::UserRole).toPoint();
+            if (!item->data(Qt::UserRole).isNull()) {
+                View()->SetHighlightedCell(TCell{cell.y(), cell.x()});
+            }
+        });
     });
     connect(ListCells, &QListWidget::currentRowChanged, this, Guarded([this] { ShowHighlight(); }));
     ListCells->viewport()->installEventFilter(this);

@@ -346,8 +346,9 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         });
     });
     connect(&fClock, &TPlayClock::Moved, this, Guarded([this] { ShowMoved(); }));
-    connect(&fClock, &TPlayClock::PlayingChanged, this,
-            [this](bool playing) { PlayButton->setText(playing ? PauseText : PlayText); });
+    connect(&fClock, &TPlayClock::PlayingChanged, this, [this](bool playing) {
+        RunGuarded([&] { PlayButton->setText(playing ? PauseText : PlayText); });
+    });
 
     SetPalette(StandardPalette());
     SetTextSize(100);

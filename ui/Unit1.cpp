@@ -153,7 +153,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // Whenever the program waits for input, the board on the screen is the whole board: the
     // end of a command, a dialog or a menu opened in the middle of one.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            [this] { ShowBoardNow(); });
+            Guarded([this] { ShowBoardNow(); }));
 
     CreateMenus();
     RunGuarded([this] { FormCreate(); });
@@ -618,7 +618,7 @@ void TForm1::Suchlabor1Click() {
         LabWindow->SetBoardNameSource([this] { return QString::fromStdString(PerfectMazeName()); });
         // "Beamerfarben" in the lab is the menu item's switch: both windows change together.
         connect(LabWindow, &TLabWindow::ProjectorColoursChosen, this,
-                [this](bool on) { FarbenFuerBeamer1->setChecked(on); });
+                [this](bool on) { RunGuarded([&] { FarbenFuerBeamer1->setChecked(on); }); });
         connect(LabWindow, &TLabWindow::HelpAsked, this,
                 Guarded([this] { SuchlaborHilfe1Click(); }));
         connect(LabWindow, &TLabWindow::BoardHandedBack, this,
