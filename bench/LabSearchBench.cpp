@@ -109,16 +109,23 @@ bool PlainBfs(const std::vector<std::uint8_t>& walls, std::int32_t rows, std::in
     return false;
 }
 
-// A* as it is written without a lab: g in an array, a binary heap of packed keys.
-bool PlainAStar(const std::vector<std::uint8_t>& walls, std::int32_t rows, std::int32_t cols,
-                std::vector<std::int32_t>& g, std::vector<std::uint8_t>& done,
-                std::vector<std::uint64_t>& heap) {
+// A* and Dijkstra as they are written without a lab: a cost array (0 for a wall), g in an
+// array, a binary heap of packed keys (f = g + h, h, the cell). Dijkstra is the search without
+// h: its keys are (g, the cell).
+template <bool WithH>
+bool PlainHeapSearch(const std::vector<std::uint8_t>& costs, std::int32_t rows, std::int32_t cols,
+                     std::vector<std::int32_t>& g, std::vector<std::uint8_t>& done,
+                     std::vector<std::uint64_t>& heap) {
     std::fill(g.begin(), g.end(), -1);
     std::fill(done.begin(), done.end(), 0);
     heap.clear();
     const std::int32_t target = rows * cols - 1;
-    const auto h = [&](std::int32_t cell) {
-        return static_cast<std::uint64_t>(rows - 1 - cell / cols + cols - 1 - cell % cols);
+    const auto h = [&](std::int32_t cell) -> std::uint64_t {
+        if constexpr (WithH) {
+            return static_cast<std::uint64_t>(rows - 1 - cell / cols + cols - 1 - cell % cols);
+        } else {
+            return 0;
+        }
     };
     const auto push = [&](std::int32_t cell, std::int32_t cost) {
         g[cell] = cost;
@@ -130,47 +137,6 @@ bool PlainAStar(const std::vector<std::uint8_t>& walls, std::int32_t rows, std::
     while (!heap.empty()) {
         std::pop_heap(heap.begin(), heap.end(), std::greater<>());
         const auto cell = static_cast<std::int32_t>(heap.back() & 0x1FFFFF);
-        heap.pop_back();
-        if (done[cell]) {
-            continue;
-        }
-        done[cell] = 1;
-        if (cell == target) {
-            return true;
-        }
-        const std::int32_t row = cell / cols;
-        const std::int32_t col = cell % cols;
-        const auto visit = [&](bool inside, std::int32_t next) {
-            if (inside && !walls[next] && !done[next] && (g[next] < 0 || g[cell] + 1 < g[next])) {
-                push(next, g[cell] + 1);
-            }
-        };
-        visit(col + 1 < cols, cell + 1);
-        visit(row + 1 < rows, cell + cols);
-        visit(col > 0, cell - 1);
-        visit(row > 0, cell - cols);
-    }
-    return false;
-}
-
-// Dijkstra as it is written without a lab: a cost array (0 for a wall), g in an array, a binary
-// heap of packed keys (g, then the cell).
-bool PlainDijkstra(const std::vector<std::uint8_t>& costs, std::int32_t rows, std::int32_t cols,
-                   std::vector<std::int32_t>& g, std::vector<std::uint8_t>& done,
-                   std::vector<std::uint64_t>& heap) {
-    std::fill(g.begin(), g.end(), -1);
-    std::fill(done.begin(), done.end(), 0);
-    heap.clear();
-    const std::int32_t target = rows * cols - 1;
-    const auto push = [&](std::int32_t cell, std::int32_t cost) {
-        g[cell] = cost;
-        heap.push_back(static_cast<std::uint64_t>(cost) << 32 | static_cast<std::uint64_t>(cell));
-        std::push_heap(heap.begin(), heap.end(), std::greater<>());
-    };
-    push(0, 0);
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
-        const auto cell = static_cast<std::int32_t>(heap.back() & 0xFFFFFFFF);
         heap.pop_back();
         if (done[cell]) {
             continue;
@@ -215,23 +181,8 @@ void BM_PlainBfs(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainBfs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_PlainAStar(benchmark::State& state) {
-    const TBoard& board = Board(state.range(0));
-    state.SetLabel(BoardName(state.range(0)));
-    const std::vector<std::uint8_t> walls = Walls(board);
-    std::vector<std::int32_t> g(walls.size());
-    std::vector<std::uint8_t> done(walls.size());
-    std::vector<std::uint64_t> heap;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            PlainAStar(walls, board.MaxRow() + 1, board.Width(), g, done, heap));
-    }
-}
-BENCHMARK(BM_PlainAStar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-void BM_PlainDijkstra(benchmark::State& state) {
-    const TBoard& board = Board(state.range(0));
-    state.SetLabel(BoardName(state.range(0)));
+// What each cell costs to enter, 0 for a wall.
+std::vector<std::uint8_t> Costs(const TBoard& board) {
     std::vector<std::uint8_t> costs;
     for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
         for (std::int32_t col = 0; col <= board.MaxCol(); ++col) {
@@ -239,13 +190,27 @@ void BM_PlainDijkstra(benchmark::State& state) {
                 board(row, col) == cellWall ? 0 : static_cast<std::uint8_t>(board.Cost(row, col)));
         }
     }
+    return costs;
+}
+
+template <bool WithH> void BM_PlainHeapSearch(benchmark::State& state) {
+    const TBoard& board = Board(state.range(0));
+    state.SetLabel(BoardName(state.range(0)));
+    const std::vector<std::uint8_t> costs = Costs(board);
     std::vector<std::int32_t> g(costs.size());
     std::vector<std::uint8_t> done(costs.size());
     std::vector<std::uint64_t> heap;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            PlainDijkstra(costs, board.MaxRow() + 1, board.Width(), g, done, heap));
+            PlainHeapSearch<WithH>(costs, board.MaxRow() + 1, board.Width(), g, done, heap));
     }
+}
+void BM_PlainAStar(benchmark::State& state) {
+    BM_PlainHeapSearch<true>(state);
+}
+BENCHMARK(BM_PlainAStar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void BM_PlainDijkstra(benchmark::State& state) {
+    BM_PlainHeapSearch<false>(state);
 }
 BENCHMARK(BM_PlainDijkstra)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
