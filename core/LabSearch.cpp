@@ -87,6 +87,10 @@ public:
     }
     bool IsTarget(const TAt& at) const { return at.index == fTarget.index; }
     const TAt& Target() const { return fTarget; }
+    // The Manhattan distance from the cell to the target: A*'s and the greedy search's h.
+    std::int32_t ToTarget(const TAt& at) const {
+        return (fTarget.Row() - at.Row()) + (fTarget.Col() - at.Col());
+    }
     TCellState State(const TAt& at) const {
         return static_cast<TCellState>(fCells[static_cast<std::size_t>(at.index)] & 0xFF);
     }
@@ -361,10 +365,7 @@ void RunGreedy(TTrace& trace, std::int32_t order) {
     }
     TRecorder& board = search.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
-    const auto h = [&](const TAt& at) {
-        return static_cast<std::uint32_t>((board.Target().Row() - at.Row()) +
-                                          (board.Target().Col() - at.Col()));
-    };
+    const auto h = [&](const TAt& at) { return static_cast<std::uint32_t>(board.ToTarget(at)); };
     // A key for every change, kept in step with the changes.
     std::vector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
@@ -410,9 +411,7 @@ void RunAStar(TTrace& trace, std::int32_t order) {
     }
     TRecorder& board = search.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
-    const auto h = [&](const TAt& at) {
-        return (board.Target().Row() - at.Row()) + (board.Target().Col() - at.Col());
-    };
+    const auto h = [&](const TAt& at) { return board.ToTarget(at); };
     std::vector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     TEntries entries(board.Size());
