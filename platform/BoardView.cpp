@@ -69,27 +69,23 @@ std::optional<TBoardView::TCell> TBoardView::CellAt(QPoint at) const {
 }
 
 void TBoardView::SetMarkedCell(std::optional<TCell> cell) {
-    if (cell && (fBoard == nullptr || !fBoard->Contains(cell->first, cell->second))) {
-        cell.reset();
-    }
-    if (cell == fMarked) {
-        return;
-    }
-    const QRect before = RingRect(fMarked);
-    fMarked = cell;
-    update(before | RingRect(fMarked));
+    MoveRing(fMarked, cell);
 }
 
 void TBoardView::SetHighlightedCell(std::optional<TCell> cell) {
+    MoveRing(fHighlighted, cell);
+}
+
+void TBoardView::MoveRing(std::optional<TCell>& ring, std::optional<TCell> cell) {
     if (cell && (fBoard == nullptr || !fBoard->Contains(cell->first, cell->second))) {
         cell.reset();
     }
-    if (cell == fHighlighted) {
+    if (cell == ring) {
         return;
     }
-    const QRect before = RingRect(fHighlighted);
-    fHighlighted = cell;
-    update(before | RingRect(fHighlighted));
+    const QRect before = RingRect(ring);
+    ring = cell;
+    update(before | RingRect(ring));
 }
 
 // A ring around the cell, at least 9 pixels across, so that it shows also at cell size 1.

@@ -63,6 +63,9 @@ protected:
 private:
     using TCell = std::pair<std::int32_t, std::int32_t>;
     QRect RingRect(const std::optional<TCell>& cell) const;
+    // Moves one of the rings (the search's cell or the one pointed out) to the cell, or takes it
+    // away for none or a cell off the board, repainting where it was and where it is.
+    void MoveRing(std::optional<TCell>& ring, std::optional<TCell> cell);
     std::optional<TCell> CellAt(QPoint at) const;
 
     const TBoard* fBoard = nullptr;
