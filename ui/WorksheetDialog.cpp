@@ -135,14 +135,13 @@ std::optional<TWorksheetChoice> TWorksheetDialog::Choice() const {
 }
 
 void TWorksheetDialog::Update() {
-    const bool valid = Choice().has_value();
-    Problem->setText(valid ? QString() : fMazes->Problem());
-    OkButton->setEnabled(valid);
-    ShowDuration();
+    const std::optional<TWorksheetChoice> choice = Choice();
+    Problem->setText(choice ? QString() : fMazes->Problem());
+    OkButton->setEnabled(choice.has_value());
+    ShowDuration(choice);
 }
 
-void TWorksheetDialog::ShowDuration() {
-    const std::optional<TWorksheetChoice> choice = Choice();
+void TWorksheetDialog::ShowDuration(const std::optional<TWorksheetChoice>& choice) {
     if (!choice || !choice->classSet) {
         Duration->clear();
         return;

@@ -75,7 +75,7 @@ public:
 
 private:
     void Update();
-    void ShowDuration();
+    void ShowDuration(const std::optional<TWorksheetChoice>& choice);
     std::unique_ptr<TMazeChoiceFields> fMazes;
     std::function<bool(const TWorksheetChoice&)> fCheck;
 };
