@@ -1,7 +1,8 @@
 // Times PathFinding.js's breadth-first, A* and Dijkstra finders (no diagonal moves; its grid has
 // no costs of cells) on the maze files in a
 // folder, as the lab's benchmarks search them, and prints one line per finder and board:
-// "<finder> <board> <milliseconds per search>".
+// "<finder> <board> <median milliseconds per search> <cells on the way>". Arguments: the folder,
+// and how many times each search is timed (9).
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
@@ -27,21 +28,26 @@ const finders = {
     dijkstra: () => new PF.DijkstraFinder({ diagonalMovement: PF.DiagonalMovement.Never }),
 };
 
+// Each search is timed on its own and the median printed: on a shared machine a few runs are
+// slowed by others, and a mean would carry them.
+const runs = Number(process.argv[3] ?? 9);
 for (const board of ["empty", "scattered"]) {
     const { grid, rows, cols } = gridOf(join(folder, `${board}.txt`));
     for (const [name, make] of Object.entries(finders)) {
         // Each search needs a fresh grid; the copies are made before the clock starts.
-        const runs = 20;
-        const copies = Array.from({ length: runs + 3 }, () => grid.clone());
+        const copies = Array.from({ length: runs + 2 }, () => grid.clone());
         let length = 0;
-        for (let i = 0; i < 3; ++i) {
+        for (let i = 0; i < 2; ++i) {
             length = make().findPath(0, 0, cols - 1, rows - 1, copies[i]).length;
         }
-        const start = process.hrtime.bigint();
-        for (let i = 3; i < runs + 3; ++i) {
+        const times = [];
+        for (let i = 2; i < runs + 2; ++i) {
+            const start = process.hrtime.bigint();
             make().findPath(0, 0, cols - 1, rows - 1, copies[i]);
+            times.push(Number(process.hrtime.bigint() - start) / 1e6);
         }
-        const ms = Number(process.hrtime.bigint() - start) / 1e6 / runs;
+        times.sort((a, b) => a - b);
+        const ms = times[Math.floor(times.length / 2)];
         console.log(`${name} ${board} ${ms.toFixed(3)} ${length}`);
     }
 }

@@ -593,6 +593,7 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
             return;
         }
         keys.push_back(0); // the cell taken: one change, no entry
+#pragma GCC unroll 4
         for (std::size_t i = 0; i < 4; ++i) {
             const TAt next{cell.index + offsets[i]};
             if (board.IsFree(next)) {
