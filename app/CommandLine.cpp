@@ -101,18 +101,9 @@ TCommandLine Failed(std::string error,
     return failed;
 }
 
-// The extension of a name in small letters.
-std::string LowerExtension(std::string_view name) {
-    std::string extension(ExtensionOf(name));
-    for (char& ch : extension) {
-        ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-    }
-    return extension;
-}
-
 // A maze file's name as --search and --generate write it: without an extension or with .txt.
 bool IsMazeFileName(std::string_view name) {
-    const std::string extension = LowerExtension(name);
+    const std::string extension = LowerExtensionOf(name);
     return extension.empty() || extension == "txt";
 }
 
@@ -372,10 +363,8 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
         // A worksheet of the maze file, or its board as a picture.
         line.sheet = SheetFormatOfName(*line.output);
         if (!line.sheet) {
-            return Failed("Unbekannte Endung von " + Quoted(*line.output) +
-                              ": ein Arbeitsblatt wird als .pdf oder .svg geschrieben, das Brett "
-                              "als Bild .png; Labyrinth-Dateien schreiben „--search“ und "
-                              "„--generate“.",
+            return Failed(UnknownSheetExtensionText(*line.output) +
+                              " Labyrinth-Dateien schreiben „--search“ und „--generate“.",
                           TAction::BadValue);
         }
         if (!line.mazeFile) {
@@ -401,7 +390,7 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
     }
     line.action = compare ? TAction::Compare : TAction::Search;
     // What is written must be what the name says.
-    if (compare && line.output && LowerExtension(*line.output) != "csv") {
+    if (compare && line.output && LowerExtensionOf(*line.output) != "csv") {
         return Failed("Der Vergleich wird als CSV-Datei geschrieben: der Name muss auf .csv "
                       "enden, nicht " +
                           Quoted(*line.output) + ".",

@@ -20,6 +20,14 @@ std::string_view ExtensionOf(std::string_view name) {
     return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 
+std::string LowerExtensionOf(std::string_view name) {
+    std::string extension(ExtensionOf(name));
+    for (char& ch : extension) {
+        ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+    }
+    return extension;
+}
+
 std::string NumberedName(const std::string& name, std::int32_t number) {
     const std::size_t dot = ExtensionDot(name);
     // Appended, not added to the literal: GCC 12 warns falsely of overlapping copies there.

@@ -44,10 +44,7 @@ std::string_view PaperName(TPaper paper) {
 }
 
 std::optional<TSheetFormat> SheetFormatOfName(std::string_view name) {
-    std::string extension(ExtensionOf(name));
-    for (char& ch : extension) {
-        ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-    }
+    const std::string extension = LowerExtensionOf(name);
     constexpr std::pair<std::string_view, TSheetFormat> Formats[] = {
         {"pdf", TSheetFormat::Pdf}, {"svg", TSheetFormat::Svg}, {"png", TSheetFormat::Png}};
     for (const auto& [known, format] : Formats) {
@@ -56,6 +53,11 @@ std::optional<TSheetFormat> SheetFormatOfName(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+std::string UnknownSheetExtensionText(std::string_view shownName) {
+    return "Unbekannte Endung von „" + std::string(shownName) +
+           "“: ein Arbeitsblatt wird als .pdf oder .svg geschrieben, das Brett als Bild .png.";
 }
 
 bool PaperIsTurnedByChoice(TPaper paper) {

@@ -53,7 +53,9 @@ std::size_t RunBox(const TMessageBoxRequest& request, const QStringList& buttons
         // Enter presses the default button, even while another one has the focus.
         button->setAutoDefault(isDefault);
         button->setDefault(isDefault);
-        QObject::connect(button, &QPushButton::clicked, &box, [&box, &chosen, i] {
+        // The guard shows its failures in this box, so the box's own handler does not go
+        // through it; it cannot throw.
+        QObject::connect(button, &QPushButton::clicked, &box, [&box, &chosen, i]() noexcept {
             chosen = static_cast<std::size_t>(i);
             box.accept();
         });

@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgressWindow.h"
 #include "platform/SafeWriter.h"
+#include "platform/Utf8.h"
 #include "platform/WorksheetFiles.h"
 #include "ui/WorksheetDialog.h"
 
@@ -73,9 +74,8 @@ std::optional<QString> AskWorksheetFileName(QWidget* parent, const TWorksheet& s
     dialog.acceptable = [&sheet](const QString& path, QWidget* shownOver) {
         const std::optional<TSheetFormat> format = SheetFormatOfName(path.toStdString());
         if (!format) {
-            ShowErrorBox(QStringLiteral("Ein Arbeitsblatt wird als .pdf oder .svg gespeichert, das "
-                                        "Brett als Bild .png; „%1“ hat keine dieser Endungen.")
-                             .arg(QFileInfo(path).fileName()));
+            ShowErrorBox(
+                FromUtf8(UnknownSheetExtensionText(QFileInfo(path).fileName().toStdString())));
             return false;
         }
         return AskToReplaceFiles(Paths(ExistingNames(WorksheetFileNames(path, *format, sheet))),

@@ -497,7 +497,7 @@ private slots:
         });
         form->ArbeitsblattSpeichern1->trigger();
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(QStringLiteral("„blatt.txt“ hat keine dieser Endungen.")),
+        QVERIFY2(messages[0].contains(QStringLiteral("Unbekannte Endung von „blatt.txt“")),
                  qPrintable(messages[0]));
         QCOMPARE(shownAgain, QStringList{wrong});
         QVERIFY(overTheDialog);
@@ -555,7 +555,7 @@ private slots:
                                        QStringLiteral("PNG (*.png)")}));
         QVERIFY(keptOpen);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(QStringLiteral("„blatt.doc“ hat keine dieser Endungen.")),
+        QVERIFY2(messages[0].contains(QStringLiteral("Unbekannte Endung von „blatt.doc“")),
                  qPrintable(messages[0]));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"blatt.svg"});
         gangflur::testing::CloseMainWindow(form);
