@@ -363,9 +363,10 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
         // A worksheet of the maze file, or its board as a picture.
         line.sheet = SheetFormatOfName(*line.output);
         if (!line.sheet) {
-            return Failed(UnknownSheetExtensionText(*line.output) +
-                              " Labyrinth-Dateien schreiben „--search“ und „--generate“.",
-                          TAction::BadValue);
+            return Failed(
+                UnknownSheetExtensionText(
+                    *line.output, "Labyrinth-Dateien schreiben „--search“ und „--generate“"),
+                TAction::BadValue);
         }
         if (!line.mazeFile) {
             return Failed("Die Option „--output DATEI“ braucht eine Labyrinth-Datei oder "

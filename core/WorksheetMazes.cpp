@@ -55,9 +55,15 @@ std::optional<TSheetFormat> SheetFormatOfName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string UnknownSheetExtensionText(std::string_view shownName) {
-    return "Unbekannte Endung von „" + std::string(shownName) +
-           "“: ein Arbeitsblatt wird als .pdf oder .svg geschrieben, das Brett als Bild .png.";
+std::string UnknownSheetExtensionText(std::string_view shownName, std::string_view hint) {
+    std::string text = "Unbekannte Endung von „" + std::string(shownName) +
+                       "“: ein Arbeitsblatt wird als .pdf oder .svg geschrieben, das Brett als "
+                       "Bild .png";
+    if (!hint.empty()) {
+        text += "; ";
+        text += hint;
+    }
+    return text + ".";
 }
 
 bool PaperIsTurnedByChoice(TPaper paper) {

@@ -42,8 +42,9 @@ TPaper PaperOnItsSide(TPaper paper);
 // What a worksheet is written as: by the file name's extension, in small or capital letters.
 enum class TSheetFormat : std::uint8_t { Pdf, Svg, Png };
 std::optional<TSheetFormat> SheetFormatOfName(std::string_view name);
-// What the user is told of a name that has none of the formats' extensions, shown as given.
-std::string UnknownSheetExtensionText(std::string_view shownName);
+// What the user is told of a name that has none of the formats' extensions, shown as given,
+// with a hint of what else the name may be for (no full stop).
+std::string UnknownSheetExtensionText(std::string_view shownName, std::string_view hint = {});
 
 struct TPaperSize {
     double width;  // mm, as the sheet lies
