@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "XSession.h"
+#include "support/MenuKeys.h"
 
 namespace gangflur::e2e {
 namespace {
+
+using testing::MenuKeys;
+using testing::MnemonicKey;
 
 class ClosingJourney : public ::testing::Test {
 protected:
@@ -43,8 +47,8 @@ TEST_F(ClosingJourney, WhileIdle) {
 
 TEST_F(ClosingJourney, DuringASearchAt100Milliseconds) {
     // "Einstellungen" > "Verzögerung: 100 Millisekunten", then "Start" > "Suche 1".
-    session.Keys(window, {"alt", "Left", "Left", "Down", "Return"});
-    session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Return"});
+    session.Keys(window, MenuKeys({"E&instellungen", "Verzögerung: &100 Millisekunten"}));
+    session.Keys(window, MenuKeys({"&Start", "Suche &1"}));
     QThread::msleep(500);
     ASSERT_TRUE(session.WindowName(window).startsWith(QStringLiteral("Reihenfolge der Suche")));
     CloseAndExpectTheEnd();
@@ -52,7 +56,7 @@ TEST_F(ClosingJourney, DuringASearchAt100Milliseconds) {
 
 TEST_F(ClosingJourney, DuringARandomLabyrinthFromStartField80On501x501) {
     // "Einstellungen" > "Weitere Einstellungen ...": 501 x 501 cells of 3 pixels, start field 80.
-    session.Keys(window, {"alt", "Left", "Left", "Down", "Down", "Down", "Down", "Down", "Return"});
+    session.Keys(window, MenuKeys({"E&instellungen", "&Weitere Einstellungen ..."}));
     const QString dialog = session.WaitForWindow(QStringLiteral("Einstellungen"));
     ASSERT_FALSE(dialog.isEmpty());
     session.Xdo({"windowfocus", "--sync", dialog});
@@ -68,8 +72,8 @@ TEST_F(ClosingJourney, DuringARandomLabyrinthFromStartField80On501x501) {
     session.Xdo({"key", "space"}); // "Ok"
     QThread::msleep(500);
     // "Erzeuge Labyrinth" > "Zufaelliges Labyrinth", and at once the close.
-    session.Keys(window, {"alt", "Right", "Down"});
-    session.Xdo({"key", "Return"});
+    session.Keys(window, MenuKeys({"&Erzeuge Labyrinth"}));
+    session.Xdo({"key", MnemonicKey("&Zufaelliges Labyrinth")});
     CloseAndExpectTheEnd();
 }
 

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "XSession.h"
+#include "support/MenuKeys.h"
 
 namespace gangflur::e2e {
 namespace {
+
+using testing::MenuKeys;
 
 const QColor White(255, 255, 255);
 const QColor Blue(0, 0, 255);
@@ -36,8 +39,8 @@ TEST(FirstStart, ShowsAnEmptyBoardInABlueFrameAndBeendenEndsTheProgram) {
     EXPECT_EQ(CountCells(shot, client, 16, 41, 61, White), 41 * 61 - 1);
     EXPECT_EQ(at(20 + 8, 21 + 7), Fuchsia);
 
-    // Datei, up to its last item "Beenden", Return.
-    session.Keys(window, {"alt", "Down", "Up", "Return"});
+    // "Datei" > "Beenden".
+    session.Keys(window, MenuKeys({"&Datei", "&Beenden"}));
     ASSERT_TRUE(session.WaitForProgramEnd(10000)) << "the program is still running";
     EXPECT_EQ(session.Program().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(session.Program().exitCode(), 0);
@@ -48,8 +51,8 @@ TEST(FirstStart, Beispiel40x60ShowsItsMaze) {
     ASSERT_TRUE(session.ServerRunning()) << "Xvfb did not start";
     const QString window = session.StartProgram();
     ASSERT_FALSE(window.isEmpty());
-    // "Erzeuge Labyrinth", its third item.
-    session.Keys(window, {"alt", "Right", "Down", "Down", "Down", "Return"});
+    // "Erzeuge Labyrinth" > "Beispiel 40*60".
+    session.Keys(window, MenuKeys({"&Erzeuge Labyrinth", "Beispiel &40*60"}));
     const QImage shot = session.Screenshot();
     const QPoint client = ClientOrigin(session.WindowGeometry(window), 696);
     EXPECT_EQ(CountCells(shot, client, 16, 41, 61, QColor(0, 0, 0)), 946);

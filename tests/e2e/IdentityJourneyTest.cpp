@@ -8,9 +8,12 @@
 
 #include "XSession.h"
 #include "XWindowManager.h"
+#include "support/MenuKeys.h"
 
 namespace gangflur::e2e {
 namespace {
+
+using testing::MenuKeys;
 
 QString StartupWMClass() {
     QFile entry(QStringLiteral(GANGFLUR_SOURCE_DIR "/data/de.gangflur.Gangflur.desktop"));
@@ -32,7 +35,7 @@ TEST(Identity, EveryWindowCarriesTheIconAndTheClassOfTheDesktopEntry) {
     ASSERT_FALSE(main.isEmpty());
     // "Hilfe" > "Hinweis", and the text window beside it; then "Datei" > "Neu von Hand" (F3),
     // whose notice is a message box.
-    session.Keys(main, {"alt", "Left", "Down", "Return"});
+    session.Keys(main, MenuKeys({"&Hilfe", "&Hinweis"}));
     const QString text = session.WaitForWindow(QStringLiteral("Gangflur .+ Hinweise"));
     ASSERT_FALSE(text.isEmpty());
     session.Keys(main, {"F3"});

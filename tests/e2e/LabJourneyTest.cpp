@@ -10,18 +10,21 @@
 
 #include "XSession.h"
 #include "XWindowManager.h"
+#include "support/MenuKeys.h"
 
 namespace gangflur::e2e {
 namespace {
 
+using testing::MenuKeys;
+
 constexpr unsigned long Aqua = 0x00FFFF;
 constexpr unsigned long Red = 0xFF0000;
 
-// "Erzeuge Labyrinth" > "Beispiel 40*60", then "Start" > "Suchlabor ...", by their underlined
-// letters; the lab's window, or "" when it did not open.
+// "Erzeuge Labyrinth" > "Beispiel 40*60", then "Start" > "Suchlabor ..."; the lab's window, or
+// "" when it did not open.
 QString OpenLabOnTheExample(TXSession& session, const QString& window) {
-    session.Keys(window, {"alt+e", "4"});
-    session.Keys(window, {"alt+s", "l"});
+    session.Keys(window, MenuKeys({"&Erzeuge Labyrinth", "Beispiel &40*60"}));
+    session.Keys(window, MenuKeys({"&Start", "Such&labor ..."}));
     return session.WaitForWindow(QStringLiteral("Suchlabor"));
 }
 
@@ -86,8 +89,8 @@ TEST(LabJourney, PlayPauseStepBackAndCompareOnACopyOfTheBoard) {
 
     // The main window's "Suche 1" without pauses: the board and the step count as if the lab
     // had never been opened.
-    session.Keys(window, {"alt+i", "z"});
-    session.Keys(window, {"alt+s", "1"});
+    session.Keys(window, MenuKeys({"E&instellungen", "&Zeigt sofort Endzustand"}));
+    session.Keys(window, MenuKeys({"&Start", "Suche &1"}));
     const QString box = session.WaitForWindow(QStringLiteral("Gangflur"), 10000, window);
     ASSERT_FALSE(box.isEmpty()) << "no message box";
     session.Keys(box, {"Return"});

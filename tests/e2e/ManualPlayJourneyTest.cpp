@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "XSession.h"
+#include "support/MenuKeys.h"
 
 namespace gangflur::e2e {
 namespace {
+
+using testing::MenuKeys;
 
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
@@ -115,14 +118,15 @@ TEST_F(ManualPlayJourney, AClickDrawsAWallAndASecondClickTakesItAway) {
 
 TEST_F(ManualPlayJourney, TheArrowsWalkTheExampleToTheTargetPaintingTheWayAqua) {
     // "Erzeuge Labyrinth" > "Beispiel 40*60".
-    session.Keys(window, {"alt", "Right", "Down", "Down", "Down", "Return"});
+    session.Keys(window, MenuKeys({"&Erzeuge Labyrinth", "Beispiel &40*60"}));
     QThread::msleep(300);
     const QImage maze = session.Screenshot();
     const QStringList way = WayThrough(maze, client);
     ASSERT_GT(way.size(), 100) << "no way found through the example";
 
     // Opening "Start" clears the start cell's mark that Alt left, and the menu goes again.
-    session.Keys(window, {"alt", "Right", "Right", "Down", "Escape", "Escape"});
+    session.Keys(window, MenuKeys({"&Start"}) << "Escape"
+                                              << "Escape");
     QStringList walk{"key", "--delay", "25"};
     walk << way;
     session.Xdo({"windowfocus", "--sync", window});

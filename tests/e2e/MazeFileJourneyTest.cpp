@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "XSession.h"
+#include "support/MenuKeys.h"
 
 namespace gangflur::e2e {
 namespace {
+
+using testing::MenuKeys;
 
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
@@ -61,11 +64,11 @@ TEST_F(MazeFileJourney, SaveChangeAndLoadBack) {
     ASSERT_FALSE(window.isEmpty());
     const QPoint client = ClientOrigin(session.WindowGeometry(window), ClientHeight);
     // "Erzeuge Labyrinth" > "Beispiel 40*60", then "Datei" > "Speichere Gangflur".
-    session.Keys(window, {"alt", "Right", "Down", "Down", "Down", "Return"});
+    session.Keys(window, MenuKeys({"&Erzeuge Labyrinth", "Beispiel &40*60"}));
     const QList<QColor> example = CellColours(session.Screenshot(), client);
     ASSERT_EQ(example.count(Black), 946);
     const QString path = folder.filePath("beispiel.txt");
-    session.Keys(window, {"alt", "Down", "Down", "Down", "Down", "Return"});
+    session.Keys(window, MenuKeys({"&Datei", "&Speichere Gangflur"}));
     AnswerDialog(QStringLiteral("Speichern unter"), path);
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "nothing saved";
@@ -77,14 +80,14 @@ TEST_F(MazeFileJourney, SaveChangeAndLoadBack) {
     session.Xdo({"click", "1"});
     QThread::msleep(300);
     ASSERT_NE(CellColours(session.Screenshot(), client), example);
-    session.Keys(window, {"alt", "Down", "Down", "Down", "Return"});
+    session.Keys(window, MenuKeys({"&Datei", "&Lade Gangflur"}));
     AnswerDialog(QStringLiteral("Öffnen"), path);
     EXPECT_EQ(session.WindowName(window), QStringLiteral("Gangflur"));
     EXPECT_EQ(CellColours(session.Screenshot(), client), example);
 
     // A broken file through the same dialog: its message, and the board stays.
     const QString broken = Write("kaputt.txt", "16\r\nvierzig\r\n60\r\n");
-    session.Keys(window, {"alt", "Down", "Down", "Down", "Return"});
+    session.Keys(window, MenuKeys({"&Datei", "&Lade Gangflur"}));
     AnswerDialog(QStringLiteral("Öffnen"), broken);
     const QString box = session.WaitForWindow(QStringLiteral("Gangflur"), 3000, window);
     ASSERT_FALSE(box.isEmpty()) << "no message";

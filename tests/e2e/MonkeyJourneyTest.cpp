@@ -18,6 +18,7 @@
 
 #include "XSession.h"
 #include "XWindowManager.h"
+#include "support/MenuKeys.h"
 
 namespace gangflur::e2e {
 namespace {
@@ -27,42 +28,41 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
     return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-// A menu command as the keyboard reaches it: Alt, Right to the menu on the bar (0 "Datei" to
-// 5 "Hilfe"), Down to its item (0 for "Stop", which has none), Return.
+// A menu command, chosen by the texts of its menu and its item ("&" before the underlined
+// letter); "Stop" is on the bar itself and has no item.
 struct TMenuCommand {
-    const char* name;
-    int menu;
-    int item;
+    const char* menu;
+    const char* item; // nullptr for "Stop"
     int weight;
 };
 // "Beenden" is left out: the monkey is to find faults, not the way out.
 constexpr TMenuCommand MenuCommands[] = {
-    {"Neu von Hand", 0, 1, 3},
-    {"Neu automatisch", 0, 2, 3},
-    {"Lade Gangflur", 0, 3, 2},
-    {"Speichere Gangflur", 0, 4, 2},
-    {"Zufaelliges Labyrinth", 1, 1, 4},
-    {"Beispiel 20*30", 1, 2, 2},
-    {"Beispiel 40*60", 1, 3, 2},
-    {"Beispiel 80*120", 1, 4, 1},
-    {"Beispiel 120*180", 1, 5, 1},
-    {"Von Hand", 2, 1, 2},
-    {"Suche 1", 2, 2, 2},
-    {"Suche 2", 2, 3, 2},
-    {"Suche 3", 2, 4, 1},
-    {"Suche 4", 2, 5, 1},
-    {"Suche 5", 2, 6, 1},
-    {"Suche 6", 2, 7, 1},
-    {"Suche 7", 2, 8, 1},
-    {"Suche 8", 2, 9, 1},
-    {"Welches Ziel ist erreichbar?", 2, 10, 2},
-    {"Stop", 3, 0, 4},
-    {"Verzögerung: 100 Millisekunten", 4, 1, 1},
-    {"Verzögerung: 10 Millisekunten", 4, 2, 3},
-    {"Keine Verzögerung", 4, 3, 4},
-    {"Zeigt sofort Endzustand", 4, 4, 4},
-    {"Hinweis", 5, 1, 8},
-    {"über", 5, 2, 6},
+    {"&Datei", "Neu von &Hand", 3},
+    {"&Datei", "Neu &automatisch", 3},
+    {"&Datei", "&Lade Gangflur", 2},
+    {"&Datei", "&Speichere Gangflur", 2},
+    {"&Erzeuge Labyrinth", "&Zufaelliges Labyrinth", 4},
+    {"&Erzeuge Labyrinth", "Beispiel &20*30", 2},
+    {"&Erzeuge Labyrinth", "Beispiel &40*60", 2},
+    {"&Erzeuge Labyrinth", "Beispiel &80*120", 1},
+    {"&Erzeuge Labyrinth", "Beispiel &120*180", 1},
+    {"&Start", "&Von Hand", 2},
+    {"&Start", "Suche &1", 2},
+    {"&Start", "Suche &2", 2},
+    {"&Start", "Suche &3", 1},
+    {"&Start", "Suche &4", 1},
+    {"&Start", "Suche &5", 1},
+    {"&Start", "Suche &6", 1},
+    {"&Start", "Suche &7", 1},
+    {"&Start", "Suche &8", 1},
+    {"&Start", "&Welches Ziel ist erreichbar?", 2},
+    {"St&op", nullptr, 4},
+    {"E&instellungen", "Verzögerung: &100 Millisekunten", 1},
+    {"E&instellungen", "Verzögerung: 1&0 Millisekunten", 3},
+    {"E&instellungen", "&Keine Verzögerung", 4},
+    {"E&instellungen", "&Zeigt sofort Endzustand", 4},
+    {"&Hilfe", "&Hinweis", 8},
+    {"&Hilfe", "ü&ber", 6},
 };
 
 constexpr const char* Keys[] = {
@@ -158,16 +158,13 @@ protected:
     }
 
     void MenuCommand(const TMenuCommand& command) {
-        Note(QStringLiteral("Menü \"%1\"").arg(QString::fromUtf8(command.name)));
-        QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60"),
-                         QStringLiteral("alt")};
-        for (int i = 0; i < command.menu; ++i) {
-            keys << QStringLiteral("Right");
-        }
-        for (int i = 0; i < command.item; ++i) {
-            keys << QStringLiteral("Down");
-        }
-        keys << QStringLiteral("Return");
+        const QString item =
+            QString::fromUtf8(command.item != nullptr ? command.item : command.menu);
+        Note(QStringLiteral("Menü \"%1\"").arg(QString(item).remove(QLatin1Char('&'))));
+        QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")};
+        keys << (command.item != nullptr
+                     ? testing::MenuKeys({QString::fromUtf8(command.menu), item})
+                     : testing::MenuKeys({item}));
         session.Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), main});
         session.Xdo(keys);
     }
@@ -254,10 +251,10 @@ protected:
     void Settings() {
         Note(QStringLiteral("Menü \"Weitere Einstellungen ...\""));
         session.Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), main});
-        session.Xdo({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60"),
-                     QStringLiteral("alt"), QStringLiteral("Left"), QStringLiteral("Left"),
-                     QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
-                     QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+        session.Xdo(
+            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
+            << testing::MenuKeys({QStringLiteral("E&instellungen"),
+                                  QStringLiteral("&Weitere Einstellungen ...")}));
         const QString dialog = session.WaitForWindow(QStringLiteral("Einstellungen"), 3000);
         if (dialog.isEmpty()) {
             return;

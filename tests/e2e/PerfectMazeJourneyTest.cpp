@@ -10,9 +10,12 @@
 #include "XSession.h"
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
+#include "support/MenuKeys.h"
 
 namespace gangflur::e2e {
 namespace {
+
+using testing::MenuKeys;
 
 // The steps "Suche 1" takes on this maze, counted from 0.
 std::int32_t Suche1Steps(TMazeGenerator generator, std::uint32_t seed) {
@@ -27,15 +30,15 @@ TEST(PerfectMazeJourney, FromTheMenuWithTheSeedInTheCaptionThenSuche1CountsAnew)
     ASSERT_FALSE(window.isEmpty());
 
     // Steps are counted first on the start board, so that a count not started anew would show.
-    session.Keys(window, {"alt+i", "z"});
-    session.Keys(window, {"alt+s", "1"});
+    session.Keys(window, MenuKeys({"E&instellungen", "&Zeigt sofort Endzustand"}));
+    session.Keys(window, MenuKeys({"&Start", "Suche &1"}));
     QString box = session.WaitForWindow(QStringLiteral("Gangflur"), 10000, window);
     ASSERT_FALSE(box.isEmpty());
     session.Keys(box, {"Return"});
     QThread::msleep(300);
 
-    // "Erzeuge Labyrinth" > "Irrgarten" > "Prim", by their underlined letters.
-    session.Keys(window, {"alt+e", "i", "p"});
+    // "Erzeuge Labyrinth" > "Irrgarten" > "Prim".
+    session.Keys(window, MenuKeys({"&Erzeuge Labyrinth", "&Irrgarten", "&Prim"}));
     QThread::msleep(300);
     const QString caption = session.WindowName(window);
     ASSERT_TRUE(caption.startsWith(QStringLiteral("Irrgarten Prim, Startwert ")))
@@ -55,7 +58,7 @@ TEST(PerfectMazeJourney, FromTheMenuWithTheSeedInTheCaptionThenSuche1CountsAnew)
     }
     EXPECT_EQ(CountCells(shot, client, 16, 41, 61, QColor(0, 0, 0)), walls);
 
-    session.Keys(window, {"alt+s", "1"});
+    session.Keys(window, MenuKeys({"&Start", "Suche &1"}));
     box = session.WaitForWindow(QStringLiteral("Gangflur"), 10000, window);
     ASSERT_FALSE(box.isEmpty());
     session.Keys(box, {"Return"});

@@ -8,9 +8,12 @@
 
 #include "XSession.h"
 #include "XWindowManager.h"
+#include "support/MenuKeys.h"
 
 namespace gangflur::e2e {
 namespace {
+
+using testing::MenuKeys;
 
 struct TScreen {
     int width;
@@ -86,8 +89,8 @@ TEST_F(ScreenFitJourney, On800x600TheTextWindowTheSettingsAndAMessageStayInside)
     ASSERT_TRUE(fSession->RequestClose(text));
     QThread::msleep(300);
 
-    // "Einstellungen" > "Weitere Einstellungen ..." by its underlined letters.
-    fSession->Keys(fMain, {"alt+i", "w"});
+    // "Einstellungen" > "Weitere Einstellungen ...".
+    fSession->Keys(fMain, MenuKeys({"E&instellungen", "&Weitere Einstellungen ..."}));
     const QString settings = fSession->WaitForWindow(QStringLiteral("Einstellungen"));
     ASSERT_FALSE(settings.isEmpty()) << "no settings dialog";
     ExpectInside(settings, "settings dialog");
@@ -95,7 +98,7 @@ TEST_F(ScreenFitJourney, On800x600TheTextWindowTheSettingsAndAMessageStayInside)
     QThread::msleep(300);
 
     // "Start" > "Von Hand" shows a message.
-    fSession->Keys(fMain, {"alt+s", "v"});
+    fSession->Keys(fMain, MenuKeys({"&Start", "&Von Hand"}));
     const QString box = fSession->WaitForWindow(QStringLiteral("Gangflur"));
     ASSERT_FALSE(box.isEmpty()) << "no message box";
     ExpectInside(box, "message box");

@@ -13,9 +13,12 @@
 
 #include "XSession.h"
 #include "XWindowManager.h"
+#include "support/MenuKeys.h"
 
 namespace gangflur::e2e {
 namespace {
+
+using testing::MenuKeys;
 
 TEST(SearchJourney, Suche1OnTheExample40x60) {
     TXSession session;
@@ -25,10 +28,9 @@ TEST(SearchJourney, Suche1OnTheExample40x60) {
 
     // "Erzeuge Labyrinth" > "Beispiel 40*60"; "Einstellungen" > "Zeigt sofort Endzustand";
     // "Start" > "Suche 1".
-    session.Keys(window, {"alt", "Right", "Down", "Down", "Down", "Return"});
-    session.Keys(window, {"alt", "Right", "Right", "Right", "Right", "Down", "Down", "Down", "Down",
-                          "Return"});
-    session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Return"});
+    session.Keys(window, MenuKeys({"&Erzeuge Labyrinth", "Beispiel &40*60"}));
+    session.Keys(window, MenuKeys({"E&instellungen", "&Zeigt sofort Endzustand"}));
+    session.Keys(window, MenuKeys({"&Start", "Suche &1"}));
 
     const QString box = session.WaitForWindow(QStringLiteral("Gangflur"), 10000, window);
     ASSERT_FALSE(box.isEmpty()) << "no message box";
@@ -88,9 +90,9 @@ TEST(SearchJourney, StopClickedDuringASlowSearchEndsItsPauses) {
     const QString window = session.StartProgram();
     ASSERT_FALSE(window.isEmpty());
     // "Beispiel 40*60"; "Einstellungen" > "Verzögerung: 100 Millisekunten"; "Start" > "Suche 1".
-    session.Keys(window, {"alt", "Right", "Down", "Down", "Down", "Return"});
-    session.Keys(window, {"alt", "Right", "Right", "Right", "Right", "Down", "Return"});
-    session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Return"});
+    session.Keys(window, MenuKeys({"&Erzeuge Labyrinth", "Beispiel &40*60"}));
+    session.Keys(window, MenuKeys({"E&instellungen", "Verzögerung: &100 Millisekunten"}));
+    session.Keys(window, MenuKeys({"&Start", "Suche &1"}));
     // The caption names the order once the three menus are greyed.
     const QString searching = QStringLiteral("Reihenfolge der Suche: 1. rechts unten links oben");
     for (int waited = 0; waited < 10000 && session.WindowName(window) != searching; waited += 50) {
@@ -123,8 +125,8 @@ TEST(SearchJourney, PictureOfASearchUnderWay) {
     const QString window = session.StartProgram();
     ASSERT_FALSE(window.isEmpty());
     // "Beispiel 40*60", then "Start" > "Suche 3" at the start delay of 10 ms.
-    session.Keys(window, {"alt", "Right", "Down", "Down", "Down", "Return"});
-    session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Down", "Down", "Return"});
+    session.Keys(window, MenuKeys({"&Erzeuge Labyrinth", "Beispiel &40*60"}));
+    session.Keys(window, MenuKeys({"&Start", "Suche &3"}));
     QThread::msleep(4000);
     const QRect frame = session.WindowGeometry(window);
     const QImage shot = session.Screenshot();
@@ -157,28 +159,25 @@ TEST(SearchJourney, Suche2WithoutDelayOnTheLargestBoardGrowsOnTheScreen) {
         file.write(text);
     }
     struct TRun {
-        int delayItem; // 3: "Keine Verzögerung", 4: "Zeigt sofort Endzustand"
+        const char* delayItem; // "Keine Verzögerung" or "Zeigt sofort Endzustand"
         bool photographed;
     };
     std::vector<QImage> finals;
     std::vector<QString> steps;
     std::vector<long> aquaAtEnd;
-    for (const TRun run : {TRun{3, true}, TRun{3, false}, TRun{4, false}}) {
+    for (const TRun run : {TRun{"&Keine Verzögerung", true}, TRun{"&Keine Verzögerung", false},
+                           TRun{"&Zeigt sofort Endzustand", false}}) {
         TXSession session;
         ASSERT_TRUE(session.ServerRunning()) << "Xvfb did not start";
         const QString window = session.StartProgram(QStringLiteral("Gangflur"), {maze});
         ASSERT_FALSE(window.isEmpty());
         const std::string display = session.Display().toStdString();
-        QStringList delay{"alt", "Left", "Left"};
-        for (int i = 0; i < run.delayItem; ++i) {
-            delay << "Down";
-        }
-        session.Keys(window, delay << "Return");
-        // "Start" > "Suche 2", the Return alone timed.
-        session.Keys(window, {"alt", "Right", "Right", "Down", "Down", "Down"});
+        session.Keys(window, MenuKeys({"E&instellungen", run.delayItem}));
+        // "Start" > "Suche 2", the key that chooses it alone timed.
+        session.Keys(window, MenuKeys({"&Start"}));
         QElapsedTimer clock;
         clock.start();
-        session.Xdo({"key", "Return"});
+        session.Xdo({"key", testing::MnemonicKey("Suche &2")});
         std::vector<long> growing;
         // Pictures one after another for a tenth of a second between two looks for the box: a
         // search of well under a second leaves too little time for a look between two pictures.
@@ -209,8 +208,7 @@ TEST(SearchJourney, Suche2WithoutDelayOnTheLargestBoardGrowsOnTheScreen) {
                 << "no picture of the search under way among " << growing.size();
         } else {
             std::printf("501 x 501, Suche 2, %s: %lld ms from the menu to \"Ziel erreicht\"\n",
-                        run.delayItem == 3 ? "Keine Verzögerung" : "Zeigt sofort Endzustand",
-                        elapsed);
+                        QString::fromUtf8(run.delayItem).remove('&').toUtf8().constData(), elapsed);
         }
         session.Keys(box, {"Return"});
         QThread::msleep(300);

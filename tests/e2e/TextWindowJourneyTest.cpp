@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "XSession.h"
+#include "support/MenuKeys.h"
 
 namespace gangflur::e2e {
 namespace {
+
+using testing::MenuKeys;
 
 bool IsRed(QColor colour) {
     return colour.red() > 200 && colour.green() < 90 && colour.blue() < 90;
@@ -37,13 +40,9 @@ protected:
         main = session.StartProgram();
         ASSERT_FALSE(main.isEmpty());
     }
-    // "Hilfe", its n-th item.
-    QString OpenHelpItem(int item) {
-        QStringList keys{"alt", "Left", "Down"};
-        for (int i = 1; i < item; ++i) {
-            keys << "Down";
-        }
-        session.Keys(main, keys << "Return");
+    // "Hilfe" > the item.
+    QString OpenHelpItem(const char* item) {
+        session.Keys(main, MenuKeys({"&Hilfe", item}));
         const QString text = session.WaitForWindow(QStringLiteral("Gangflur .+ Hinweise"));
         QThread::msleep(400);
         return text;
@@ -72,7 +71,7 @@ protected:
 };
 
 TEST_F(TextWindowJourney, TheHelpPageHasItsRedHeadingCentredAndEndsWithTheLastLabyrinth) {
-    const QString text = OpenHelpItem(1);
+    const QString text = OpenHelpItem("&Hinweis");
     ASSERT_FALSE(text.isEmpty()) << "no text window";
     const QRect frame = session.WindowGeometry(text);
     EXPECT_EQ(frame.size(), QSize(817, 619));
@@ -84,13 +83,13 @@ TEST_F(TextWindowJourney, TheHelpPageHasItsRedHeadingCentredAndEndsWithTheLastLa
     EXPECT_FALSE(TextBelowTheLastRedLine(text));
 
     // "Erzeuge Labyrinth" > "Zufaelliges Labyrinth", then the help page again.
-    session.Keys(main, {"alt", "Right", "Down", "Return"});
+    session.Keys(main, MenuKeys({"&Erzeuge Labyrinth", "&Zufaelliges Labyrinth"}));
     QThread::msleep(500);
-    EXPECT_EQ(OpenHelpItem(1), text);
+    EXPECT_EQ(OpenHelpItem("&Hinweis"), text);
     EXPECT_TRUE(TextBelowTheLastRedLine(text));
 
     // "über" replaces the page in the same window: another heading.
-    EXPECT_EQ(OpenHelpItem(2), text);
+    EXPECT_EQ(OpenHelpItem("ü&ber"), text);
     const QRect about =
         RedBox(session.Screenshot(), QRect(frame.x(), frame.y(), frame.width(), 60));
     ASSERT_FALSE(about.isNull());
@@ -100,8 +99,8 @@ TEST_F(TextWindowJourney, TheHelpPageHasItsRedHeadingCentredAndEndsWithTheLastLa
 
 TEST_F(TextWindowJourney, F3AndF4WorkWhileTheTextWindowIsInFront) {
     // "Einstellungen" > "Zeigt sofort Endzustand", so that the search of F4 ends at once.
-    session.Keys(main, {"alt", "Left", "Left", "Down", "Down", "Down", "Down", "Return"});
-    const QString text = OpenHelpItem(1);
+    session.Keys(main, MenuKeys({"E&instellungen", "&Zeigt sofort Endzustand"}));
+    const QString text = OpenHelpItem("&Hinweis");
     ASSERT_FALSE(text.isEmpty());
     for (const char* key : {"F3", "F4"}) {
         session.Keys(text, {key});
