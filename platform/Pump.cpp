@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include "platform/Termination.h"
+
 namespace gangflur {
 
 namespace {
@@ -52,6 +54,43 @@ std::int64_t FrameInterval(double hertz) {
     // Rates below 30 Hz are taken for unknown: a search is to look animated.
     const double rate = hertz >= 30 && hertz <= 1000 ? hertz : 60;
     return static_cast<std::int64_t>(1000000 / rate);
+}
+
+TPacedPump::TPacedPump(std::function<void()> show, std::function<double()> refreshRate)
+    : fShow(std::move(show)), fRefreshRate(std::move(refreshRate)) {}
+
+void TPacedPump::ProcessMessages() {
+    if (ApplicationTerminated()) {
+        return;
+    }
+    const std::int64_t now = ClockMicroseconds();
+    const bool paused = fPausedSincePump;
+    fPausedSincePump = false;
+    if (paused || fFrames.Due(now)) {
+        ShowNow();
+    }
+    if (paused || fInputLooks.Due(now)) {
+        ProcessPendingMessages();
+        // Noted when the processing ends, so that what ran inside it (a repaint, a dialog, a
+        // whole nested command) does not count as time between two looks.
+        fInputLooks.NoteDone(ClockMicroseconds());
+    } else {
+        DeliverPostedEvents();
+    }
+}
+
+void TPacedPump::Sleep(std::int32_t milliseconds) {
+    if (!ApplicationTerminated()) {
+        fPausedSincePump = fPausedSincePump || milliseconds > 0;
+        SleepMilliseconds(milliseconds);
+    }
+}
+
+void TPacedPump::ShowNow() {
+    fShow();
+    // The window's screen may have changed since the last frame.
+    fFrames.SetInterval(FrameInterval(fRefreshRate()));
+    fFrames.NoteDone(ClockMicroseconds());
 }
 
 } // namespace gangflur

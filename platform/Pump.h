@@ -51,4 +51,30 @@ private:
     std::int64_t fLast = INT64_MIN / 2;
 };
 
+// A window's pumps and pauses during a long command. A search without pauses makes millions of
+// steps a second; a screen shows sixty frames, and input is stamped in whole milliseconds. So
+// every pump delivers what the program has posted to itself, a queued command at the step it
+// was queued, but the board reaches the screen once a display frame and the window system is
+// asked for input once an input look interval. After a pause every step is shown and looks for
+// input, as the pause is there to watch it. Once the program is ending (its main window
+// closed), pumps and pauses do nothing: a running command finishes at full speed.
+class TPacedPump {
+public:
+    // `show` brings what was painted since the last frame to the screen; `refreshRate` is the
+    // rate of the screen the window stands on now (0 where it is not known).
+    TPacedPump(std::function<void()> show, std::function<double()> refreshRate);
+
+    void ProcessMessages();
+    void Sleep(std::int32_t milliseconds);
+    // Shows the board at once, and counts that as the frame.
+    void ShowNow();
+
+private:
+    std::function<void()> fShow;
+    std::function<double()> fRefreshRate;
+    TPace fFrames{FrameInterval(0)};
+    TPace fInputLooks{InputLookInterval};
+    bool fPausedSincePump = false; // a pause of the running command since the last pump
+};
+
 } // namespace gangflur

@@ -381,53 +381,21 @@ void TForm1::FitWindowToClientArea(QSize clientSize) {
 }
 
 void TForm1::ProcessMessages() {
-    // Once the window is closed there is nothing left to repaint or to click: a running command
-    // finishes at full speed, and the program ends with it.
-    if (ApplicationTerminated()) {
-        return;
-    }
-    // A search without pauses makes millions of steps a second; a screen shows sixty frames,
-    // and input is stamped in whole milliseconds. So every pump delivers what the program has
-    // posted to itself, a queued command at the step it was queued, but the board reaches the
-    // screen once a display frame and the window system is asked for input once an input look
-    // interval. After a pause every step is shown and looks for input, as the pause is there to
-    // watch it.
-    const std::int64_t now = ClockMicroseconds();
-    const bool paused = fPausedSincePump;
-    fPausedSincePump = false;
-    if (paused || fFrames.Due(now)) {
-        ShowBoardNow();
-    }
-    if (paused || fInputLooks.Due(now)) {
-        ProcessPendingMessages();
-        // Noted when the processing ends, so that what ran inside it (a repaint, a dialog, a
-        // whole nested command) does not count as time between two looks.
-        fInputLooks.NoteDone(ClockMicroseconds());
-    } else {
-        DeliverPostedEvents();
-    }
+    fPump.ProcessMessages();
 }
 
 void TForm1::Sleep(std::int32_t milliseconds) {
-    // The pauses are there to be watched; once the window is closed a running search finishes
-    // without them, so the program ends soon after.
-    if (!ApplicationTerminated()) {
-        fPausedSincePump = fPausedSincePump || milliseconds > 0;
-        SleepMilliseconds(milliseconds);
-    }
+    fPump.Sleep(milliseconds);
 }
 
-const QScreen* TForm1::WindowScreen() const {
+double TForm1::RefreshRate() const {
     const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
-    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+    screen = screen != nullptr ? screen : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->refreshRate() : 0;
 }
 
 void TForm1::ShowBoardNow() {
-    Image1->ShowPendingCells();
-    // The window's screen may have changed since the last frame.
-    const QScreen* screen = WindowScreen();
-    fFrames.SetInterval(FrameInterval(screen != nullptr ? screen->refreshRate() : 0));
-    fFrames.NoteDone(ClockMicroseconds());
+    fPump.ShowNow();
 }
 
 void TForm1::SetCaption(const std::string& caption) {

@@ -137,9 +137,9 @@ private:
     void FormCreate();
     void FormDestroy();
     void FitWindowToClientArea(QSize clientSize);
-    // The screen the window stands on, the primary one before it has been shown; null without
-    // screens.
-    const QScreen* WindowScreen() const;
+    // The refresh rate of the screen the window stands on, the primary one before it has been
+    // shown; 0 without screens.
+    double RefreshRate() const;
     // The cells painted since the last frame reach the screen at the next processing of
     // messages.
     void ShowBoardNow();
@@ -198,11 +198,9 @@ private:
     bool IsStillTheLastPerfectMaze() const;
 
     QWidget* fClient = nullptr;
-    // A command without pauses shows the board once a display frame and asks the window system
-    // for input once an input look interval.
-    TPace fFrames{FrameInterval(0)};
-    TPace fInputLooks{InputLookInterval};
-    bool fPausedSincePump = false; // a pause of the running search since the last pump
+    // A command's pumps and pauses: the board once a display frame, input once an input look
+    // interval.
+    TPacedPump fPump{[this] { Image1->ShowPendingCells(); }, [this] { return RefreshRate(); }};
     std::optional<TMazeChoice> fLastPerfectMaze;
     std::optional<TWorksheetChoice> fLastWorksheet;
 };
