@@ -7,7 +7,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -298,6 +302,47 @@ void FitWindow(QWidget* window, QSize wanted, QSize least,
 
 void PlaceWhenFirstShown(QWidget* window, std::function<void()> refit) {
     new TWindowPlacer(window, std::move(refit));
+}
+
+void FitMainWindow(QMainWindow* window, QScrollArea* scrollArea, QWidget* client, QSize clientSize,
+                   int leastClientHeight) {
+    // The scroll bars are off while both sizes change: a scroll area decides on its bars with
+    // the viewport it has, so bars shown for an intermediate size would otherwise stay.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    client->setFixedSize(clientSize);
+
+    // Never narrower than the menu bar, which would hide menus behind a button.
+    // Once shown, the menu bar has the height the window's layout gives it, which on Windows is
+    // more than its size hint.
+    QSize menuSize = window->menuBar()->sizeHint();
+    if (window->isVisible() && window->menuBar()->isVisible()) {
+        menuSize.setHeight(std::max(menuSize.height(), window->menuBar()->height()));
+    }
+    window->setMinimumWidth(menuSize.width());
+    QSize wanted(std::max(clientSize.width(), menuSize.width()),
+                 clientSize.height() + menuSize.height());
+    // At a scale such as 150 % a window's edges are rounded to whole device pixels, and it can
+    // come out one pixel smaller than asked, which would cost the board a scroll bar.
+    const qreal scale = window->devicePixelRatioF();
+    if (scale != std::floor(scale)) {
+        wanted += QSize(1, 1);
+    }
+
+    // A scroll bar needed one way takes its breadth from the other.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea);
+    FitWindow(window, wanted, QSize(menuSize.width(), menuSize.height() + leastClientHeight),
+              [bar](QSize whole, QSize room) {
+                  if (whole.height() > room.height()) {
+                      whole.rwidth() += bar;
+                  }
+                  if (whole.width() > room.width()) {
+                      whole.rheight() += bar;
+                  }
+                  return whole;
+              });
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 } // namespace gangflur

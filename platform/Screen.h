@@ -9,6 +9,8 @@
 #include <QMargins>
 #include <QRect>
 
+class QMainWindow;
+class QScrollArea;
 class QWidget;
 
 namespace gangflur {
@@ -58,6 +60,13 @@ QRect ClientRectFrom(const QRect& free, const QMargins& frame, QPoint corner, QS
 // by this.
 void FitWindow(QWidget* window, QSize wanted, QSize least,
                const std::function<QSize(QSize wanted, QSize room)>& forRoom = {});
+
+// Fits a main window, its menu bar above a scroll area whose widget is `client`, to a client of
+// this size: never narrower than the menu bar nor lower than it and the least client height,
+// with scroll bars only where the free area is too small, each bar's breadth then taken from
+// the other way.
+void FitMainWindow(QMainWindow* window, QScrollArea* scrollArea, QWidget* client, QSize clientSize,
+                   int leastClientHeight);
 
 // Places the window at its first showing: capped so that it fits in the free area of its
 // screen, frame included, and centred there. Whenever its real frame turns out other than the

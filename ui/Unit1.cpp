@@ -2,7 +2,6 @@
 #include "ui/Unit1.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -18,7 +17,6 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -341,43 +339,7 @@ void TForm1::LayoutAndDraw() {
 }
 
 void TForm1::FitWindowToClientArea(QSize clientSize) {
-    // The scroll bars are off while both sizes change: a scroll area decides on its bars with
-    // the viewport it has, so bars shown for an intermediate size would otherwise stay.
-    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fClient->setFixedSize(clientSize);
-
-    // Never narrower than the menu bar, which would hide menus behind a button.
-    // Once shown, the menu bar has the height the window's layout gives it, which on Windows is
-    // more than its size hint.
-    QSize menuSize = menuBar()->sizeHint();
-    if (isVisible() && menuBar()->isVisible()) {
-        menuSize.setHeight(std::max(menuSize.height(), menuBar()->height()));
-    }
-    setMinimumWidth(menuSize.width());
-    QSize wanted(std::max(clientSize.width(), menuSize.width()),
-                 clientSize.height() + menuSize.height());
-    // At a scale such as 150 % a window's edges are rounded to whole device pixels, and it can
-    // come out one pixel smaller than asked, which would cost the board a scroll bar.
-    const qreal scale = devicePixelRatioF();
-    if (scale != std::floor(scale)) {
-        wanted += QSize(1, 1);
-    }
-
-    // A scroll bar needed one way takes its breadth from the other.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox);
-    FitWindow(this, wanted, QSize(menuSize.width(), menuSize.height() + 2 * BoardMargin),
-              [bar](QSize whole, QSize room) {
-                  if (whole.height() > room.height()) {
-                      whole.rwidth() += bar;
-                  }
-                  if (whole.width() > room.width()) {
-                      whole.rheight() += bar;
-                  }
-                  return whole;
-              });
-    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FitMainWindow(this, ScrollBox, fClient, clientSize, 2 * BoardMargin);
 }
 
 void TForm1::ProcessMessages() {
