@@ -44,6 +44,17 @@ inline constexpr std::array<TMazeGenerator, 11> AllGenerators{
     TMazeGenerator::RecursiveDivision,
 };
 
+// A perfect maze as the user chose it: the generator, the seed and the size (highest row and
+// column), all it takes to make it again.
+struct TMazeChoice {
+    TMazeGenerator generator = TMazeGenerator::Backtracker;
+    std::uint32_t seed = 0;
+    std::int32_t maxRow = 40;
+    std::int32_t maxCol = 60;
+
+    bool operator==(const TMazeChoice&) const = default;
+};
+
 // "backtracker", "prim", ..., "recursive-division", as the command line names them.
 std::string_view GeneratorId(TMazeGenerator generator);
 std::optional<TMazeGenerator> GeneratorFromId(std::string_view id);

@@ -20,13 +20,6 @@ class QVBoxLayout;
 
 namespace gangflur {
 
-struct TMazeChoice {
-    TMazeGenerator generator = TMazeGenerator::Backtracker;
-    std::uint32_t seed = 0;
-    std::int32_t maxRow = 40;
-    std::int32_t maxCol = 60;
-};
-
 // A field for a whole number in a range that keeps what the user typed: a value outside the
 // range, or no number at all, is reported by the dialog, never replaced by another.
 class TNumberField : public QLineEdit {

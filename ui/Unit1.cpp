@@ -5,7 +5,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -37,8 +36,10 @@
 #include "platform/Pump.h"
 #include "platform/Screen.h"
 #include "platform/Utf8.h"
-#include "platform/Worksheet.h"
+#include "ui/LabWindow.h"
 #include "ui/MazeSeedDialog.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "ui/WorksheetJobs.h"
 
 namespace gangflur {
@@ -637,61 +638,23 @@ bool TForm1::IsStillTheLastPerfectMaze() const {
     return board == GeneratePerfectMaze(last.generator, last.maxRow, last.maxCol, last.seed);
 }
 
-TMazeOrigin TForm1::BoardOrigin() const {
-    if (!IsStillTheLastPerfectMaze()) {
-        return {};
-    }
-    const TMazeChoice& last = *fLastPerfectMaze;
-    return GeneratedOrigin(last.generator, last.seed, last.maxRow, last.maxCol);
-}
-
-std::optional<TWorksheetChoice>
-TForm1::AskForWorksheet(TWorksheetDialog::TPurpose purpose,
-                        const std::function<bool(const TWorksheetChoice&)>& beforeClosing) {
-    TWorksheetChoice start;
-    if (fLastWorksheet) {
-        start = *fLastWorksheet;
-    } else {
-        start.set.seed = PerfectMazeSeedFromClock();
-    }
-    // While the board is still the perfect maze made last, a class set starts from it.
+TWorksheetBoard TForm1::WorksheetBoard() const {
+    TWorksheetBoard now{TBoard::FromGrid(), {}, std::nullopt};
     if (IsStillTheLastPerfectMaze()) {
-        start.set = *fLastPerfectMaze;
+        const TMazeChoice& last = *fLastPerfectMaze;
+        now.origin = GeneratedOrigin(last.generator, last.seed, last.maxRow, last.maxCol);
+        now.perfectMaze = last;
     }
-    TWorksheetDialog dialog(start, purpose, this);
-    if (beforeClosing) {
-        dialog.CheckBeforeClosing(beforeClosing);
-    }
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    fLastWorksheet = dialog.Choice();
-    return fLastWorksheet;
+    return now;
 }
 
 void TForm1::Drucken1Click() {
-    if (const std::optional<TWorksheetChoice> choice =
-            AskForWorksheet(TWorksheetDialog::TPurpose::Print)) {
-        PrintWorksheet(this, choice->Mazes(TBoard::FromGrid(), BoardOrigin()), choice->options,
-                       choice->title);
-    }
+    fWorksheets.Print(this, [this] { return WorksheetBoard(); });
 }
 
 void TForm1::ArbeitsblattSpeichern1Click() {
-    // The file is chosen over the worksheet's dialog, which stays open while none is; the board
-    // is taken as it stands when the dialog's button is pressed.
-    std::optional<QString> path;
-    TWorksheetMazes mazes;
-    const auto chooseFile = [&](const TWorksheetChoice& choice) {
-        mazes = choice.Mazes(TBoard::FromGrid(), BoardOrigin());
-        path = AskWorksheetFileName(QApplication::activeModalWidget(),
-                                    MakeWorksheet(mazes, choice.options));
-        return path.has_value();
-    };
-    if (const std::optional<TWorksheetChoice> choice =
-            AskForWorksheet(TWorksheetDialog::TPurpose::Save, chooseFile)) {
-        SaveWorksheet(this, *path, std::move(mazes), choice->options, FieldSize, Image1->Palette());
-    }
+    fWorksheets.Save(
+        this, [this] { return WorksheetBoard(); }, FieldSize, Image1->Palette());
 }
 
 } // namespace gangflur

@@ -6,15 +6,12 @@
 #include <QMainWindow>
 
 #include "core/Host.h"
+#include "core/PerfectMaze.h"
 #include "platform/FileName.h"
 #include "platform/Pump.h"
 #include "platform/TBoardPicture.h"
 #include "platform/TShape.h"
-#include "ui/LabWindow.h"
-#include "ui/MazeSeedDialog.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/WorksheetDialog.h"
+#include "ui/WorksheetJobs.h"
 
 class QAction;
 class QKeyEvent;
@@ -23,6 +20,10 @@ class QScreen;
 class QScrollArea;
 
 namespace gangflur {
+
+class TForm2;
+class TForm3;
+class TLabWindow;
 
 // The ball the player moves.
 class TMaus : public TShape {
@@ -184,15 +185,9 @@ private:
     // or the file (PDF, SVG or PNG by its extension).
     void Drucken1Click();
     void ArbeitsblattSpeichern1Click();
-    // The worksheet's dialog, filled with the last choice; none when it was cancelled.
-    // `beforeClosing` is asked with the choice when its button is pressed; false keeps the
-    // dialog open.
-    std::optional<TWorksheetChoice>
-    AskForWorksheet(TWorksheetDialog::TPurpose purpose,
-                    const std::function<bool(const TWorksheetChoice&)>& beforeClosing = {});
-    // How to make the board again, when it is still the perfect maze made last; nothing
-    // otherwise.
-    TMazeOrigin BoardOrigin() const;
+    // The board as a worksheet takes it, with how to make it again while it is still the
+    // perfect maze made last.
+    TWorksheetBoard WorksheetBoard() const;
     // Its name ("Irrgarten Prim, Startwert 7") under the same condition.
     std::string PerfectMazeName() const;
     bool IsStillTheLastPerfectMaze() const;
@@ -202,7 +197,7 @@ private:
     // interval.
     TPacedPump fPump{[this] { Image1->ShowPendingCells(); }, [this] { return RefreshRate(); }};
     std::optional<TMazeChoice> fLastPerfectMaze;
-    std::optional<TWorksheetChoice> fLastWorksheet;
+    TWorksheetCommands fWorksheets;
 };
 
 } // namespace gangflur

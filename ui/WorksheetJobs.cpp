@@ -2,6 +2,7 @@
 // under a name the user picks, piece by piece with progress and a way to stop.
 #include "ui/WorksheetJobs.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -92,6 +93,64 @@ void SaveWorksheet(QWidget* parent, const QString& path, TWorksheetMazes mazes,
         WriteWorksheet(path, SheetFormatOfName(path.toStdString()).value(), std::move(mazes),
                        options, cellSize, palette, progress);
     });
+}
+
+TWorksheetCommands::TWorksheetCommands() = default;
+TWorksheetCommands::~TWorksheetCommands() = default;
+
+std::optional<TWorksheetChoice>
+TWorksheetCommands::Ask(QWidget* parent, bool toPrint,
+                        const std::optional<TMazeChoice>& perfectMaze,
+                        const std::function<bool(const TWorksheetChoice&)>& beforeClosing) {
+    TWorksheetChoice start;
+    if (fLast) {
+        start = *fLast;
+    } else {
+        start.set.seed = PerfectMazeSeedFromClock();
+    }
+    // While the board is still the perfect maze made last, a class set starts from it.
+    if (perfectMaze) {
+        start.set = *perfectMaze;
+    }
+    TWorksheetDialog dialog(
+        start, toPrint ? TWorksheetDialog::TPurpose::Print : TWorksheetDialog::TPurpose::Save,
+        parent);
+    if (beforeClosing) {
+        dialog.CheckBeforeClosing(beforeClosing);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const std::optional<TWorksheetChoice> choice = dialog.Choice();
+    if (choice) {
+        fLast = std::make_unique<TWorksheetChoice>(*choice);
+    }
+    return choice;
+}
+
+void TWorksheetCommands::Print(QWidget* parent, const std::function<TWorksheetBoard()>& board) {
+    if (const std::optional<TWorksheetChoice> choice = Ask(parent, true, board().perfectMaze, {})) {
+        const TWorksheetBoard now = board();
+        PrintWorksheet(parent, choice->Mazes(now.board, now.origin), choice->options,
+                       choice->title);
+    }
+}
+
+void TWorksheetCommands::Save(QWidget* parent, const std::function<TWorksheetBoard()>& board,
+                              std::int32_t cellSize, const TBoardPalette& palette) {
+    std::optional<QString> path;
+    TWorksheetMazes mazes;
+    const auto chooseFile = [&](const TWorksheetChoice& choice) {
+        const TWorksheetBoard now = board();
+        mazes = choice.Mazes(now.board, now.origin);
+        path = AskWorksheetFileName(QApplication::activeModalWidget(),
+                                    MakeWorksheet(mazes, choice.options));
+        return path.has_value();
+    };
+    if (const std::optional<TWorksheetChoice> choice =
+            Ask(parent, false, board().perfectMaze, chooseFile)) {
+        SaveWorksheet(parent, *path, std::move(mazes), choice->options, cellSize, palette);
+    }
 }
 
 } // namespace gangflur

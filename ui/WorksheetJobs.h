@@ -3,11 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <QString>
 
+#include "core/Board.h"
+#include "core/PerfectMaze.h"
 #include "core/WorksheetMazes.h"
 #include "platform/BoardPalette.h"
 #include "platform/Worksheet.h"
@@ -31,5 +35,40 @@ std::optional<QString> AskWorksheetFileName(QWidget* parent, const TWorksheet& s
 void SaveWorksheet(QWidget* parent, const QString& path, TWorksheetMazes mazes,
                    const TWorksheetOptions& options, std::int32_t cellSize,
                    const TBoardPalette& palette);
+
+struct TWorksheetChoice;
+
+// The main window's board as a worksheet takes it, at the moment it is asked for.
+struct TWorksheetBoard {
+    TBoard board{0, 0};
+    TMazeOrigin origin; // how to make it again, where that is known
+    // The perfect maze made last, while the board still is that maze: a class set starts from it.
+    std::optional<TMazeChoice> perfectMaze;
+};
+
+// "Drucken ..." and "Arbeitsblatt speichern ...": the worksheet's dialog, filled with the choice
+// made last, then the printer or the file. The board is taken as it stands when the dialog's
+// button is pressed.
+class TWorksheetCommands {
+public:
+    TWorksheetCommands();
+    ~TWorksheetCommands();
+    TWorksheetCommands(const TWorksheetCommands&) = delete;
+    TWorksheetCommands& operator=(const TWorksheetCommands&) = delete;
+
+    void Print(QWidget* parent, const std::function<TWorksheetBoard()>& board);
+    // The file is chosen over the worksheet's dialog, which stays open while none is.
+    void Save(QWidget* parent, const std::function<TWorksheetBoard()>& board, std::int32_t cellSize,
+              const TBoardPalette& palette);
+
+private:
+    // The dialog; `beforeClosing` is asked with the choice when its button is pressed, false
+    // keeping the dialog open. None when it was cancelled.
+    std::optional<TWorksheetChoice>
+    Ask(QWidget* parent, bool toPrint, const std::optional<TMazeChoice>& perfectMaze,
+        const std::function<bool(const TWorksheetChoice&)>& beforeClosing);
+
+    std::unique_ptr<TWorksheetChoice> fLast;
+};
 
 } // namespace gangflur

@@ -20,6 +20,8 @@
 #include "support/MainWindowSession.h"
 #include "support/XServer.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 using namespace gangflur;
 

@@ -11,6 +11,7 @@
 #include "platform/Pump.h"
 #include "support/MainWindowSession.h"
 #include "ui/Unit1.h"
+#include "ui/Unit3.h"
 
 using namespace gangflur;
 

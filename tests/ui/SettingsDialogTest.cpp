@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "support/MainWindowSession.h"
 #include "ui/Unit1.h"
+#include "ui/Unit3.h"
 
 using namespace gangflur;
 

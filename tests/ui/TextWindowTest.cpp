@@ -12,6 +12,8 @@
 #include "support/DocumentDescription.h"
 #include "support/MainWindowSession.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 using namespace gangflur;
 using gangflur::testing::Describe;
