@@ -172,8 +172,20 @@ QAction* TForm1::AddItem(QMenu* menu, const QString& text, void (TForm1::*handle
 
 void TForm1::CreateMenus() {
     QMenuBar* MainMenu1 = menuBar();
-
     // The underlined letters (mnemonics) differ within each menu; the texts read as before.
+    CreateDatei1(MainMenu1);
+    CreateErzeugeLabyrinth1(MainMenu1);
+    CreateStart1(MainMenu1);
+    // "Stop" has no items: it runs when clicked.
+    Stop1 = MainMenu1->addAction(QStringLiteral("St&op"));
+    connect(Stop1, &QAction::triggered, this, Guarded([this] { Stop1Click(); }));
+    CreateEinstellungen1(MainMenu1);
+    CreateHilfe1(MainMenu1);
+    CreateKeys();
+}
+
+// "Datei".
+void TForm1::CreateDatei1(QMenuBar* MainMenu1) {
     Datei1 = MainMenu1->addMenu(QStringLiteral("&Datei"));
     NeuvonHand1 = AddItem(Datei1, QStringLiteral("Neu von &Hand"), &TForm1::NeuvonHand1Click);
     Neu1 = AddItem(Datei1, QStringLiteral("Neu &automatisch"), &TForm1::Neu1Click);
@@ -185,7 +197,10 @@ void TForm1::CreateMenus() {
                                      &TForm1::ArbeitsblattSpeichern1Click);
     Datei1->addSeparator();
     Beenden1 = AddItem(Datei1, QStringLiteral("&Beenden"), &TForm1::Beenden1Click);
+}
 
+// "Erzeuge Labyrinth", with the perfect mazes in "Irrgarten".
+void TForm1::CreateErzeugeLabyrinth1(QMenuBar* MainMenu1) {
     ErzeugeLabyrinth1 = MainMenu1->addMenu(QStringLiteral("&Erzeuge Labyrinth"));
     ZuflligeVerteilung1 = AddItem(ErzeugeLabyrinth1, QStringLiteral("&Zufaelliges Labyrinth"),
                                   &TForm1::ZuflligeVerteilung1Click);
@@ -214,7 +229,10 @@ void TForm1::CreateMenus() {
     Irrgarten1->addSeparator();
     IrrgartenMitStartwert1 = AddItem(Irrgarten1, QStringLiteral("&Irrgarten mit Startwert ..."),
                                      &TForm1::IrrgartenMitStartwert1Click);
+}
 
+// "Start": by hand, the eight searches, the reachable targets and the lab.
+void TForm1::CreateStart1(QMenuBar* MainMenu1) {
     Start1 = MainMenu1->addMenu(QStringLiteral("&Start"));
     connect(Start1, &QMenu::aboutToShow, this, Guarded([this] { Start1Click(); }));
     // Each search names the directions it tries when the pointer rests on it.
@@ -232,11 +250,10 @@ void TForm1::CreateMenus() {
                                         &TForm1::WelchesZielisterreichbar1Click);
     Start1->addSeparator();
     Suchlabor1 = AddItem(Start1, QStringLiteral("Such&labor ..."), &TForm1::Suchlabor1Click);
+}
 
-    // "Stop" has no items: it runs when clicked.
-    Stop1 = MainMenu1->addAction(QStringLiteral("St&op"));
-    connect(Stop1, &QAction::triggered, this, Guarded([this] { Stop1Click(); }));
-
+// "Einstellungen".
+void TForm1::CreateEinstellungen1(QMenuBar* MainMenu1) {
     Einstellungen1 = MainMenu1->addMenu(QStringLiteral("E&instellungen"));
     // The delay items carry a check mark when Delay has their value, whoever set it.
     connect(Einstellungen1, &QMenu::aboutToShow, this, Guarded([this] { ShowDelayChecks(); }));
@@ -260,14 +277,19 @@ void TForm1::CreateMenus() {
     FarbenFuerBeamer1->setCheckable(true);
     connect(FarbenFuerBeamer1, &QAction::toggled, this,
             [this](bool on) { RunGuarded([&] { FarbenFuerBeamer1Click(on); }); });
+}
 
+// "Hilfe".
+void TForm1::CreateHilfe1(QMenuBar* MainMenu1) {
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
     Hinweis = AddItem(Hilfe1, QStringLiteral("&Hinweis"), &TForm1::HinweisClick);
     Hinweis1 = AddItem(Hilfe1, QStringLiteral("ü&ber"), &TForm1::Hinweis1Click);
     SuchlaborHilfe1 =
         AddItem(Hilfe1, QStringLiteral("&Suchlabor, Irrgärten und Arbeitsblätter ..."),
                 &TForm1::SuchlaborHilfe1Click);
+}
 
+void TForm1::CreateKeys() {
     // The keys. They work in every window of the program but the modal settings dialog, and
     // not while their menu is disabled.
     const std::pair<QAction*, QKeySequence> keys[] = {
@@ -523,14 +545,13 @@ void TForm1::FarbenFuerBeamer1Click(bool on) {
 }
 
 void TForm1::IrrgartenMitStartwert1Click() {
-    // While the board is still the perfect maze made last, the dialog opens on it.
-    TMazeChoice start;
-    start.seed = PerfectMazeSeedFromClock();
-    start.maxRow = std::clamp(MaxRow, 1, 500);
-    start.maxCol = std::clamp(MaxCol, 1, 500);
-    if (IsStillTheLastPerfectMaze()) {
-        start = *fLastPerfectMaze;
-    }
+    // While the board is still the perfect maze made last, the dialog opens on it; else on a
+    // new seed and the board's size.
+    const TMazeChoice start =
+        IsStillTheLastPerfectMaze()
+            ? *fLastPerfectMaze
+            : TMazeChoice{TMazeGenerator::Backtracker, PerfectMazeSeedFromClock(),
+                          std::clamp(MaxRow, 1, 500), std::clamp(MaxCol, 1, 500)};
     TMazeSeedDialog dialog(start, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -543,17 +564,7 @@ void TForm1::IrrgartenMitStartwert1Click() {
 void TForm1::Suchlabor1Click() {
     // Made at its first use: the lab costs nothing until a class asks for it.
     if (LabWindow == nullptr) {
-        LabWindow = new TLabWindow(this);
-        LabWindow->SetPalette(FarbenFuerBeamer1->isChecked() ? ProjectorPalette()
-                                                             : StandardPalette());
-        LabWindow->SetBoardNameSource([this] { return QString::fromStdString(PerfectMazeName()); });
-        // "Beamerfarben" in the lab is the menu item's switch: both windows change together.
-        connect(LabWindow, &TLabWindow::ProjectorColoursChosen, this,
-                [this](bool on) { RunGuarded([&] { FarbenFuerBeamer1->setChecked(on); }); });
-        connect(LabWindow, &TLabWindow::HelpAsked, this,
-                Guarded([this] { SuchlaborHilfe1Click(); }));
-        connect(LabWindow, &TLabWindow::BoardHandedBack, this,
-                [this](const TBoard& board) { RunGuarded([&] { TakeLabBoard(board); }); });
+        MakeLabWindow();
     }
     if (LabWindow->isHidden()) {
         LabWindow->TakeMainBoard();
@@ -561,6 +572,18 @@ void TForm1::Suchlabor1Click() {
     }
     LabWindow->raise();
     LabWindow->activateWindow();
+}
+
+void TForm1::MakeLabWindow() {
+    LabWindow = new TLabWindow(this);
+    LabWindow->SetPalette(FarbenFuerBeamer1->isChecked() ? ProjectorPalette() : StandardPalette());
+    LabWindow->SetBoardNameSource([this] { return QString::fromStdString(PerfectMazeName()); });
+    // "Beamerfarben" in the lab is the menu item's switch: both windows change together.
+    connect(LabWindow, &TLabWindow::ProjectorColoursChosen, this,
+            [this](bool on) { RunGuarded([&] { FarbenFuerBeamer1->setChecked(on); }); });
+    connect(LabWindow, &TLabWindow::HelpAsked, this, Guarded([this] { SuchlaborHilfe1Click(); }));
+    connect(LabWindow, &TLabWindow::BoardHandedBack, this,
+            [this](const TBoard& board) { RunGuarded([&] { TakeLabBoard(board); }); });
 }
 
 void TForm1::WeitereEinstellungen1Click() {

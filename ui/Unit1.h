@@ -16,6 +16,7 @@
 class QAction;
 class QKeyEvent;
 class QMenu;
+class QMenuBar;
 class QScreen;
 class QScrollArea;
 
@@ -129,6 +130,13 @@ protected:
 
 private:
     void CreateMenus();
+    void CreateDatei1(QMenuBar* MainMenu1);
+    void CreateErzeugeLabyrinth1(QMenuBar* MainMenu1);
+    void CreateStart1(QMenuBar* MainMenu1);
+    void CreateEinstellungen1(QMenuBar* MainMenu1);
+    void CreateHilfe1(QMenuBar* MainMenu1);
+    // The menu items' keys, and F10 for the menu bar.
+    void CreateKeys();
     // Check marks on the delay items: the one whose value Delay has, none for another value.
     void ShowDelayChecks();
     // F10: the menu bar's first enabled menu, open.
@@ -179,6 +187,8 @@ private:
     void IrrgartenMitStartwert1Click();
     // "Suchlabor ...": the lab window, with the board as it stands when it opens.
     void Suchlabor1Click();
+    // The lab window, joined to the main window's palette, help and board.
+    void MakeLabWindow();
     // "Farben für Beamer": the board and the ball in the projector palette, or in their own.
     void FarbenFuerBeamer1Click(bool on);
     // "Drucken ..." and "Arbeitsblatt speichern ...": the worksheet's dialog, then the printer
