@@ -1,5 +1,5 @@
-// Worksheets: mazes laid out on paper and painted by one function on any painter (printer, PDF,
-// SVG), and the board alone as a picture of its cells, as the window draws it.
+// Worksheets painted: a sheet laid out in core drawn on any painter (printer, PDF, SVG), and
+// the board alone as a picture of its cells, as the window draws it.
 #include "platform/Worksheet.h"
 
 #include <algorithm>
@@ -20,35 +20,12 @@
 #include <QScopeGuard>
 
 #include "core/Errors.h"
-#include "core/LabSearch.h"
 #include "core/Trace.h"
 #include "platform/Utf8.h"
 
 namespace gangflur {
 
 namespace {
-
-// The parts of a slot, in millimetres at a text scale of 1.
-constexpr double TitleSize = 7;
-constexpr double NameSize = 4.5;
-constexpr double LabelSize = 4.2;
-constexpr double SmallSize = 2.8;
-// Where cells are this many millimetres or more, cells that cost carry their digit.
-constexpr double DigitCell = 3;
-constexpr double LineFactor = 1.3; // a line's height against its print size
-constexpr double Ascent = 0.93;    // the sheet's font above its baseline, against its size
-constexpr double HeaderGap = 4;    // between the header and the maze
-constexpr double HeaderSpace = 8;  // between the title and the name line on one line
-// Room for two lines of small print: a long generator's name and the command that makes it.
-constexpr double FooterHeight = 3 + 2 * SmallSize * LineFactor;
-constexpr double LabelRoom = 16; // beside the maze, for "Start" and "Ziel" with their arrows
-constexpr double SlotGap = 10;
-constexpr double OutlineWidth = 0.25;
-constexpr double WayLineWidth = 0.3; // a solution's line against its cells
-
-constexpr const char* NameLine = "Name: ____________________   Datum: ____________";
-// The longest line a solution shows where a pupil's page has the name line.
-constexpr const char* LongestWayLine = "Der günstigste Weg: 99999 Felder, er kostet 999999.";
 
 QFont SheetFont(bool bold) {
     QFont font(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
@@ -64,18 +41,14 @@ QFont SheetFont(bool bold) {
 
 // How wide texts are printed, in millimetres: measured once in each font at 1200 dots an inch,
 // where the sheet's unhinted fonts grow in proportion to their size.
-class TPrintedWidths {
+class TPrintedWidths final : public TTextMeasure {
 public:
-    TPrintedWidths() : fRegular(Metrics(false)), fBold(Metrics(true)) {
-        fSecondLine = std::max(Width(QString::fromUtf8(NameLine), NameSize, false),
-                               Width(QString::fromUtf8(LongestWayLine), NameSize, false));
-    }
+    TPrintedWidths() : fRegular(Metrics(false)), fBold(Metrics(true)) {}
 
-    double Width(const QString& text, double size, bool bold) const {
-        return (bold ? fBold : fRegular).horizontalAdvance(text) * 25.4 / Dpi * size / Measured;
+    double Width(std::string_view text, double size, bool bold) const override {
+        return (bold ? fBold : fRegular).horizontalAdvance(FromUtf8(text)) * 25.4 / Dpi * size /
+               Measured;
     }
-    // The name line, or the longest line a solution shows in its place.
-    double SecondLine() const { return fSecondLine; }
 
 private:
     static constexpr int Dpi = 1200;
@@ -92,104 +65,7 @@ private:
 
     QFontMetricsF fRegular;
     QFontMetricsF fBold;
-    double fSecondLine = 0;
 };
-
-// The slots of a page with n mazes: one; two one above the other (side by side on paper that
-// lies on its side); four in two rows.
-std::vector<QRectF> SlotAreas(TPaper paper, std::int32_t perPage) {
-    const TPaperSize size = PaperSize(paper);
-    const QRectF content(WorksheetMargin, WorksheetMargin, size.width - 2 * WorksheetMargin,
-                         size.height - 2 * WorksheetMargin);
-    const bool wide = size.width > size.height;
-    const std::int32_t columns = perPage == 4 ? 2 : perPage == 2 && wide ? 2 : 1;
-    const std::int32_t rows = perPage / columns;
-    const double width = (content.width() - (columns - 1) * SlotGap) / columns;
-    const double height = (content.height() - (rows - 1) * SlotGap) / rows;
-    std::vector<QRectF> areas;
-    for (std::int32_t row = 0; row < rows; ++row) {
-        for (std::int32_t col = 0; col < columns; ++col) {
-            areas.emplace_back(content.left() + col * (width + SlotGap),
-                               content.top() + row * (height + SlotGap), width, height);
-        }
-    }
-    return areas;
-}
-
-double TextScaleOf(std::int32_t perPage) {
-    return perPage == 1 ? 1.0 : perPage == 2 ? 0.85 : 0.7;
-}
-
-// Whether the title (on a solution "Lösung: " and the title) and the name line fit beside each
-// other in the slot.
-bool HeaderInOneLine(const TPrintedWidths& widths, const QRectF& area, double textScale,
-                     const std::string& title, bool solutions) {
-    const QString shown = (solutions ? QStringLiteral("Lösung: ") : QString()) + SheetTitle(title);
-    return (widths.Width(shown, TitleSize, true) + HeaderSpace + widths.SecondLine()) * textScale <=
-           area.width();
-}
-
-double HeaderHeight(bool inOneLine) {
-    return TitleSize * LineFactor + (inOneLine ? 0 : NameSize * LineFactor) + HeaderGap;
-}
-
-// The maze's place in its slot: as large as it fits with square cells, centred across, below
-// the title and the name line.
-TWorksheetSlot PlaceInSlot(const QRectF& area, std::pair<std::int32_t, std::int32_t> dimensions,
-                           double textScale, bool headerInOneLine) {
-    TWorksheetSlot slot;
-    slot.area = area;
-    slot.textScale = textScale;
-    slot.headerInOneLine = headerInOneLine;
-    const double side = LabelRoom * textScale;
-    const QRectF room = area.adjusted(side, HeaderHeight(headerInOneLine) * textScale, -side,
-                                      -FooterHeight * textScale);
-    const double rows = dimensions.first + 1;
-    const double cols = dimensions.second + 1;
-    slot.cell = std::max(0.0, std::min(room.width() / cols, room.height() / rows));
-    const double width = slot.cell * cols;
-    slot.board =
-        QRectF(room.left() + (room.width() - width) / 2, room.top(), width, slot.cell * rows);
-    return slot;
-}
-
-TWorksheetSlot PlaceMaze(const TPrintedWidths& widths, const QRectF& area,
-                         const TWorksheetMazes& mazes, std::size_t k, std::int32_t perPage,
-                         bool solutions) {
-    const double textScale = TextScaleOf(perPage);
-    return PlaceInSlot(area, mazes.Dimensions(k), textScale,
-                       HeaderInOneLine(widths, area, textScale, mazes.Title(k), solutions));
-}
-
-// The smallest cell of the mazes, each in the first slot of a page of perPage.
-double SmallestCell(const TPrintedWidths& widths, const TWorksheetMazes& mazes,
-                    const TWorksheetOptions& options, TPaper paper, std::int32_t perPage) {
-    const QRectF area = SlotAreas(paper, perPage).front();
-    double smallest = std::numeric_limits<double>::infinity();
-    for (std::size_t k = 0; k < mazes.size(); ++k) {
-        smallest =
-            std::min(smallest, PlaceMaze(widths, area, mazes, k, perPage, options.solutions).cell);
-    }
-    return smallest;
-}
-
-std::int32_t ChosenPerPage(const TPrintedWidths& widths, const TWorksheetMazes& mazes,
-                           const TWorksheetOptions& options, TPaper paper) {
-    if (options.perPage > 0) {
-        return options.perPage;
-    }
-    // More mazes to a page than there are mazes would only make them smaller.
-    const std::size_t count = std::max<std::size_t>(mazes.size(), 1);
-    for (const std::int32_t perPage : {4, 2}) {
-        if (static_cast<std::size_t>(perPage / 2) >= count) {
-            continue;
-        }
-        if (SmallestCell(widths, mazes, options, paper, perPage) >= SmallestAutoCell) {
-            return perPage;
-        }
-    }
-    return 1;
-}
 
 const void* volatile gLastRoom = nullptr;
 
@@ -208,114 +84,32 @@ QPainterPath PathWithRoom(std::size_t elements) {
     return path;
 }
 
-// The cells in this state, as few rectangles as runs along the rows merged down the columns
-// give: a maze of 501 x 501 cells stays a small drawing.
+// The cells in this state as one path of the rectangles core/WorksheetLayout merges them into.
 QPainterPath CellsPath(const TBoard& board, const QRectF& at, double cell, TCellState state) {
-    struct TRun {
-        std::int32_t first;
-        std::int32_t last;
-        std::int32_t top;
-    };
-    std::vector<QRectF> rects;
-    const auto finish = [&](const TRun& run, std::int32_t bottom) {
-        rects.emplace_back(at.left() + run.first * cell, at.top() + run.top * cell,
-                           (run.last - run.first + 1) * cell, (bottom - run.top) * cell);
-    };
-    std::vector<TRun> open; // runs of the row above, still growing downwards
-    std::vector<TRun> next;
-    const std::span<const TCellState> cells = board.Cells();
-    const std::int32_t width = board.Width();
-    for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
-        next.clear();
-        std::size_t above = 0;
-        const auto rowCells = cells.subspan(static_cast<std::size_t>(row) * width, width);
-        for (std::int32_t col = 0; col < width;) {
-            if (rowCells[col] != state) {
-                ++col;
-                continue;
-            }
-            std::int32_t last = col;
-            while (last + 1 < width && rowCells[last + 1] == state) {
-                ++last;
-            }
-            // The runs above that end before this one are finished.
-            while (above < open.size() && open[above].last < col) {
-                finish(open[above], row);
-                ++above;
-            }
-            if (above < open.size() && open[above].first == col && open[above].last == last) {
-                next.push_back(open[above]);
-                ++above;
-            } else {
-                next.push_back({col, last, row});
-            }
-            col = last + 1;
-        }
-        for (; above < open.size(); ++above) {
-            finish(open[above], row);
-        }
-        std::swap(open, next);
-    }
-    for (const TRun& run : open) {
-        finish(run, board.MaxRow() + 1);
-    }
+    const std::vector<TSheetRect> rects = CellRects(board, at.left(), at.top(), cell, state);
     // A rectangle is five elements of the path.
     QPainterPath path = PathWithRoom(5 * rects.size());
-    for (const QRectF& rect : rects) {
-        path.addRect(rect);
+    for (const TSheetRect& rect : rects) {
+        path.addRect(ToQRectF(rect));
     }
     return path;
 }
 
-// The way's line through the centres of its cells: its runs along the rows and down the
-// columns, a dot for a way of one cell, in one stroke with round ends and corners.
+// The way's line through the centres of its cells, in one stroke with round ends and corners,
+// a dot for a way of one cell.
 void DrawWayLine(QPainter& painter, const TBoard& way, const QRectF& at, double cell) {
-    const auto onWay = [&](std::int32_t row, std::int32_t col) {
-        return row >= 0 && col >= 0 && row <= way.MaxRow() && col <= way.MaxCol() &&
-               way(row, col) == cellVisited;
-    };
-    const auto centre = [&](std::int32_t row, std::int32_t col) {
-        return QPointF(at.left() + (col + 0.5) * cell, at.top() + (row + 0.5) * cell);
-    };
-    struct TRun {
-        QPointF from;
-        QPointF to;
-    };
-    std::vector<TRun> runs;
-    for (std::int32_t row = 0; row <= way.MaxRow(); ++row) {
-        for (std::int32_t col = 0; col <= way.MaxCol(); ++col) {
-            if (!onWay(row, col)) {
-                continue;
-            }
-            if (!onWay(row, col - 1) && onWay(row, col + 1)) {
-                std::int32_t last = col + 1;
-                while (onWay(row, last + 1)) {
-                    ++last;
-                }
-                runs.push_back({centre(row, col), centre(row, last)});
-            }
-            if (!onWay(row - 1, col) && onWay(row + 1, col)) {
-                std::int32_t last = row + 1;
-                while (onWay(last + 1, col)) {
-                    ++last;
-                }
-                runs.push_back({centre(row, col), centre(last, col)});
-            }
-            if (!onWay(row, col - 1) && !onWay(row, col + 1) && !onWay(row - 1, col) &&
-                !onWay(row + 1, col)) {
-                runs.push_back({centre(row, col), centre(row, col)});
-            }
-        }
-    }
-    const double width = WayLineWidth * cell;
+    const std::vector<TSheetLine> runs = WayLine(way, at.left(), at.top(), cell);
+    const double width = sheet::WayLineWidth * cell;
     QPainterPath line = PathWithRoom(2 * runs.size());
     QPainterPath dots;
-    for (const TRun& run : runs) {
-        if (run.from == run.to) {
-            dots.addEllipse(run.from, width / 2, width / 2);
+    for (const TSheetLine& run : runs) {
+        const QPointF from(run.x1, run.y1);
+        const QPointF to(run.x2, run.y2);
+        if (from == to) {
+            dots.addEllipse(from, width / 2, width / 2);
         } else {
-            line.moveTo(run.from);
-            line.lineTo(run.to);
+            line.moveTo(from);
+            line.lineTo(to);
         }
     }
     painter.save();
@@ -356,82 +150,70 @@ void DrawArrow(QPainter& painter, double x, double y, double size, bool pointsRi
 }
 
 void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot& slot) {
-    const TWorksheetMaze maze = sheet.mazes[slot.maze];
+    using namespace sheet;
+    const TSlotContent content = SlotContent(sheet, slot);
+    const TBoard& maze = content.board;
+    const QRectF area = ToQRectF(slot.area);
+    const QRectF board = ToQRectF(slot.board);
     const double scale = slot.textScale;
     const double titleHeight = TitleSize * LineFactor * scale;
-    const QString title = slot.solution ? QStringLiteral("Lösung: ") + SheetTitle(maze.title)
-                                        : SheetTitle(maze.title);
-    DrawText(painter, QRectF(slot.area.left(), slot.area.top(), slot.area.width(), titleHeight),
-             TitleSize * scale, title, Qt::AlignLeft | Qt::AlignTop, true);
-    // The name line, or on a solution the way's, right of the title on its baseline, or under it.
-    const auto secondLine = [&](const QString& text) {
-        const double nameHeight = NameSize * LineFactor * scale;
-        if (slot.headerInOneLine) {
-            const double top = slot.area.top() + Ascent * (TitleSize - NameSize) * scale;
-            DrawText(painter, QRectF(slot.area.left(), top, slot.area.width(), nameHeight),
-                     NameSize * scale, text, Qt::AlignRight | Qt::AlignTop);
-        } else {
-            DrawText(painter,
-                     QRectF(slot.area.left(), slot.area.top() + titleHeight, slot.area.width(),
-                            nameHeight),
-                     NameSize * scale, text, Qt::AlignLeft | Qt::AlignTop);
-        }
-    };
+    DrawText(painter, QRectF(area.left(), area.top(), area.width(), titleHeight), TitleSize * scale,
+             FromUtf8(content.title), Qt::AlignLeft | Qt::AlignTop, true);
     // Terrain in greys, so that a print in black and white shows it too: each cost's cells in
     // one path, the digits on top where cells are large enough to read them.
-    const bool costs = maze.board.HasCosts();
+    const bool costs = maze.HasCosts();
     if (costs) {
         for (std::int32_t cost = 2; cost <= 9; ++cost) {
-            TBoard mask(maze.board.MaxRow(), maze.board.MaxCol());
+            TBoard mask(maze.MaxRow(), maze.MaxCol());
             bool any = false;
-            for (std::int32_t row = 0; row <= maze.board.MaxRow(); ++row) {
-                for (std::int32_t col = 0; col <= maze.board.MaxCol(); ++col) {
-                    if (maze.board(row, col) != cellWall && maze.board.Cost(row, col) == cost) {
+            for (std::int32_t row = 0; row <= maze.MaxRow(); ++row) {
+                for (std::int32_t col = 0; col <= maze.MaxCol(); ++col) {
+                    if (maze(row, col) != cellWall && maze.Cost(row, col) == cost) {
                         mask(row, col) = cellVisited;
                         any = true;
                     }
                 }
             }
             if (any) {
-                painter.fillPath(CellsPath(mask, slot.board, slot.cell, cellVisited),
-                                 CostGrey(cost));
+                painter.fillPath(CellsPath(mask, board, slot.cell, cellVisited), CostGrey(cost));
             }
         }
     }
-    // The line for the pupil's name; on a solution the way, and on a board with costs what it
-    // costs.
-    TSearchStats wayStats;
-    const std::optional<TBoard> way =
-        slot.solution ? ShortestWayBoard(maze.board, &wayStats) : std::optional<TBoard>();
-    if (!slot.solution) {
-        secondLine(QString::fromUtf8(NameLine));
-    } else if (way) {
+    const std::optional<TBoard>& way = content.way;
+    if (way) {
         // Light cells with a dark line through their centres: plain in black and white too.
-        painter.fillPath(CellsPath(*way, slot.board, slot.cell, cellVisited), SolutionFill());
-        if (costs) {
-            secondLine(QStringLiteral("Der günstigste Weg: %1 Felder, er kostet %2.")
-                           .arg(wayStats.wayLength)
-                           .arg(wayStats.wayCost));
+        painter.fillPath(CellsPath(*way, board, slot.cell, cellVisited), SolutionFill());
+    }
+    // The name line, or on a solution the way's, right of the title on its baseline, or under it.
+    if (!content.secondLine.empty()) {
+        const double nameHeight = NameSize * LineFactor * scale;
+        const QString text = FromUtf8(content.secondLine);
+        if (slot.headerInOneLine) {
+            const double top = area.top() + Ascent * (TitleSize - NameSize) * scale;
+            DrawText(painter, QRectF(area.left(), top, area.width(), nameHeight), NameSize * scale,
+                     text, Qt::AlignRight | Qt::AlignTop);
+        } else {
+            DrawText(painter,
+                     QRectF(area.left(), area.top() + titleHeight, area.width(), nameHeight),
+                     NameSize * scale, text, Qt::AlignLeft | Qt::AlignTop);
         }
-    } else {
-        secondLine(QStringLiteral("Kein Weg führt vom Start zum Ziel."));
     }
     // The maze's walls, whatever marks it carries.
-    painter.fillPath(CellsPath(maze.board, slot.board, slot.cell, cellWall), Qt::black);
+    painter.fillPath(CellsPath(maze, board, slot.cell, cellWall), Qt::black);
     if (way) {
-        DrawWayLine(painter, *way, slot.board, slot.cell);
+        DrawWayLine(painter, *way, board, slot.cell);
     }
     if (costs && slot.cell >= DigitCell) {
-        for (std::int32_t row = 0; row <= maze.board.MaxRow(); ++row) {
-            for (std::int32_t col = 0; col <= maze.board.MaxCol(); ++col) {
-                const std::int32_t cost = maze.board.Cost(row, col);
+        for (std::int32_t row = 0; row <= maze.MaxRow(); ++row) {
+            for (std::int32_t col = 0; col <= maze.MaxCol(); ++col) {
+                const std::int32_t cost = maze.Cost(row, col);
                 // On the way the line runs where the digit would stand.
                 const bool onTheWay = way && (*way)(row, col) == cellVisited;
-                if (cost > 1 && maze.board(row, col) != cellWall && !onTheWay) {
+                if (cost > 1 && maze(row, col) != cellWall && !onTheWay) {
                     DrawText(painter,
-                             QRectF(slot.board.left() + col * slot.cell,
-                                    slot.board.top() + row * slot.cell, slot.cell, slot.cell),
-                             slot.cell * 0.6, QString::number(cost), Qt::AlignCenter);
+                             QRectF(board.left() + col * slot.cell, board.top() + row * slot.cell,
+                                    slot.cell, slot.cell),
+                             slot.cell * DigitSize, QString::number(cost), Qt::AlignCenter);
                 }
             }
         }
@@ -439,39 +221,29 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
     painter.save();
     painter.setPen(QPen(Qt::black, OutlineWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(slot.board);
+    painter.drawRect(board);
     painter.restore();
 
     // Start beside the first cell, the target beside the last, outside the outline.
     const double label = LabelSize * scale;
-    const double arrow = 2 * scale;
-    const double gap = 0.8;
-    const double startY = slot.board.top() + slot.cell / 2;
-    const double targetY = slot.board.bottom() - slot.cell / 2;
-    DrawArrow(painter, slot.board.left() - gap, startY, arrow, true);
+    const double arrow = ArrowSize * scale;
+    const double startY = board.top() + slot.cell / 2;
+    const double targetY = board.bottom() - slot.cell / 2;
+    DrawArrow(painter, board.left() - ArrowGap, startY, arrow, true);
     DrawText(painter,
-             QRectF(slot.area.left(), startY - label,
-                    slot.board.left() - gap - arrow - 0.8 - slot.area.left(), 2 * label),
+             QRectF(area.left(), startY - label,
+                    board.left() - ArrowGap - arrow - ArrowGap - area.left(), 2 * label),
              label, QStringLiteral("Start"), Qt::AlignRight | Qt::AlignVCenter);
-    DrawArrow(painter, slot.board.right() + gap, targetY, arrow, false);
-    const double targetText = slot.board.right() + gap + arrow + 0.8;
-    DrawText(painter,
-             QRectF(targetText, targetY - label, slot.area.right() - targetText, 2 * label), label,
-             QStringLiteral("Ziel"), Qt::AlignLeft | Qt::AlignVCenter);
+    DrawArrow(painter, board.right() + ArrowGap, targetY, arrow, false);
+    const double targetText = board.right() + ArrowGap + arrow + ArrowGap;
+    DrawText(painter, QRectF(targetText, targetY - label, area.right() - targetText, 2 * label),
+             label, QStringLiteral("Ziel"), Qt::AlignLeft | Qt::AlignVCenter);
 
     // What the maze is, and how to make it again.
-    QString small =
-        QStringLiteral("%1 × %2 Felder").arg(maze.board.MaxRow() + 1).arg(maze.board.MaxCol() + 1);
-    if (!maze.origin.caption.empty()) {
-        small += QStringLiteral(" · ") + FromUtf8(maze.origin.caption);
-    }
-    if (slot.solution && !maze.origin.command.empty()) {
-        small += QLatin1Char('\n') + FromUtf8(maze.origin.command);
-    }
     DrawText(painter,
-             QRectF(slot.area.left(), slot.board.bottom() + 2.5 * scale, slot.area.width(),
+             QRectF(area.left(), board.bottom() + FooterGap * scale, area.width(),
                     2 * SmallSize * LineFactor * scale),
-             SmallSize * scale, small, Qt::AlignHCenter | Qt::AlignTop);
+             SmallSize * scale, FromUtf8(content.smallPrint), Qt::AlignHCenter | Qt::AlignTop);
 }
 
 QPageLayout PageLayoutOf(TPaper paper) {
@@ -483,28 +255,6 @@ QPageLayout PageLayoutOf(TPaper paper) {
 }
 
 } // namespace
-
-std::optional<TBoard> ShortestWayBoard(const TBoard& board, TSearchStats* stats) {
-    const TTrace trace =
-        RunLabSearch(board, board.HasCosts() ? TLabAlgorithm::Dijkstra : TLabAlgorithm::Bfs, 1);
-    if (stats != nullptr) {
-        *stats = trace.stats;
-    }
-    if (!trace.stats.reached) {
-        return std::nullopt;
-    }
-    const TBoard end = BoardAfterStep(trace, trace.StepCount());
-    TBoard way = board;
-    way.ClearMarks();
-    const std::span<const TCellState> ended = end.Cells();
-    const std::span<TCellState> cells = way.Cells();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (ended[i] == cellVisited) {
-            cells[i] = cellVisited;
-        }
-    }
-    return way;
-}
 
 QColor SolutionFill() {
     return {204, 255, 255};
@@ -519,51 +269,13 @@ QColor CostGrey(std::int32_t cost) {
     return cost <= 1 ? QColor(Qt::white) : QColor(level, level, level);
 }
 
-QString SheetTitle(std::string_view title) {
-    QString shown = FromUtf8(title);
-    for (QChar& ch : shown) {
-        if (ch.category() == QChar::Other_Control) {
-            ch = QLatin1Char(' ');
-        }
-    }
-    return shown;
-}
-
-std::size_t TWorksheet::SlotCount() const {
-    return options.solutions ? 2 * mazes.size() : mazes.size();
-}
-
 TWorksheet MakeWorksheet(TWorksheetMazes mazes, const TWorksheetOptions& options) {
-    TWorksheet sheet;
-    sheet.options = options;
-    sheet.paper =
-        PaperIsTurnedByChoice(options.paper) ? options.paper : UprightPaper(options.paper);
     const TPrintedWidths widths;
-    sheet.perPage = ChosenPerPage(widths, mazes, options, sheet.paper);
-    if (!PaperIsTurnedByChoice(options.paper) && sheet.perPage == 1 &&
-        SmallestCell(widths, mazes, options, PaperOnItsSide(options.paper), 1) >
-            SmallestCell(widths, mazes, options, sheet.paper, 1)) {
-        sheet.paper = PaperOnItsSide(options.paper);
-    }
-    sheet.mazes = std::move(mazes);
-    const std::vector<QRectF> areas = SlotAreas(sheet.paper, sheet.perPage);
-    for (const bool solution : {false, true}) {
-        if (solution && !options.solutions) {
-            break;
-        }
-        for (std::size_t maze = 0; maze < sheet.mazes.size(); ++maze) {
-            const std::size_t place = maze % areas.size();
-            if (place == 0) {
-                sheet.pages.emplace_back();
-            }
-            TWorksheetSlot slot = PlaceMaze(widths, areas[place], sheet.mazes, maze, sheet.perPage,
-                                            options.solutions);
-            slot.maze = maze;
-            slot.solution = solution;
-            sheet.pages.back().push_back(slot);
-        }
-    }
-    return sheet;
+    return MakeWorksheet(std::move(mazes), options, widths);
+}
+
+QRectF ToQRectF(const TSheetRect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
 }
 
 void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t page,

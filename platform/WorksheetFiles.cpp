@@ -12,6 +12,7 @@
 
 #include "core/Errors.h"
 #include "platform/SafeWriter.h"
+#include "platform/Utf8.h"
 
 namespace gangflur {
 
@@ -57,7 +58,7 @@ void WriteWorksheetPdf(QIODevice& device, const TWorksheet& sheet, TProgress& pr
     writer.setResolution(1200);
     writer.setCreator(QStringLiteral("Gangflur"));
     writer.setTitle(sheet.mazes.empty() ? QStringLiteral("Arbeitsblatt")
-                                        : SheetTitle(sheet.mazes.SetTitle()));
+                                        : FromUtf8(SheetTitle(sheet.mazes.SetTitle())));
     PaintWorksheet(writer, sheet, writing);
 }
 
@@ -74,7 +75,7 @@ void WriteWorksheetSvgPage(QIODevice& device, const TWorksheet& sheet, std::size
     svg.setSize(viewBox.size().toSize());
     svg.setViewBox(viewBox);
     // The generator writes its title as it is given, where the text on the page it escapes.
-    svg.setTitle(SheetTitle(sheet.mazes.SetTitle()).toHtmlEscaped());
+    svg.setTitle(FromUtf8(SheetTitle(sheet.mazes.SetTitle())).toHtmlEscaped());
     svg.setDescription(QStringLiteral("Gangflur"));
     PaintOnto(svg, [&](QPainter& painter) {
         PaintWorksheetPage(painter, sheet, page, viewBox, writing);

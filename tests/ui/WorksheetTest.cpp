@@ -72,8 +72,8 @@ TInk InkOf(const QImage& page, double pixelsPerMm, const TWorksheetSlot& slot, s
            std::int32_t col) {
     const auto grey = [&](double x, double y) {
         return qGray(
-            page.pixel(static_cast<int>((slot.board.left() + (col + x) * slot.cell) * pixelsPerMm),
-                       static_cast<int>((slot.board.top() + (row + y) * slot.cell) * pixelsPerMm)));
+            page.pixel(static_cast<int>((slot.board.left + (col + x) * slot.cell) * pixelsPerMm),
+                       static_cast<int>((slot.board.top + (row + y) * slot.cell) * pixelsPerMm)));
     };
     const int centre = grey(0.5, 0.5);
     int lightestCorner = 0;
@@ -230,11 +230,11 @@ private slots:
             const bool solutions = page >= static_cast<std::size_t>(pagesOfMazes);
             for (const TWorksheetSlot& slot : sheet.pages[page]) {
                 QCOMPARE(slot.solution, solutions);
-                QVERIFY(inside.contains(slot.area));
-                QVERIFY(slot.area.contains(slot.board));
+                QVERIFY(inside.contains(ToQRectF(slot.area)));
+                QVERIFY(ToQRectF(slot.area).contains(ToQRectF(slot.board)));
                 // Square cells, and the maze as wide or as high as its slot lets it be.
-                QVERIFY(std::abs(slot.board.width() - slot.cell * (maxCol + 1)) < 1e-9);
-                QVERIFY(std::abs(slot.board.height() - slot.cell * (maxRow + 1)) < 1e-9);
+                QVERIFY(std::abs(slot.board.width - slot.cell * (maxCol + 1)) < 1e-9);
+                QVERIFY(std::abs(slot.board.height - slot.cell * (maxRow + 1)) < 1e-9);
                 QVERIFY2(slot.cell >= leastCell, qPrintable(QString::number(slot.cell)));
                 // The maze and its solution in the same place.
                 QCOMPARE(slot.board,
@@ -334,8 +334,8 @@ private slots:
         const TWorksheetSlot& slot = sheet.pages[0][0];
         const auto corner = [&](const QImage& image, std::int32_t row, std::int32_t col) {
             return image.pixelColor(
-                static_cast<int>((slot.board.left() + (col + 0.12) * slot.cell) * perMm),
-                static_cast<int>((slot.board.top() + (row + 0.12) * slot.cell) * perMm));
+                static_cast<int>((slot.board.left + (col + 0.12) * slot.cell) * perMm),
+                static_cast<int>((slot.board.top + (row + 0.12) * slot.cell) * perMm));
         };
         QVERIFY(std::abs(corner(page, 2, 0).lightness() - CostGrey(9).lightness()) < 8);
         QVERIFY(std::abs(corner(page, 4, 3).lightness() - CostGrey(3).lightness()) < 8);
