@@ -171,105 +171,6 @@ void TBoardPicture::PaintCell(std::int32_t row, std::int32_t col, std::int32_t c
     AddPendingUpdate(QRect(static_cast<int>(left), static_cast<int>(top), cellSize, cellSize));
 }
 
-namespace {
-
-// Fills the rectangle, which lies inside the canvas, with one colour.
-void FillCanvas(QImage& canvas, const QRect& area, QRgb colour) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + area.left();
-        std::fill_n(line, area.width(), colour);
-    }
-}
-
-} // namespace
-
-QRgb TBoardPicture::InsideColour(const TPaintedCell& cell) const {
-    return cell.state == cellOpen && cell.cost > 1 ? CostTint(cell.cost).rgb()
-                                                   : fPalette.Of(cell.state).rgb();
-}
-
-void TBoardPicture::RenderCells(QImage& canvas, const QRect& exposed, std::int32_t size) const {
-    const std::int32_t lastIndex = TGrid::Size - 1;
-    const std::int32_t firstCol = std::clamp(exposed.left() / size, 0, lastIndex);
-    const std::int32_t lastCol = std::clamp(exposed.right() / size, 0, lastIndex);
-    const std::int32_t firstRow = std::clamp(exposed.top() / size, 0, lastIndex);
-    const std::int32_t lastRow = std::clamp(exposed.bottom() / size, 0, lastIndex);
-    const QRect bounds(QPoint(0, 0), canvas.size());
-    const QPoint origin = exposed.topLeft();
-    const QRgb outline = qRgb(0, 0, 0);
-    // The digits of the cells' costs, drawn with a painter once the cells are filled.
-    std::vector<std::pair<QRect, std::int32_t>> digits;
-    for (std::int32_t row = firstRow; row <= lastRow; ++row) {
-        // firstCol..lastCol lie inside the store, clamped above.
-        const TPaintedCell* cells = &fCells[IndexOf(row, 0)];
-        std::int32_t col = firstCol;
-        while (col <= lastCol) {
-            if (cells[col].size != size) {
-                ++col;
-                continue;
-            }
-            // A run of cells of this size: their outlines in one go, then each cell's inside.
-            std::int32_t end = col;
-            while (end + 1 <= lastCol && cells[end + 1].size == size) {
-                ++end;
-            }
-            if (size <= 2) {
-                // Too small for an outline around an inside, which would leave the whole board
-                // black: such cells show their colour whole, cells of one colour in one go.
-                for (std::int32_t first = col; first <= end;) {
-                    std::int32_t last = first;
-                    while (last + 1 <= end && cells[last + 1].state == cells[first].state &&
-                           cells[last + 1].cost == cells[first].cost) {
-                        ++last;
-                    }
-                    FillCanvas(canvas,
-                               QRect(first * size, row * size, (last - first + 1) * size, size)
-                                       .translated(-origin) &
-                                   bounds,
-                               InsideColour(cells[first]));
-                    first = last + 1;
-                }
-                col = end + 1;
-                continue;
-            }
-            const QRect run =
-                QRect(col * size, row * size, (end - col + 1) * size, size).translated(-origin) &
-                bounds;
-            FillCanvas(canvas, run, outline);
-            for (std::int32_t inside = col; inside <= end; ++inside) {
-                const QRect cell = QRect(inside * size + 1, row * size + 1, size - 2, size - 2)
-                                       .translated(-origin);
-                const QRect fill = cell & bounds;
-                if (!fill.isEmpty()) {
-                    FillCanvas(canvas, fill, InsideColour(cells[inside]));
-                }
-                const TPaintedCell& painted = cells[inside];
-                if (painted.cost > 1 && painted.state != cellOpen && painted.state != cellWall &&
-                    size >= 5) {
-                    // The cost stays in sight under the search's colour: its shade in a corner.
-                    const int corner = std::max(2, (size - 2) / 3);
-                    FillCanvas(canvas, QRect(cell.topLeft(), QSize(corner, corner)) & bounds,
-                               CostMark(painted.cost).rgb());
-                }
-                if (painted.cost > 1 && size >= DigitCellSize && !fill.isEmpty()) {
-                    digits.push_back({cell, painted.cost});
-                }
-            }
-            col = end + 1;
-        }
-    }
-    if (!digits.empty()) {
-        QPainter painter(&canvas);
-        QFont font = painter.font();
-        font.setPixelSize(std::max(8, (size - 2) * 3 / 5));
-        painter.setFont(font);
-        painter.setPen(QColor(60, 60, 60));
-        for (const auto& [cell, cost] : digits) {
-            painter.drawText(cell, Qt::AlignCenter, QString::number(cost));
-        }
-    }
-}
-
 void TBoardPicture::mousePressEvent(QMouseEvent* event) {
     // A double click's second press arrives as a double-click event, whose default handling
     // comes here too: every press toggles.
@@ -298,7 +199,8 @@ void TBoardPicture::paintEvent(QPaintEvent* event) {
     std::sort(sizes.begin(), sizes.end(),
               [](const TSizeInUse& a, const TSizeInUse& b) { return a.lastUse < b.lastUse; });
     for (const TSizeInUse& use : sizes) {
-        RenderCells(fCanvas, exposed, use.size);
+        RenderCells(fCanvas, exposed, use.size, fPalette, TGrid::Size, TGrid::Size,
+                    [this](std::int32_t row) { return &fCells[IndexOf(row, 0)]; });
     }
     QPainter painter(this);
     painter.drawImage(exposed.topLeft(), fCanvas);

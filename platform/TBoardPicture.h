@@ -12,6 +12,7 @@
 #include "core/Board.h"
 #include "core/State.h"
 #include "platform/BoardPalette.h"
+#include "platform/CellPicture.h"
 
 namespace gangflur {
 
@@ -53,7 +54,6 @@ public:
     // DigitCellSize; a cell in another state a corner in the tint's shade.
     using TCostSource = std::function<std::int32_t(std::int32_t row, std::int32_t col)>;
     void SetCostSource(TCostSource costOf) { fCostOf = std::move(costOf); }
-    static constexpr std::int32_t DigitCellSize = 14;
     std::int32_t PaintedCost(std::int32_t row, std::int32_t col) const;
     const TBoardPalette& Palette() const { return fPalette; }
 
@@ -71,11 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    struct TPaintedCell {
-        std::int32_t size = 0; // 0: never painted
-        TCellState state = cellOpen;
-        std::uint8_t cost = 1;
-    };
+    using TPaintedCell = TDrawnCell;
     // A cell size in use, with how many cells carry it and when it was last painted, so that
     // the cells painted last are rendered last.
     struct TSizeInUse {
@@ -92,9 +88,6 @@ private:
     // Cells of this size, `count` more or fewer.
     void CountSize(std::int32_t size, std::int64_t count, std::uint64_t use);
     void AddPendingUpdate(const QRect& area);
-    void RenderCells(QImage& canvas, const QRect& exposed, std::int32_t size) const;
-    // What fills the cell's inside: its state's colour, its cost's tint where it is open.
-    QRgb InsideColour(const TPaintedCell& cell) const;
 
     std::vector<TPaintedCell> fCells;
     std::vector<TSizeInUse> fSizes;

@@ -1,6 +1,6 @@
 // Worksheets painted: a sheet laid out in core/WorksheetLayout drawn by one function on any
-// painter (printer, PDF, SVG), and the board alone as a picture of its cells, as the window
-// draws it. What is written into files lies beside it, in platform/WorksheetFiles.
+// painter (printer, PDF, SVG). What is written into files lies beside it, in
+// platform/WorksheetFiles; the board alone as a picture comes from platform/CellPicture.
 #pragma once
 
 #include <cstdint>
@@ -53,10 +53,5 @@ void PaintWorksheet(QPagedPaintDevice& device, const TWorksheet& sheet, TProgres
 // Runs `paint` with a painter on the device, ended afterwards; after running out of memory the
 // painter is abandoned instead, as ending it would finish the document and need more.
 void PaintOnto(QPaintDevice& device, const std::function<void(QPainter&)>& paint);
-
-// The board as the window draws it: (MaxCol + 1) * cellSize by (MaxRow + 1) * cellSize pixels,
-// each cell in its state's colour inside a 1-pixel black outline (cells of 1 or 2 pixels in
-// their colour alone). Raises the range error for a cell size outside 1..30.
-QImage BoardImage(const TBoard& board, std::int32_t cellSize, const TBoardPalette& palette);
 
 } // namespace gangflur

@@ -11,6 +11,7 @@
 #endif
 
 #include "core/Errors.h"
+#include "platform/CellPicture.h"
 #include "platform/SafeWriter.h"
 #include "platform/Utf8.h"
 

@@ -21,8 +21,10 @@
 
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
+#include "core/Terrain.h"
 #include "core/Trace.h"
 #include "core/WorksheetMazes.h"
+#include "platform/CellPicture.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgressWindow.h"
 #include "platform/TBoardPicture.h"
@@ -112,8 +114,12 @@ void ExpectCellsAsOnTheBoard(const QImage& page, double pixelsPerMm, const TWork
 }
 
 // The same board with the marks a whole breadth-first search leaves: every state there is.
-TBoard MarkedExample() {
-    const TTrace trace = RunLabSearch(testing::Example40x60(), TLabAlgorithm::Bfs, 1);
+TBoard MarkedExample(bool terrain = false) {
+    TBoard example = testing::Example40x60();
+    if (terrain) {
+        LayTerrain(example, 2026);
+    }
+    const TTrace trace = RunLabSearch(example, TLabAlgorithm::Bfs, 1);
     return BoardAfterStep(trace, trace.StepCount() / 2);
 }
 
@@ -129,14 +135,24 @@ class WorksheetTest : public QObject {
 private slots:
     void thePngIsTheBoardAsTheWindowDrawsIt_data() {
         QTest::addColumn<int>("cellSize");
+        QTest::addColumn<bool>("terrain");
         for (const int size : {1, 2, 3, 5, 16}) {
-            QTest::addRow("%d", size) << size;
+            QTest::addRow("%d", size) << size << false;
+        }
+        // Tints, the corners of marked cells that cost, and the digits from 14 pixels on.
+        for (const int size : {3, 5, 16}) {
+            QTest::addRow("%d with terrain", size) << size << true;
         }
     }
     void thePngIsTheBoardAsTheWindowDrawsIt() {
         QFETCH(int, cellSize);
-        const TBoard board = MarkedExample();
+        QFETCH(bool, terrain);
+        const TBoard board = MarkedExample(terrain);
+        QCOMPARE(board.HasCosts(), terrain);
         TBoardPicture picture;
+        picture.SetCostSource([&board](std::int32_t row, std::int32_t col) {
+            return board.Cost(row, col);
+        });
         picture.resize(board.Width() * cellSize, (board.MaxRow() + 1) * cellSize);
         picture.PaintBoard(board, cellSize);
         const QImage window = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
