@@ -99,6 +99,10 @@ QByteArray WorksheetPdf(const TWorksheet& sheet) {
     return bytes;
 }
 
+QByteArray WorksheetPdf(TWorksheetMazes mazes, const TWorksheetOptions& options) {
+    return WorksheetPdf(MakeWorksheet(std::move(mazes), options));
+}
+
 std::vector<QByteArray> WorksheetSvgPages(const TWorksheet& sheet) {
     std::vector<QByteArray> pages;
     TNoProgress unwatched;

@@ -39,8 +39,9 @@ void WriteWorksheet(const TFileName& name, TSheetFormat format, TWorksheetMazes 
 void WriteWorksheetPdf(QIODevice& device, const TWorksheet& sheet, TProgress& progress);
 void WriteWorksheetSvgPage(QIODevice& device, const TWorksheet& sheet, std::size_t page,
                            TProgress& progress);
-// The same in memory.
+// The same in memory; the PDF also straight from the mazes, laid out with the sheet's fonts.
 QByteArray WorksheetPdf(const TWorksheet& sheet);
+QByteArray WorksheetPdf(TWorksheetMazes mazes, const TWorksheetOptions& options);
 std::vector<QByteArray> WorksheetSvgPages(const TWorksheet& sheet);
 
 // The board a maze's picture shows: with solutions its shortest way on the cleared maze (the

@@ -198,10 +198,9 @@ double SecondsPerMaze(const TWorksheetChoice& choice) {
     options.perPage = 1;
     QElapsedTimer clock;
     clock.start();
-    const TWorksheet sheet = MakeWorksheet(
+    (void)WorksheetPdf(
         ClassSetMazes(choice.set.generator, choice.set.seed, maxRow, maxCol, 1, choice.title),
         options);
-    (void)WorksheetPdf(sheet);
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     timed.push_back({choice.set.generator, maxRow, maxCol, choice.options.solutions, seconds});
     return seconds * scale;
