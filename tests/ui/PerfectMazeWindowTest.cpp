@@ -17,6 +17,7 @@
 #include "core/State.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
+#include "platform/Utf8.h"
 #include "support/MainWindowSession.h"
 #include "ui/MazeSeedDialog.h"
 #include "ui/Unit1.h"
@@ -67,11 +68,9 @@ private slots:
             items[static_cast<int>(i)]->trigger();
             const QString caption = fForm->windowTitle();
             const std::string_view name = GeneratorName(AllGenerators[i]);
-            QVERIFY2(
-                caption.startsWith(QStringLiteral("Irrgarten ") +
-                                   QString::fromUtf8(name.data(), static_cast<int>(name.size())) +
-                                   QStringLiteral(", Startwert ")),
-                qPrintable(caption));
+            QVERIFY2(caption.startsWith(QStringLiteral("Irrgarten ") + FromUtf8(name) +
+                                        QStringLiteral(", Startwert ")),
+                     qPrintable(caption));
             QCOMPARE(StepCount, 0);
             QCOMPARE(MaxRow, 30);
             QCOMPARE(MaxCol, 45);
