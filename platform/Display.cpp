@@ -117,7 +117,8 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 } // namespace
 
 bool DisplayAvailable(bool namedOnTheCommandLine) {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+    // A Windows desktop, and a browser's page, always have their screen.
     (void)namedOnTheCommandLine;
     return true;
 #else
@@ -156,7 +157,7 @@ std::string UnreachableDisplayAdvice(const std::string& program, const std::stri
 TDisplayStartGuard::TDisplayStartGuard(std::string program, std::string named) {
     gGuard = std::make_unique<TGuardState>(
         TGuardState{.program = std::move(program), .named = std::move(named)});
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(Q_OS_WASM)
     // Also what the libraries under the toolkit write themselves, as Wayland's does.
     std::fflush(stderr);
     gGuard->held = std::tmpfile();

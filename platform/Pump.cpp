@@ -5,6 +5,11 @@
 #include <thread>
 
 #include <QCoreApplication>
+#include <QtGlobal>
+
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 
 #include "platform/Termination.h"
 
@@ -29,7 +34,13 @@ void SleepMilliseconds(std::int32_t milliseconds) {
         return;
     }
     if (milliseconds > 0) {
+#ifdef Q_OS_WASM
+        // Without threads a sleep of the thread would stop the page; this one hands control
+        // back to the browser until the time is over.
+        emscripten_sleep(static_cast<unsigned int>(milliseconds));
+#else
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+#endif
     }
 }
 
