@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace gangflur {
 
@@ -70,6 +71,14 @@ void TBoardPicture::CountSize(std::int32_t size, std::int64_t count, std::uint64
 }
 
 void TBoardPicture::AddPendingUpdate(const QRect& area) {
+#ifdef Q_OS_WASM
+    // In a browser no event loop says when it would block, so that the main window cannot show
+    // its cells then: the first cell painted asks for them to be shown as soon as the program
+    // looks at its events again.
+    if (fPendingUpdate.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { ShowPendingCells(); });
+    }
+#endif
     if (!fPendingUpdate.contains(area)) {
         fPendingUpdate |= area;
     }
