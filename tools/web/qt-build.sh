@@ -53,9 +53,9 @@ gangflur_web_qt_versions() {
     gangflur_web_qt="$gangflur_web_cache/qt6-wasm-${gangflur_qt_version//[:+~]/_}-$stamp"
 }
 
-# Configures, builds and installs Qt's base for the browser into the cache, with a line every
-# few percent of the build; the project's patches to Qt (tools/web/qt-*.patch) are applied to a
-# copy of the source first.
+# Configures, builds and installs Qt's base for the browser into the cache (as the Windows Qt,
+# through gangflur_qt_cmake_for); the project's patches to Qt (tools/web/qt-*.patch) are
+# applied to a copy of the source first.
 gangflur_build_web_qt() {
     gangflur_web_emsdk
     gangflur_web_qt_versions
@@ -72,41 +72,9 @@ gangflur_build_web_qt() {
         echo "== Qt-Anpassung: $(basename "$patch")"
         patch -d "$tree" -p1 -s <"$patch"
     done
-    local build="$gangflur_web_cache/qt-build-$(basename "$gangflur_web_qt")"
-    local log="$gangflur_web_cache/Qt"
-    echo "== Qt für den Browser konfigurieren ($build)"
-    cmake -S "$tree" -B "$build" -G Ninja -Wno-dev \
-        -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gangflur_web_qt" \
-        -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-        -DQT_BUILD_BENCHMARKS=OFF "${gangflur_web_qt_features[@]}" >"$log-configure.log" 2>&1 || {
-        tail -n 40 "$log-configure.log" >&2
-        echo "Qt ließ sich nicht konfigurieren; das ganze Protokoll: $log-configure.log" >&2
-        exit 1
-    }
-    echo "== Qt für den Browser bauen (beim ersten Mal lange; Protokoll: $log-build.log)"
-    local started=$SECONDS
-    set +e
-    cmake --build "$build" -j "$(nproc)" 2>&1 | tee "$log-build.log" |
-        awk '
-            match($0, /^\[([0-9]+)\/([0-9]+)\]/) {
-                split(substr($0, 2, RLENGTH - 2), n, "/")
-                percent = int(100 * n[1] / n[2])
-                if (percent >= shown + 5 || n[1] == n[2]) {
-                    shown = percent
-                    printf "   Qt: Schritt %d von %d (%d %%)\n", n[1], n[2], percent
-                    fflush()
-                }
-            }'
-    local status=${PIPESTATUS[0]}
-    set -e
-    if [ "$status" -ne 0 ]; then
-        grep -E 'error|Error|FAILED' "$log-build.log" | head -n 20 >&2
-        echo "Der Bau von Qt schlug fehl; das ganze Protokoll: $log-build.log" >&2
-        exit 1
-    fi
-    echo "   Qt gebaut in $(((SECONDS - started) / 60)) Minuten"
-    cmake --install "$build" >/dev/null
+    gangflur_qt_cmake_for "den Browser" "$gangflur_web_qt" "$gangflur_web_cache" Qt "$tree" \
+        "$gangflur_web_cache/qt-build-$(basename "$gangflur_web_qt")" \
+        -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DBUILD_SHARED_LIBS=OFF \
+        "${gangflur_web_qt_features[@]}"
     touch "$gangflur_web_qt/.complete"
 }

@@ -109,18 +109,19 @@ gangflur_local_qt_source() {
     gangflur_qt_tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d | head -n 1)
 }
 
-# gangflur_qt_cmake NAME SOURCE BUILD [CMAKE ARGUMENTS ...]: configures, builds and installs one
-# part of Qt for Windows into the cache, with a line every few percent of the build.
-gangflur_qt_cmake() {
-    local name=$1 tree=$2 build=$3
-    shift 3
-    local log="$gangflur_windows_cache/${name// /-}"
-    echo "== $name für Windows konfigurieren ($build)"
+# gangflur_qt_cmake_for WHERE PREFIX LOGS NAME SOURCE BUILD [CMAKE ARGUMENTS ...]: configures,
+# builds and installs one part of Qt for WHERE ("Windows", "den Browser") into PREFIX, its logs
+# beside LOGS, with a line every few percent of the build. The arguments say the platform (a
+# toolchain file or a target mkspec, shared or static libraries) and the features.
+gangflur_qt_cmake_for() {
+    local where=$1 prefix=$2 logs=$3 name=$4 tree=$5 build=$6
+    shift 6
+    local log="$logs/${name// /-}"
+    echo "== $name für $where konfigurieren ($build)"
     cmake -S "$tree" -B "$build" -G Ninja -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$gangflur_root/tools/windows/mingw64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gangflur_windows_qt" \
-        -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
         -DQT_BUILD_BENCHMARKS=OFF "$@" >"$log-configure.log" 2>&1 || {
         tail -n 40 "$log-configure.log" >&2
         echo "$name ließ sich nicht konfigurieren; das ganze Protokoll: $log-configure.log" >&2
@@ -128,7 +129,7 @@ gangflur_qt_cmake() {
     }
 
     # The first build takes long on two cores: a line every few percent says how far it is.
-    echo "== $name für Windows bauen (beim ersten Mal lange; Protokoll: $log-build.log)"
+    echo "== $name für $where bauen (beim ersten Mal lange; Protokoll: $log-build.log)"
     local started=$SECONDS
     set +e
     cmake --build "$build" -j "$(nproc)" 2>&1 | tee "$log-build.log" |
@@ -151,6 +152,16 @@ gangflur_qt_cmake() {
     fi
     echo "   $name gebaut in $(((SECONDS - started) / 60)) Minuten"
     cmake --install "$build" >/dev/null
+}
+
+# gangflur_qt_cmake NAME SOURCE BUILD [CMAKE ARGUMENTS ...]: the same for Windows, shared
+# libraries cross-built with MinGW, into the Windows Qt's folder.
+gangflur_qt_cmake() {
+    local name=$1 tree=$2 build=$3
+    shift 3
+    gangflur_qt_cmake_for Windows "$gangflur_windows_qt" "$gangflur_windows_cache" "$name" \
+        "$tree" "$build" -DCMAKE_TOOLCHAIN_FILE="$gangflur_root/tools/windows/mingw64.cmake" \
+        -DBUILD_SHARED_LIBS=ON "$@"
 }
 
 gangflur_build_windows_qt() {
