@@ -3,15 +3,13 @@
 #include "platform/Worksheet.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <limits>
 #include <memory>
 #include <new>
-#include <span>
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -19,8 +17,6 @@
 #include <QPainterPath>
 #include <QScopeGuard>
 
-#include "core/Errors.h"
-#include "core/Trace.h"
 #include "platform/Utf8.h"
 
 namespace gangflur {

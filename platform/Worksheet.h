@@ -5,20 +5,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include <QImage>
+#include <QColor>
 #include <QRectF>
 
-#include "core/Board.h"
 #include "core/Progress.h"
-#include "core/Trace.h"
 #include "core/WorksheetLayout.h"
-#include "core/WorksheetMazes.h"
-#include "platform/BoardPalette.h"
 
 class QPagedPaintDevice;
 class QPaintDevice;
