@@ -5,20 +5,27 @@
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStyle>
 #include <QTreeView>
 
+#include "platform/BrowserFiles.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
@@ -255,6 +262,62 @@ QString WithSuffix(const QString& path, const QString& suffix) {
     return path + QLatin1Char('.') + suffix;
 }
 
+// In a browser a save becomes a download: the browser knows its download folder, the program
+// asks only for the name and, where it offers several, the type.
+class TDownloadDialog : public QDialog {
+public:
+    TDownloadDialog(QWidget* parent, const TFileDialogOptions& options,
+                    std::function<bool(const QString&, QWidget*)> acceptable)
+        : QDialog(parent), fOptions(options), fAcceptable(std::move(acceptable)) {
+        setWindowTitle(QStringLiteral("Speichern"));
+        auto* form = new QFormLayout(this);
+        form->addRow(new QLabel(
+            QStringLiteral("Die Datei kommt in den Download-Ordner des Browsers."), this));
+        fName = new QLineEdit(options.proposedName, this);
+        form->addRow(QStringLiteral("Datei&name:"), fName);
+        if (options.filters.size() > 1) {
+            fType = new QComboBox(this);
+            fType->addItems(options.filters);
+            form->addRow(QStringLiteral("Datei&typ:"), fType);
+        }
+        auto* buttons = new QDialogButtonBox(this);
+        buttons->addButton(QStringLiteral("&Herunterladen"), QDialogButtonBox::AcceptRole)
+            ->setDefault(true);
+        buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+        form->addRow(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, this,
+                [this] { RunGuarded([this] { TryAccept(); }); });
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    }
+
+    QString Chosen() const { return fChosen; }
+
+private:
+    void TryAccept() {
+        const QString name = QFileInfo(fName->text().trimmed()).fileName();
+        if (name.isEmpty()) {
+            ShowErrorBox(QStringLiteral("Bitte einen Dateinamen eingeben."));
+            return;
+        }
+        QString suffix = fOptions.defaultSuffix;
+        if (fOptions.suffixFromFilter && !fOptions.filters.isEmpty()) {
+            suffix = SuffixOfFilter(fType ? fType->currentText() : fOptions.filters.front());
+        }
+        const QString path = DownloadFolder() + QLatin1Char('/') + WithSuffix(name, suffix);
+        if (fAcceptable && !fAcceptable(path, this)) {
+            return;
+        }
+        fChosen = path;
+        accept();
+    }
+
+    TFileDialogOptions fOptions;
+    std::function<bool(const QString&, QWidget*)> fAcceptable;
+    QLineEdit* fName = nullptr;
+    QComboBox* fType = nullptr;
+    QString fChosen;
+};
+
 } // namespace
 
 std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind,
@@ -275,7 +338,10 @@ std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind,
             if (!answer) {
                 return std::nullopt;
             }
-            const QString chosen = WithSuffix(*answer, suffix);
+            QString chosen = WithSuffix(*answer, suffix);
+            if (FilesThroughBrowser() && kind == TFileDialogKind::Save) {
+                chosen = DownloadFolder() + QLatin1Char('/') + QFileInfo(chosen).fileName();
+            }
             if (!options.acceptable || options.acceptable(chosen, parent)) {
                 return chosen;
             }
@@ -285,6 +351,14 @@ std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind,
     }
     if (ApplicationTerminated()) {
         return std::nullopt;
+    }
+    if (FilesThroughBrowser() && kind == TFileDialogKind::Save) {
+        TDownloadDialog dialog(parent, options, acceptable);
+        PlaceWhenFirstShown(&dialog);
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return dialog.Chosen();
     }
     const TToolkitSettingsKept settings; // taken back after the dialog has closed
     TMazeFileDialog dialog(parent, acceptable);

@@ -12,10 +12,11 @@ bool UseGermanQtTexts(QCoreApplication& application) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // Qt's catalogue of all its modules where Qt is installed whole, as on Linux; beside the
     // program, where it is shipped with its own Qt as on Windows, the one of the modules it
-    // uses.
+    // uses; in a browser, built into the program.
     const QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                               QCoreApplication::applicationDirPath() +
-                                  QStringLiteral("/translations")};
+                                  QStringLiteral("/translations"),
+                              QStringLiteral(":/translations")};
     for (const QString& folder : folders) {
         for (const QString& name : {QStringLiteral("qt_de"), QStringLiteral("qtbase_de")}) {
             auto* translator = new QTranslator(&application);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/Comparison.h"
+#include "platform/BrowserFiles.h"
 #include "platform/FileDialogs.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
@@ -287,6 +288,7 @@ void TLabComparison::SaveCsv() {
     };
     if (const std::optional<QString> path = AskFileName(this, TFileDialogKind::Save, options)) {
         TellingReasons([&] { WriteFileSafely(*path, ComparisonCsv(RowsAsShown())); });
+        HandToBrowser(*path);
     }
 }
 

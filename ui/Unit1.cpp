@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -28,11 +29,13 @@
 #include "core/Search.h"
 #include "core/Terrain.h"
 #include "files/MazeText.h"
+#include "platform/BrowserFiles.h"
 #include "platform/FileDialogs.h"
 #include "platform/Guard.h"
 #include "platform/KeyPreview.h"
 #include "platform/MazeFile.h"
 #include "platform/MessageBox.h"
+#include "platform/Page.h"
 #include "platform/Pump.h"
 #include "platform/Screen.h"
 #include "platform/Utf8.h"
@@ -119,6 +122,7 @@ void TMaus::mouseReleaseEvent(QMouseEvent* event) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Labyrinth"));
+    PageTitleFollows(*this);
     resize(1024, 768);
     // Centred at the first showing; fitted to the board again when the window manager's frame
     // turns out other than expected.
@@ -455,6 +459,17 @@ void TForm1::LoadMazeFile(const TFileName& name) {
 }
 
 void TForm1::LadeGangflur1Click() {
+    if (FilesThroughBrowser()) {
+        // The browser's chooser answers later, when this command has long returned.
+        OpenThroughBrowser(QString(), [window = QPointer<TForm1>(this)](const QString& path) {
+            RunGuarded([&] {
+                if (window) {
+                    window->LoadMazeFile(path);
+                }
+            });
+        });
+        return;
+    }
     if (const std::optional<QString> path = AskFileName(this, TFileDialogKind::Open)) {
         LoadMazeFile(*path);
     }
@@ -464,6 +479,7 @@ void TForm1::SpeichereGangflur1Click() {
     const std::string text = MazeText();
     if (const std::optional<QString> path = AskFileName(this, TFileDialogKind::Save)) {
         WriteMazeFile(*path, text);
+        HandToBrowser(*path);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "core/Errors.h"
+#include "platform/BrowserFiles.h"
 #include "platform/FileDialogs.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
@@ -150,6 +151,7 @@ void TWorksheetCommands::Save(QWidget* parent, const std::function<TWorksheetBoa
     if (const std::optional<TWorksheetChoice> choice =
             Ask(parent, false, board().perfectMaze, chooseFile)) {
         SaveWorksheet(parent, *path, std::move(mazes), choice->options, cellSize, palette);
+        HandToBrowser(*path);
     }
 }
 
