@@ -710,6 +710,12 @@ bool TLabWindow::TakeKey(const QKeyEvent& key) {
         RunGuarded([&] { emit HelpAsked(); });
         return true;
     }
+    // Esc closes the lab as it closes a dialog, wherever the focus is: in a page, where no
+    // window manager offers a key for it, too.
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+        close();
+        return true;
+    }
     const QWidget* focus = focusWidget();
     if (focus != nullptr && focus != this && qobject_cast<const TBoardView*>(focus) == nullptr) {
         return false;

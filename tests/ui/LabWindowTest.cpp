@@ -143,6 +143,18 @@ private slots:
         QVERIFY(ViewShowsBoard(lane));
     }
 
+    // Esc closes the lab wherever the focus is, and stops its playing.
+    void escapeClosesTheLab() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        lab->SpeedSlider->setFocus();
+        lab->Clock().Play();
+        QTest::keyClick(lab->SpeedSlider, Qt::Key_Escape);
+        QVERIFY(!lab->isVisible());
+        QVERIFY(!lab->Clock().IsPlaying());
+        QVERIFY(fMessages.isEmpty());
+    }
+
     // A control with the focus keeps its keys, as everywhere; a board gives them to the lab.
     void aFocusedControlKeepsItsKeys() {
         TLabWindow* lab = OpenLab();
