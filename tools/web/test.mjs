@@ -1,0 +1,227 @@
+// Drives Gangflur's page in a headless Chromium and checks what it shows, cell for cell on
+// screenshots: the start board, "Beispiel 40*60", "Suche 1" to "Schritte = 4487", a maze saved
+// (a download) and one loaded (the browser's chooser), the lab stepping forth and back, and the
+// page again without a network. Called by tools/web/test with the page's address, the native
+// program (for the expected boards) and a scratch folder.
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const [address, nativeProgram, scratch] = process.argv.slice(2);
+const downloads = path.join(scratch, "downloads");
+fs.mkdirSync(downloads, { recursive: true });
+
+let failures = 0;
+function check(what, ok, detail = "") {
+  console.log((ok ? "ok    " : "FEHLER") + " " + what + (ok || !detail ? "" : ": " + detail));
+  if (!ok) {
+    failures += 1;
+  }
+}
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+const browser = await puppeteer.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: "new",
+  args: ["--no-sandbox", "--use-angle=swiftshader", "--use-gl=angle",
+         "--enable-unsafe-swiftshader", "--window-size=1280,900"],
+});
+const decoder = await browser.newPage();
+const page = await browser.newPage();
+await page.setViewport({ width: 1280, height: 900 });
+const errors = [];
+page.on("pageerror", (error) => errors.push(error.message));
+const cdp = await page.createCDPSession();
+await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+
+async function key(combination) {
+  const keys = combination.split("+");
+  for (const modifier of keys.slice(0, -1)) {
+    await page.keyboard.down(modifier);
+  }
+  await page.keyboard.press(keys[keys.length - 1]);
+  for (const modifier of keys.slice(0, -1).reverse()) {
+    await page.keyboard.up(modifier);
+  }
+  await sleep(250);
+}
+
+async function started() {
+  const begin = Date.now();
+  await page.waitForFunction(
+    () => document.getElementById("programm").style.display === "block", { timeout: 120000 });
+  await sleep(1500);
+  return Date.now() - begin;
+}
+
+// The screenshot's pixels, decoded by the browser itself in a page of its own (behind the
+// program's, which must stay in front: a page behind gets no frames).
+async function pixels() {
+  const png = await page.screenshot({ encoding: "base64" });
+  return decoder.evaluate(async (data) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + data;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    return { width: image.width, height: image.height,
+             data: Array.from(context.getImageData(0, 0, image.width, image.height).data) };
+  }, png);
+}
+
+// The main window's board as the screen shows it: one digit a cell, as the program's state
+// files write them (0 open, 1 wall, 2 on the way, 3 given up), the ball's cell as open. The
+// board lies centred in the blue frame.
+function boardOnScreen(shot, rows, cols, size) {
+  const at = (x, y) => shot.data.slice(4 * (y * shot.width + x), 4 * (y * shot.width + x) + 3);
+  const isBlue = ([r, g, b]) => r < 40 && g < 40 && b > 215;
+  // The frame's rows and columns hold more blue than an icon or a title bar.
+  const rowsBlue = Array(shot.height).fill(0);
+  const colsBlue = Array(shot.width).fill(0);
+  for (let y = 0; y < shot.height; y += 1) {
+    for (let x = 0; x < shot.width; x += 1) {
+      if (isBlue(at(x, y))) {
+        rowsBlue[y] += 1;
+        colsBlue[x] += 1;
+      }
+    }
+  }
+  const top = rowsBlue.findIndex((n) => n > 100);
+  const bottom = rowsBlue.findLastIndex((n) => n > 100);
+  const left = colsBlue.findIndex((n) => n > 100);
+  const right = colsBlue.findLastIndex((n) => n > 100);
+  const x0 = left + Math.floor((right - left + 1 - cols * size) / 2);
+  const y0 = top + Math.floor((bottom - top + 1 - rows * size) / 2);
+  const lines = [];
+  for (let row = 0; row < rows; row += 1) {
+    let line = "";
+    for (let col = 0; col < cols; col += 1) {
+      const [r, g, b] = at(x0 + col * size + Math.floor(size / 2) + 2,
+                           y0 + row * size + Math.floor(size / 2) + 2);
+      if (r > 200 && g > 200 && b > 200) line += "0";
+      else if (r < 60 && g < 60 && b < 60) line += "1";
+      else if (r < 60 && g > 200 && b > 200) line += "2";
+      else if (r > 200 && g < 60 && b < 60) line += "3";
+      else if (r > 200 && g < 60 && b > 200) line += "0"; // the ball
+      else line += "?";
+    }
+    lines.push(line);
+  }
+  return lines.join("\n");
+}
+
+// A maze or state file's rows, after its three lines of size.
+function fileRows(text) {
+  const lines = text.split("\r\n");
+  const maxRow = Number(lines[1]);
+  return { size: Number(lines[0]), rows: maxRow + 1, cols: Number(lines[2]) + 1,
+           cells: lines.slice(3, 3 + maxRow + 1).join("\n") };
+}
+
+async function download(name) {
+  const file = path.join(downloads, name);
+  for (let waited = 0; waited < 10000 && !fs.existsSync(file); waited += 200) {
+    await sleep(200);
+  }
+  return fs.existsSync(file) ? fs.readFileSync(file, "latin1") : "";
+}
+
+// The start board.
+await page.goto(address);
+const firstPicture = await started();
+console.log(`       erstes Bild ${firstPicture} ms nach dem Laden der Seite`);
+check("Seitentitel am Anfang „Labyrinth“", (await page.title()) === "Labyrinth", await page.title());
+const open = Array(41).fill("0".repeat(61)).join("\n");
+check("Startbrett: 41 × 61 offene Felder", boardOnScreen(await pixels(), 41, 61, 16) === open);
+
+// "Beispiel 40*60", saved: the download is the board the screen shows.
+await page.mouse.click(640, 600); // a cell of the board: the page has the keyboard
+await key("Alt+e");
+await key("4");
+await sleep(800);
+await key("Alt+d");
+await key("s");
+await sleep(800);
+await page.keyboard.type("beispiel.txt");
+await key("Enter");
+const saved = await download("beispiel.txt");
+check("Speichere Gangflur lädt beispiel.txt herunter", saved.startsWith("16\r\n40\r\n60\r\n"));
+const example = fileRows(saved);
+check("Beispiel 40*60 Feld für Feld wie die Datei",
+      boardOnScreen(await pixels(), 41, 61, 16) === example.cells);
+
+// "Suche 1" at once to its end: the title counts its steps, the board is the native search's.
+await key("Alt+i");
+await key("z");
+await key("Alt+s");
+await key("1");
+await sleep(3000);
+check("Seitentitel nach Suche 1 „Schritte = 4487“", (await page.title()) === "Schritte = 4487",
+      await page.title());
+const mazeFile = path.join(scratch, "beispiel.txt");
+fs.writeFileSync(mazeFile, saved, "latin1");
+const stateFile = path.join(scratch, "suche1.txt");
+execFileSync(nativeProgram, ["--search", "dfs", "--order", "1", "--output", stateFile, mazeFile]);
+const state = fileRows(fs.readFileSync(stateFile, "latin1")).cells.replace(/4/g, "0");
+check("Suche 1 Feld für Feld wie die Suche des Programms auf dem Rechner",
+      boardOnScreen(await pixels(), 41, 61, 16) === state);
+
+// A maze file through the browser's chooser.
+const loadedFile = path.join(scratch, "klein.txt");
+execFileSync(nativeProgram, ["--generate", "prim", "--seed", "7", "--size", "10x15",
+                             "--output", loadedFile]);
+const loaded = fileRows(fs.readFileSync(loadedFile, "latin1"));
+const [chooser] = await Promise.all([
+  page.waitForFileChooser({ timeout: 10000 }).catch(() => null),
+  (async () => { await key("Alt+d"); await key("l"); })(),
+]);
+check("Lade Gangflur öffnet die Dateiauswahl des Browsers", chooser !== null);
+if (chooser) {
+  await chooser.accept([loadedFile]);
+  await sleep(1500);
+  check("die geladene Datei Feld für Feld",
+        boardOnScreen(await pixels(), loaded.rows, loaded.cols, loaded.size) === loaded.cells);
+}
+
+// The lab, forth and back: the board after 40 steps back is the one before them.
+await key("Alt+s");
+await key("l");
+await sleep(2500);
+const labStart = (await page.screenshot({ encoding: "base64" }));
+for (let i = 0; i < 40; i += 1) {
+  await page.keyboard.press("ArrowRight");
+}
+await sleep(800);
+const labForth = (await page.screenshot({ encoding: "base64" }));
+for (let i = 0; i < 40; i += 1) {
+  await page.keyboard.press("ArrowLeft");
+}
+await sleep(800);
+const labBack = (await page.screenshot({ encoding: "base64" }));
+check("Suchlabor: 40 Schritte vor ändern das Bild", labForth !== labStart);
+check("Suchlabor: 40 Schritte zurück zeigen das Bild vom Anfang", labBack === labStart);
+await key("Escape");
+
+// Offline: once the service worker keeps the files, the page starts without a network.
+const kept = await page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.ready;
+  return registration.active !== null;
+});
+check("der Service Worker hält die Dateien", kept);
+await sleep(1500);
+await page.setOfflineMode(true);
+await page.reload();
+const offlineStart = await started().catch(() => -1);
+check("ohne Netz startet die Seite wieder", offlineStart >= 0);
+if (offlineStart >= 0) {
+  check("ohne Netz: das Startbrett", boardOnScreen(await pixels(), 41, 61, 16) === open);
+}
+
+check("keine Fehler der Seite", errors.length === 0, errors.join("; "));
+await browser.close();
+console.log(failures === 0 ? "Alle Prüfungen bestanden." : `${failures} Prüfungen fehlgeschlagen.`);
+process.exit(failures === 0 ? 0 : 1);
