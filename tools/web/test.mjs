@@ -74,8 +74,7 @@ async function pixels() {
 }
 
 // The main window's board as the screen shows it: one digit a cell, as the program's state
-// files write them (0 open, 1 wall, 2 on the way, 3 given up), the ball's cell as open. The
-// board lies centred in the blue frame.
+// files write them (0 open, 1 wall, 2 on the way, 3 given up), the ball's cell as open.
 function boardOnScreen(shot, rows, cols, size) {
   const at = (x, y) => shot.data.slice(4 * (y * shot.width + x), 4 * (y * shot.width + x) + 3);
   const isBlue = ([r, g, b]) => r < 40 && g < 40 && b > 215;
@@ -91,11 +90,11 @@ function boardOnScreen(shot, rows, cols, size) {
     }
   }
   const top = rowsBlue.findIndex((n) => n > 100);
-  const bottom = rowsBlue.findLastIndex((n) => n > 100);
   const left = colsBlue.findIndex((n) => n > 100);
-  const right = colsBlue.findLastIndex((n) => n > 100);
-  const x0 = left + Math.floor((right - left + 1 - cols * size) / 2);
-  const y0 = top + Math.floor((bottom - top + 1 - rows * size) / 2);
+  // The board starts 20 pixels inside the frame; a small board leaves blue to its right, where
+  // the menu bar makes the window wider.
+  const x0 = left + 20;
+  const y0 = top + 20;
   const lines = [];
   for (let row = 0; row < rows; row += 1) {
     let line = "";
@@ -154,12 +153,18 @@ const example = fileRows(saved);
 check("Beispiel 40*60 Feld für Feld wie die Datei",
       boardOnScreen(await pixels(), 41, 61, 16) === example.cells);
 
-// "Suche 1" at once to its end: the title counts its steps, the board is the native search's.
+// "Suche 1" at once to its end: while its closing message stands, the title names the order;
+// closed, the title counts the steps, and the board is the native program's search.
 await key("Alt+i");
 await key("z");
 await key("Alt+s");
 await key("1");
-await sleep(3000);
+await sleep(2000);
+check("Seitentitel bei der Meldung am Ende der Suche: ihre Reihenfolge",
+      (await page.title()) === "Reihenfolge der Suche: 1. rechts unten links oben",
+      await page.title());
+await key("Enter");
+await sleep(800);
 check("Seitentitel nach Suche 1 „Schritte = 4487“", (await page.title()) === "Schritte = 4487",
       await page.title());
 const mazeFile = path.join(scratch, "beispiel.txt");
