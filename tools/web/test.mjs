@@ -1,7 +1,8 @@
 // Drives Gangflur's page in a headless Chromium and checks what it shows, cell for cell on
 // screenshots: the start board, "Beispiel 40*60", "Suche 1" to "Schritte = 4487", a maze saved
-// (a download) and one loaded (the browser's chooser), the lab stepping forth and back, and the
-// page again without a network. Called by tools/web/test with the page's address, the native
+// (a download) and one loaded (the browser's chooser), the lab stepping forth and back, the
+// ball moved by the arrows on the screen and a wall set by a tap, and the page again without a
+// network. Called by tools/web/test with the page's address, the native
 // program (for the expected boards) and a scratch folder.
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -73,34 +74,35 @@ async function pixels() {
   }, png);
 }
 
-// The main window's board as the screen shows it: one digit a cell, as the program's state
-// files write them (0 open, 1 wall, 2 on the way, 3 given up), the ball's cell as open.
-function boardOnScreen(shot, rows, cols, size) {
-  const at = (x, y) => shot.data.slice(4 * (y * shot.width + x), 4 * (y * shot.width + x) + 3);
-  const isBlue = ([r, g, b]) => r < 40 && g < 40 && b > 215;
-  // The frame's rows and columns hold more blue than an icon or a title bar.
+// Where the main window's board starts on the screen: 20 pixels inside its blue frame (a small
+// board leaves blue to its right, where the menu bar makes the window wider). The frame's rows
+// and columns hold more blue than an icon or a title bar does.
+function boardOrigin(shot) {
+  const isBlue = (i) => shot.data[i] < 40 && shot.data[i + 1] < 40 && shot.data[i + 2] > 215;
   const rowsBlue = Array(shot.height).fill(0);
   const colsBlue = Array(shot.width).fill(0);
   for (let y = 0; y < shot.height; y += 1) {
     for (let x = 0; x < shot.width; x += 1) {
-      if (isBlue(at(x, y))) {
+      if (isBlue(4 * (y * shot.width + x))) {
         rowsBlue[y] += 1;
         colsBlue[x] += 1;
       }
     }
   }
-  const top = rowsBlue.findIndex((n) => n > 100);
-  const left = colsBlue.findIndex((n) => n > 100);
-  // The board starts 20 pixels inside the frame; a small board leaves blue to its right, where
-  // the menu bar makes the window wider.
-  const x0 = left + 20;
-  const y0 = top + 20;
+  return { x: colsBlue.findIndex((n) => n > 100) + 20, y: rowsBlue.findIndex((n) => n > 100) + 20 };
+}
+
+// The main window's board as the screen shows it: one digit a cell, as the program's state
+// files write them (0 open, 1 wall, 2 on the way, 3 given up), the ball's cell as open.
+function boardOnScreen(shot, rows, cols, size) {
+  const at = (x, y) => shot.data.slice(4 * (y * shot.width + x), 4 * (y * shot.width + x) + 3);
+  const origin = boardOrigin(shot);
   const lines = [];
   for (let row = 0; row < rows; row += 1) {
     let line = "";
     for (let col = 0; col < cols; col += 1) {
-      const [r, g, b] = at(x0 + col * size + Math.floor(size / 2) + 2,
-                           y0 + row * size + Math.floor(size / 2) + 2);
+      const [r, g, b] = at(origin.x + col * size + Math.floor(size / 2) + 2,
+                           origin.y + row * size + Math.floor(size / 2) + 2);
       if (r > 200 && g > 200 && b > 200) line += "0";
       else if (r < 60 && g < 60 && b < 60) line += "1";
       else if (r < 60 && g > 200 && b > 200) line += "2";
@@ -152,6 +154,13 @@ check("Speichere Gangflur lädt beispiel.txt herunter", saved.startsWith("16\r\n
 const example = fileRows(saved);
 check("Beispiel 40*60 Feld für Feld wie die Datei",
       boardOnScreen(await pixels(), 41, 61, 16) === example.cells);
+
+// Ctrl+S, which a browser takes for itself, reaches the program while the page has the focus.
+await key("Control+s");
+await sleep(800);
+await page.keyboard.type("taste.txt");
+await key("Enter");
+check("Strg+S speichert wie im Menü", (await download("taste.txt")) === saved);
 
 // "Suche 1" at once to its end: while its closing message stands, the title names the order;
 // closed, the title counts the steps, and the board is the native program's search.
@@ -210,6 +219,34 @@ const labBack = (await page.screenshot({ encoding: "base64" }));
 check("Suchlabor: 40 Schritte vor ändern das Bild", labForth !== labStart);
 check("Suchlabor: 40 Schritte zurück zeigen das Bild vom Anfang", labBack === labStart);
 await key("Escape");
+
+// A tablet without a keyboard: the arrows on the screen move the ball, a tap sets a wall.
+await page.setViewport({ width: 1280, height: 900, hasTouch: true });
+await page.goto(address + "?pfeile");
+await started();
+await key("Alt+s");
+await key("v");
+await sleep(500);
+await key("Enter"); // "Bewege die Kugel mit den Cursor-Tasten."
+for (const [arrow, times] of [["ArrowRight", 3], ["ArrowDown", 2]]) {
+  const button = await page.$(`#pfeile button[data-taste="${arrow}"]`);
+  for (let i = 0; i < times; i += 1) {
+    await button.tap();
+    await sleep(150);
+  }
+}
+await sleep(500);
+const walked = boardOnScreen(await pixels(), 41, 61, 16).split("\n");
+check("die Pfeile auf dem Bildschirm bewegen die Kugel",
+      walked[0].startsWith("22220") && walked[1].startsWith("00020") &&
+      walked[2].startsWith("00000") && walked.slice(3).every((row) => !row.includes("2")),
+      walked.slice(0, 3).join(" / "));
+const origin = boardOrigin(await pixels());
+await page.touchscreen.tap(origin.x + 10 * 16 + 8, origin.y + 10 * 16 + 8);
+await sleep(500);
+const tapped = boardOnScreen(await pixels(), 41, 61, 16).split("\n");
+check("ein Tippen auf ein Feld setzt eine Wand", tapped[10][10] === "1",
+      tapped[10].slice(0, 20));
 
 // Offline: once the service worker keeps the files, the page starts without a network.
 const kept = await page.evaluate(async () => {
