@@ -688,6 +688,12 @@ TWorksheetBoard TForm1::WorksheetBoard() const {
 }
 
 void TForm1::Drucken1Click() {
+    if (FilesThroughBrowser()) {
+        // A page has no printers of its own: the worksheet becomes a PDF, which the browser
+        // prints.
+        ArbeitsblattSpeichern1Click();
+        return;
+    }
     fWorksheets.Print(this, [this] { return WorksheetBoard(); });
 }
 

@@ -91,6 +91,24 @@ private slots:
         QCOMPARE(names, (QStringList{"klasse-1.png", "klasse-2.png", "klasse-3.png"}));
     }
 
+    // A page cannot print: "Drucken ..." saves the worksheet, as a PDF unless chosen otherwise.
+    void printingInAPageDownloadsAPdf() {
+        SetFileDialogResponder(
+            [](TFileDialogKind) { return std::optional(QString("arbeitsblatt.pdf")); });
+        QString purpose;
+        testing::WhenModal([&purpose](QWidget& front) {
+            auto& dialog = dynamic_cast<TWorksheetDialog&>(front);
+            purpose = dialog.windowTitle();
+            dialog.OkButton->click();
+        });
+        fForm->Drucken1->trigger();
+        QCOMPARE(fMessages, QStringList());
+        QCOMPARE(purpose, QStringLiteral("Arbeitsblatt speichern"));
+        QCOMPARE(fDownloads.size(), std::size_t{1});
+        QCOMPARE(fDownloads[0].name, QStringLiteral("arbeitsblatt.pdf"));
+        QVERIFY(fDownloads[0].bytes.startsWith("%PDF"));
+    }
+
     // What the browser's chooser gives is opened as a file of that name would be: a maze
     // loads, a broken file says why and changes nothing, a cancelled chooser does nothing; a
     // name that looks like a path stays a name in the page's memory.
