@@ -1,8 +1,8 @@
 // Drives Gangflur's page in a headless Chromium and checks what it shows, cell for cell on
 // screenshots: the start board, "Beispiel 40*60", "Suche 1" to "Schritte = 4487", a maze saved
 // (a download) and one loaded (the browser's chooser), the lab stepping forth and back, the
-// ball moved by the arrows on the screen and a wall set by a tap, and the page again without a
-// network. Called by tools/web/test with the page's address, the native
+// ball moved by the arrows on the screen and a wall set by a tap, the main window whole on
+// tablet screens, and the page again without a network. Called by tools/web/test with the page's address, the native
 // program (for the expected boards) and a scratch folder.
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -247,6 +247,37 @@ await sleep(500);
 const tapped = boardOnScreen(await pixels(), 41, 61, 16).split("\n");
 check("ein Tippen auf ein Feld setzt eine Wand", tapped[10][10] === "1",
       tapped[10].slice(0, 20));
+
+// Tablet screens in either orientation (an iPad's 2160 × 1620 at two device pixels a CSS
+// pixel): the main window with its blue frame stands whole in the page.
+for (const [width, height, scale] of [[1024, 768, 1], [768, 1024, 1], [1080, 810, 2],
+                                      [810, 1080, 2]]) {
+  await page.setViewport({ width, height, deviceScaleFactor: scale });
+  await page.goto(address);
+  await started();
+  const shot = await pixels();
+  const blue = (i) => shot.data[i] < 40 && shot.data[i + 1] < 40 && shot.data[i + 2] > 215;
+  let rows = 0, first = -1, last = -1, left = shot.width, right = -1;
+  for (let y = 0; y < shot.height; y += 1) {
+    let count = 0;
+    for (let x = 0; x < shot.width; x += 1) {
+      if (blue(4 * (y * shot.width + x))) {
+        count += 1;
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+      }
+    }
+    if (count > 100) {
+      rows += 1;
+      first = first < 0 ? y : first;
+      last = y;
+    }
+  }
+  check(`Seite ${width * scale} × ${height * scale}: das Hauptfenster steht ganz darin`,
+        rows >= 20 && first > 0 && last < shot.height - 1 && left > 0 && right < shot.width - 1,
+        `Rahmen ${left}–${right} × ${first}–${last}`);
+}
+await page.setViewport({ width: 1280, height: 900 });
 
 // Offline: once the service worker keeps the files, the page starts without a network.
 const kept = await page.evaluate(async () => {
