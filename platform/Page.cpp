@@ -22,4 +22,12 @@ void PageTitleFollows([[maybe_unused]] QWidget& window) {
 #endif
 }
 
+int FingerButtonHeight() {
+#ifdef Q_OS_WASM
+    return 36; // CSS pixels of 0.26 mm: 9.5 mm
+#else
+    return 0;
+#endif
+}
+
 } // namespace gangflur

@@ -9,4 +9,8 @@ namespace gangflur {
 // entry show what the title bar shows.
 void PageTitleFollows(QWidget& window);
 
+// The least height in pixels of a button a finger presses, where a page may be on a tablet:
+// 9 mm and more; 0 on a desktop, where the mouse points.
+int FingerButtonHeight();
+
 } // namespace gangflur

@@ -32,6 +32,7 @@
 #include "core/Terrain.h"
 #include "platform/Guard.h"
 #include "platform/KeyPreview.h"
+#include "platform/Page.h"
 #include "platform/Screen.h"
 #include "platform/Utf8.h"
 #include "ui/FlowLayout.h"
@@ -216,6 +217,7 @@ TLabWindow::TLabWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     ToEndButton->setToolTip(QStringLiteral("Zum Ende (Ende)"));
     for (QPushButton* button :
          {ToStartButton, BackButton, PlayButton, ForwardButton, ToEndButton}) {
+        button->setMinimumHeight(FingerButtonHeight());
         transport->addWidget(button);
     }
     auto* tempo = new QWidget(this);
