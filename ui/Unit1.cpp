@@ -38,6 +38,7 @@
 #include "platform/Page.h"
 #include "platform/Pump.h"
 #include "platform/Screen.h"
+#include "platform/Swipes.h"
 #include "platform/Utf8.h"
 #include "ui/LabWindow.h"
 #include "ui/MazeSeedDialog.h"
@@ -150,6 +151,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
                 RunGuarded([&] { Image1MouseDown(button, shift, x, y); });
             });
+    // In a browser, where tablets are, a finger taps cells as the mouse clicks them and swipes
+    // the ball along a cell for each cell length it travels.
+    if (SwipesOnBoards()) {
+        new TSwipes(
+            *Image1, [this] { return ComputeLayout(ScreenWidth()).cellSize; },
+            [this](QPoint at) {
+                RunGuarded(
+                    [&] { Image1MouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y()); });
+            },
+            [this](TKey direction) {
+                RunGuarded([&] {
+                    if (Ball != nullptr) {
+                        MoveBall(direction);
+                    }
+                });
+            });
+    }
     new TKeyPreview(this,
                     [this](const QKeyEvent& event) { RunGuarded([&] { FormKeyDown(event); }); });
 
@@ -432,7 +450,11 @@ void TForm1::FormKeyDown(const QKeyEvent& event) {
     if (Ball == nullptr || IsNotForManualPlay(event)) {
         return;
     }
-    const TBallPosition moved = gangflur::FormKeyDown(*this, KeyOf(event), {Ball->x(), Ball->y()});
+    MoveBall(KeyOf(event));
+}
+
+void TForm1::MoveBall(TKey key) {
+    const TBallPosition moved = gangflur::FormKeyDown(*this, key, {Ball->x(), Ball->y()});
     Ball->move(moved.left, moved.top);
 }
 

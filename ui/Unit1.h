@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "core/Host.h"
+#include "core/ManualPlay.h"
 #include "core/PerfectMaze.h"
 #include "platform/FileName.h"
 #include "platform/Pump.h"
@@ -155,6 +156,8 @@ private:
 
     // Every key press aimed at the main window or one of its children, before they see it.
     void FormKeyDown(const QKeyEvent& event);
+    // The ball one step towards `key`, as its arrow key moves it.
+    void MoveBall(TKey key);
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Start1Click();
     void VonHand1Click();
