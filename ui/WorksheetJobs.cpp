@@ -73,6 +73,10 @@ std::optional<QString> AskWorksheetFileName(QWidget* parent, const TWorksheet& s
     dialog.filters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
                       QStringLiteral("PNG (*.png)")};
     dialog.suffixFromFilter = true;
+    // The browser's small dialog starts with a name, the ending following the type chosen.
+    if (FilesThroughBrowser()) {
+        dialog.proposedName = QStringLiteral("Arbeitsblatt");
+    }
     dialog.acceptable = [&sheet](const QString& path, QWidget* shownOver) {
         const std::optional<TSheetFormat> format = SheetFormatOfName(path.toStdString());
         if (!format) {

@@ -91,10 +91,14 @@ private slots:
         QCOMPARE(names, (QStringList{"klasse-1.png", "klasse-2.png", "klasse-3.png"}));
     }
 
-    // A page cannot print: "Drucken ..." saves the worksheet, as a PDF unless chosen otherwise.
+    // A page cannot print: "Drucken ..." saves the worksheet, as a PDF unless chosen otherwise,
+    // under a name proposed.
     void printingInAPageDownloadsAPdf() {
-        SetFileDialogResponder(
-            [](TFileDialogKind) { return std::optional(QString("arbeitsblatt.pdf")); });
+        QString proposed;
+        SetFileDialogResponderWithShownName([&proposed](TFileDialogKind, const QString& shown) {
+            proposed = shown;
+            return std::optional(QString("arbeitsblatt.pdf"));
+        });
         QString purpose;
         testing::WhenModal([&purpose](QWidget& front) {
             auto& dialog = dynamic_cast<TWorksheetDialog&>(front);
@@ -104,6 +108,8 @@ private slots:
         fForm->Drucken1->trigger();
         QCOMPARE(fMessages, QStringList());
         QCOMPARE(purpose, QStringLiteral("Arbeitsblatt speichern"));
+        // The name the small dialog starts with: Enter alone downloads the sheet.
+        QCOMPARE(proposed, QStringLiteral("Arbeitsblatt"));
         QCOMPARE(fDownloads.size(), std::size_t{1});
         QCOMPARE(fDownloads[0].name, QStringLiteral("arbeitsblatt.pdf"));
         QVERIFY(fDownloads[0].bytes.startsWith("%PDF"));

@@ -7,12 +7,17 @@ gangflur_web_cache=${GANGFLUR_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gangflu
 
 # What Gangflur uses of Qt in a browser: Core, Gui and Widgets with the wasm platform plugin,
 # PrintSupport and the PDF writer for the worksheets; static, without threads (a page served
-# from any static server cannot have the headers threads need).
+# from any static server cannot have the headers threads need). Small rather than fast, as
+# what the page downloads: Qt draws and lays out, the program's own code (built for speed)
+# searches. Left out besides what the program never uses: the MIME database (the desktop's file
+# dialog names types by it), Markdown and ODF.
 gangflur_web_qt_features=(
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF -DFEATURE_testlib=OFF -DFEATURE_vulkan=OFF -DFEATURE_printsupport=ON
     -DFEATURE_pdf=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
     -DFEATURE_thread=OFF -DFEATURE_opengl=ON -DFEATURE_accessibility=ON
+    -DFEATURE_optimize_size=ON -DFEATURE_mimetype_database=OFF
+    -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
 )
 
 # A stand-in for an Emscripten SDK folder, which Qt's wasm set-up looks for: its .emscripten
@@ -77,4 +82,34 @@ gangflur_build_web_qt() {
         -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DBUILD_SHARED_LIBS=OFF \
         "${gangflur_web_qt_features[@]}"
     touch "$gangflur_web_qt/.complete"
+}
+
+# Qt Svg for the browser (worksheets as SVG), static like the rest, from Debian's qt6-svg source
+# or else the upstream archive in GANGFLUR_QT_SOURCES; kept under what it was built from. Without
+# its source the page writes worksheets as PDF and PNG only.
+gangflur_build_web_qt_svg() {
+    local svg_version
+    svg_version=$(dpkg-query -W -f='${Version}' qt6-svg-dev 2>/dev/null || true)
+    local from
+    if [ -n "$svg_version" ] && (gangflur_qt_source qt6-svg "$svg_version"); then
+        gangflur_qt_source qt6-svg "$svg_version"
+        from="debian-${svg_version//[:+~]/_}"
+    elif [ -n "$svg_version" ] && gangflur_local_qt_source qtsvg "$svg_version"; then
+        from="sha256-$gangflur_qt_sha256"
+    else
+        echo "== Qt Svg: die Quellen von qt6-svg ${svg_version:-?} sind nicht zu bekommen" \
+            "(auch nicht in GANGFLUR_QT_SOURCES); Gangflur im Browser schreibt Arbeitsblätter" \
+            "dann als PDF und PNG, nicht als SVG." >&2
+        return 0
+    fi
+    if [ -f "$gangflur_web_qt/.complete-svg-$from" ]; then
+        echo "== Qt Svg für den Browser: schon gebaut ($from)"
+        return 0
+    fi
+    rm -f "$gangflur_web_qt"/.complete-svg*
+    gangflur_qt_cmake_for "den Browser" "$gangflur_web_qt" "$gangflur_web_cache" "Qt Svg" \
+        "$gangflur_qt_tree" "$gangflur_web_cache/qtsvg-build-$(basename "$gangflur_web_qt")-$from" \
+        -DCMAKE_TOOLCHAIN_FILE="$gangflur_web_qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DBUILD_SHARED_LIBS=OFF
+    touch "$gangflur_web_qt/.complete-svg-$from"
 }

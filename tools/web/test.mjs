@@ -1,9 +1,10 @@
 // Drives Gangflur's page in a headless Chromium and checks what it shows, cell for cell on
 // screenshots: the start board, "Beispiel 40*60", "Suche 1" to "Schritte = 4487", a maze saved
 // (a download) and one loaded (the browser's chooser), the lab stepping forth and back, the
-// ball moved by the arrows on the screen and a wall set by a tap, the main window whole on
-// tablet screens, and the page again without a network. Called by tools/web/test with the page's address, the native
-// program (for the expected boards) and a scratch folder.
+// keys a browser takes for itself (Ctrl+O, Ctrl+P with a PDF and an SVG, F1), the ball moved
+// by the arrows on the screen and by a swipe, a wall set by a tap, the main window whole on
+// tablet screens, and the page again without a network. Called by tools/web/test with the
+// page's address, the native program (for the expected boards) and a scratch folder.
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
@@ -123,6 +124,20 @@ function fileRows(text) {
            cells: lines.slice(3, 3 + maxRow + 1).join("\n") };
 }
 
+// The name of a file with this ending that came down since `before` (a list of names).
+async function newDownload(ending, before) {
+  for (let waited = 0; waited < 20000; waited += 200) {
+    const fresh = fs.readdirSync(downloads).filter((name) => name.endsWith(ending) &&
+                                                    !before.includes(name));
+    if (fresh.length > 0) {
+      await sleep(300);
+      return path.join(downloads, fresh[0]);
+    }
+    await sleep(200);
+  }
+  return "";
+}
+
 async function download(name) {
   const file = path.join(downloads, name);
   for (let waited = 0; waited < 10000 && !fs.existsSync(file); waited += 200) {
@@ -220,6 +235,38 @@ check("Suchlabor: 40 Schritte vor ändern das Bild", labForth !== labStart);
 check("Suchlabor: 40 Schritte zurück zeigen das Bild vom Anfang", labBack === labStart);
 await key("Escape");
 
+// The keys a browser takes for itself reach the program: Ctrl+O opens the chooser, Ctrl+P the
+// worksheet (a PDF to download, or an SVG page), F1 the help.
+const [keyChooser] = await Promise.all([
+  page.waitForFileChooser({ timeout: 10000 }).catch(() => null),
+  key("Control+o"),
+]);
+check("Strg+O öffnet die Dateiauswahl", keyChooser !== null);
+if (keyChooser) {
+  await keyChooser.cancel();
+  await sleep(500);
+}
+for (const [ending, start, typeKeys] of [[".pdf", "%PDF", []], [".svg", "<?xml", ["Alt+t", "ArrowDown"]]]) {
+  const before = fs.readdirSync(downloads);
+  await key("Control+p");
+  await sleep(800);
+  await key("Enter"); // the worksheet as it stands
+  await sleep(800);
+  for (const typeKey of typeKeys) {
+    await key(typeKey);
+  }
+  await key("Enter"); // "Herunterladen"
+  const sheet = await newDownload(ending, before);
+  const text = sheet ? fs.readFileSync(sheet, "latin1") : "";
+  check(`Strg+P: das Arbeitsblatt als ${ending.slice(1).toUpperCase()} heruntergeladen`,
+        text.startsWith(start) && (ending !== ".svg" || text.includes("<svg")),
+        sheet ? path.basename(sheet) + ": " + text.slice(0, 20) : "keine Datei");
+}
+const beforeHelp = await page.screenshot({ encoding: "base64" });
+await key("F1");
+await sleep(800);
+check("F1 zeigt den Hinweis", (await page.screenshot({ encoding: "base64" })) !== beforeHelp);
+
 // A tablet without a keyboard: the arrows on the screen move the ball, a tap sets a wall.
 await page.setViewport({ width: 1280, height: 900, hasTouch: true });
 await page.goto(address + "?pfeile");
@@ -247,6 +294,36 @@ await sleep(500);
 const tapped = boardOnScreen(await pixels(), 41, 61, 16).split("\n");
 check("ein Tippen auf ein Feld setzt eine Wand", tapped[10][10] === "1",
       tapped[10].slice(0, 20));
+// A swipe three cells long downwards, away from the ball (which the tap put back on the start):
+// the ball walks three cells, the cell the finger came down on stays open.
+const touch = (type, x, y) => cdp.send("Input.dispatchTouchEvent", {
+  type, touchPoints: type === "touchEnd" ? [] : [{ x, y }] });
+const swipeFrom = { x: origin.x + 20 * 16 + 8, y: origin.y + 20 * 16 + 8 };
+await touch("touchStart", swipeFrom.x, swipeFrom.y);
+for (let moved = 8; moved <= 3 * 16 + 4; moved += 8) {
+  await touch("touchMove", swipeFrom.x, swipeFrom.y + moved);
+  await sleep(30);
+}
+await touch("touchEnd");
+await sleep(500);
+const swiped = boardOnScreen(await pixels(), 41, 61, 16).split("\n");
+const column = swiped.slice(0, 5).map((row) => row[0]).join("");
+check("ein Wischen nach unten bewegt die Kugel drei Felder",
+      column === "22200" && swiped[20][20] === "0", column + " / " + swiped[20].slice(18, 23));
+
+// The arrows fold away to one small button and come back; the page keeps them folded.
+const arrowsShown = () => page.$eval('#pfeile button[data-taste="ArrowUp"]',
+                                     (button) => button.offsetParent !== null);
+await (await page.$('#pfeile [data-rolle="einklappen"]')).tap();
+await sleep(300);
+const foldedAway = !(await arrowsShown());
+await page.reload();
+await started();
+const stillFolded = !(await arrowsShown());
+await (await page.$('#pfeile [data-rolle="ausklappen"]')).tap();
+await sleep(300);
+check("die Pfeile klappen ein, bleiben es nach dem Neuladen und klappen wieder aus",
+      foldedAway && stillFolded && (await arrowsShown()));
 
 // Tablet screens in either orientation (an iPad's 2160 × 1620 at two device pixels a CSS
 // pixel): the main window with its blue frame stands whole in the page.
