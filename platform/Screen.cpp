@@ -223,8 +223,11 @@ QMargins RealFrameOnX11(QWidget* window, const QMargins& toolkits) {
 QMargins WindowFrame(QWidget* window) {
     if (!OnX11()) {
         // The toolkit knows the frame once the window exists (Windows), or draws it itself
-        // (Wayland, where the compositor frames nothing), or there is none (offscreen).
-        (void)window->winId();
+        // (Wayland, where the compositor frames nothing; a browser), or there is none
+        // (offscreen). The window is made as a window alone: asked for its id, it would make
+        // every child of its parent a window of its own too, which a browser page draws as an
+        // empty frame.
+        window->window()->createWinId();
         return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins()
                                                  : QMargins();
     }

@@ -97,6 +97,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.pos(), QPoint(10, 10));
     }
+
+    // A window that belongs to another (the lab to the main window), fitted before it shows,
+    // leaves the other's children as they are: made windows of their own, a browser page would
+    // draw each as an empty frame.
+    void fittingAnOwnedWindowMakesNoWindowOfItsOwnersChildren() {
+        QWidget owner;
+        auto* child = new QWidget(&owner);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        auto* owned = new QWidget(&owner, Qt::Window);
+        FitWindow(owned, QSize(400, 300), QSize(100, 100));
+        (void)WindowFrame(owned);
+        QVERIFY(owned->windowHandle() != nullptr);
+        QVERIFY(!child->testAttribute(Qt::WA_NativeWindow));
+        QVERIFY(child->windowHandle() == nullptr);
+    }
 };
 
 QTEST_MAIN(ScreenTest)

@@ -234,6 +234,15 @@ const labBack = (await page.screenshot({ encoding: "base64" }));
 check("Suchlabor: 40 Schritte vor ändern das Bild", labForth !== labStart);
 check("Suchlabor: 40 Schritte zurück zeigen das Bild vom Anfang", labBack === labStart);
 await key("Escape");
+await sleep(800);
+// Closed, the lab leaves the page as it was: the main window with its board, and nothing
+// beside it (no empty frame of a window that is none).
+const afterLab = await pixels();
+const pageColour = (shot, x, y) => shot.data.slice(4 * (y * shot.width + x), 4 * (y * shot.width + x) + 3).join();
+check("Esc schließt das Suchlabor; das Hauptfenster steht wieder allein da",
+      boardOnScreen(afterLab, loaded.rows, loaded.cols, loaded.size) === loaded.cells &&
+      pageColour(afterLab, 8, 450) === pageColour(afterLab, 1270, 890) &&
+      pageColour(afterLab, 8, 8) === pageColour(afterLab, 1270, 890));
 
 // The keys a browser takes for itself reach the program: Ctrl+O opens the chooser, Ctrl+P the
 // worksheet (a PDF to download, or an SVG page), F1 the help.
