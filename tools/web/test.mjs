@@ -146,10 +146,42 @@ async function download(name) {
   return fs.existsSync(file) ? fs.readFileSync(file, "latin1") : "";
 }
 
-// The start board.
+// Whether the screen shows the main window's blue frame yet: a row of 400 blue pixels.
+async function boardShown() {
+  const png = await page.screenshot({ encoding: "base64" });
+  return decoder.evaluate(async (data) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + data;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixel = context.getImageData(0, 0, image.width, image.height).data;
+    for (let y = 0; y < image.height; y += 4) {
+      let blue = 0;
+      for (let x = 0; x < image.width; x += 1) {
+        const i = 4 * (y * image.width + x);
+        blue += pixel[i] < 40 && pixel[i + 1] < 40 && pixel[i + 2] > 215 ? 1 : 0;
+      }
+      if (blue >= 400) {
+        return true;
+      }
+    }
+    return false;
+  }, png);
+}
+
+// The start board, and how soon it stands on the screen after the navigation began.
+const navigated = Date.now();
 await page.goto(address);
-const firstPicture = await started();
-console.log(`       erstes Bild ${firstPicture} ms nach dem Laden der Seite`);
+while (!(await boardShown()) && Date.now() - navigated < 120000) {
+  await sleep(50);
+}
+const firstPicture = Date.now() - navigated;
+await started();
+console.log(`       erstes Bild ${firstPicture} ms nach dem Aufruf der Seite`);
 check("Seitentitel am Anfang „Labyrinth“", (await page.title()) === "Labyrinth", await page.title());
 const open = Array(41).fill("0".repeat(61)).join("\n");
 check("Startbrett: 41 × 61 offene Felder", boardOnScreen(await pixels(), 41, 61, 16) === open);
