@@ -253,15 +253,21 @@ private:
 };
 
 void Kruskal(TCarver& maze, TMazeRandom& random) {
-    // Every passage once: to the right of a room, and below it.
-    std::vector<std::pair<TRoom, TRoom>> passages;
-    for (std::int32_t row = 0; row < maze.Rows(); ++row) {
-        for (std::int32_t col = 0; col < maze.Cols(); ++col) {
-            if (col + 1 < maze.Cols()) {
-                passages.push_back({{row, col}, {row, col + 1}});
+    // Every passage once: to the right of a room, and below it, as the room's index and a bit
+    // for below; the list has its final size from the start.
+    const std::int32_t rows = maze.Rows();
+    const std::int32_t cols = maze.Cols();
+    std::vector<std::uint32_t> passages;
+    passages.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols - 1) +
+                     static_cast<std::size_t>(rows - 1) * static_cast<std::size_t>(cols));
+    for (std::int32_t row = 0; row < rows; ++row) {
+        for (std::int32_t col = 0; col < cols; ++col) {
+            const auto index = static_cast<std::uint32_t>(maze.Index({row, col}));
+            if (col + 1 < cols) {
+                passages.push_back(index << 1);
             }
-            if (row + 1 < maze.Rows()) {
-                passages.push_back({{row, col}, {row + 1, col}});
+            if (row + 1 < rows) {
+                passages.push_back(index << 1 | 1U);
             }
         }
     }
@@ -270,9 +276,12 @@ void Kruskal(TCarver& maze, TMazeRandom& random) {
         std::swap(passages[i - 1], passages[random.Below(static_cast<std::uint32_t>(i))]);
     }
     TRoomSets sets(maze.Count());
-    for (const auto& [a, b] : passages) {
-        if (sets.Unite(maze.Index(a), maze.Index(b))) {
-            maze.Join(a, b);
+    for (const std::uint32_t passage : passages) {
+        const auto from = static_cast<std::int32_t>(passage >> 1);
+        const bool below = (passage & 1U) != 0;
+        if (sets.Unite(from, below ? from + cols : from + 1)) {
+            const TRoom a = maze.RoomAt(from);
+            maze.Join(a, below ? TRoom{a.row + 1, a.col} : TRoom{a.row, a.col + 1});
         }
     }
 }
