@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Headless.h"
+#include "core/Memory.h"
 #include "core/PerfectMaze.h"
 #include "core/State.h"
 #include "platform/Display.h"
@@ -49,6 +50,7 @@ int WriteOut(const std::string& text, const std::string& program, int exitCode) 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    gangflur::KeepFreedMemoryForReuse();
     gangflur::HoldClosedStandardStreams();
     // The program as it was started, for what it says about itself.
     const std::string program = argc > 0 && argv[0][0] != '\0' ? argv[0] : "gangflur";

@@ -79,6 +79,36 @@ BENCHMARK_CAPTURE(BM_LabSearch, right_hand, TLabAlgorithm::RightHand, 1)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
+// The same searches as the lab runs them: each into a fresh trace, given back at the end, as a
+// change of algorithm or board makes one. Beside the trace used again above, the figure shows
+// what fresh memory costs the lab.
+void BM_LabSearchFresh(benchmark::State& state, TLabAlgorithm algorithm, std::int32_t order) {
+    const TBoard& board = Board(state.range(0));
+    state.SetLabel(BoardName(state.range(0)));
+    for (auto _ : state) {
+        const TTrace trace = RunLabSearch(board, algorithm, order);
+        benchmark::DoNotOptimize(trace.stats);
+    }
+}
+BENCHMARK_CAPTURE(BM_LabSearchFresh, bfs, TLabAlgorithm::Bfs, 1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LabSearchFresh, astar, TLabAlgorithm::AStar, 1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LabSearchFresh, dijkstra, TLabAlgorithm::Dijkstra, 1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LabSearchFresh, dfs, TLabAlgorithm::Dfs, 2)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
 // A breadth-first search as it is written without a lab: a wall array, a seen array, a queue.
 bool PlainBfs(const std::vector<std::uint8_t>& walls, std::int32_t rows, std::int32_t cols,
               std::vector<std::uint8_t>& seen, std::vector<std::int32_t>& queue) {
