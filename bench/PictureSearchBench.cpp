@@ -5,7 +5,14 @@
 
 #include <QApplication>
 
+#include <QComboBox>
+#include <QPushButton>
+
+#include "core/LabSearch.h"
 #include "core/Search.h"
+#include "ui/LabComparison.h"
+#include "ui/LabLane.h"
+#include "ui/LabWindow.h"
 #include "ui/Unit1.h"
 
 namespace gangflur {
@@ -88,6 +95,73 @@ void BM_LayoutAndDrawWholeStore(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 501 * 501);
 }
 BENCHMARK(BM_LayoutAndDrawWholeStore)->Arg(2)->Arg(16)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The lab on the empty 501 x 501 board as a teacher uses it, each until the window has painted
+// what changed: its first frame after the menu item (the lab made anew each time, as at the
+// first use), "Brett übernehmen", a change of the first board's algorithm, and "Vergleich ..."
+// until its table shows.
+void EmptyLargestBoard() {
+    ResetState();
+    MaxRow = 500;
+    MaxCol = 500;
+    gForm->LayoutAndDraw();
+    QApplication::processEvents();
+}
+
+TLabWindow& OpenLab() {
+    if (gForm->LabWindow == nullptr || gForm->LabWindow->isHidden()) {
+        EmptyLargestBoard();
+        gForm->Suchlabor1->trigger();
+        QApplication::processEvents();
+    }
+    return *gForm->LabWindow;
+}
+
+void BM_LabFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        delete gForm->LabWindow;
+        gForm->LabWindow = nullptr;
+        EmptyLargestBoard();
+        state.ResumeTiming();
+        gForm->Suchlabor1->trigger();
+        gForm->LabWindow->repaint();
+    }
+}
+BENCHMARK(BM_LabFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LabTakeBoard(benchmark::State& state) {
+    TLabWindow& lab = OpenLab();
+    for (auto _ : state) {
+        lab.TakeBoardButton->click();
+        lab.repaint();
+    }
+}
+BENCHMARK(BM_LabTakeBoard)->Unit(benchmark::kMillisecond);
+
+void BM_LabChangeAlgorithm(benchmark::State& state) {
+    TLabWindow& lab = OpenLab();
+    QComboBox& box = *lab.Lane(0)->AlgorithmBox;
+    std::int32_t next = 0;
+    // The eight searches in turn (after them the box lists the generators), chosen as a click
+    // chooses them.
+    for (auto _ : state) {
+        next = (next + 1) % static_cast<std::int32_t>(AllLabAlgorithms.size());
+        box.setCurrentIndex(next);
+        emit box.activated(next);
+        lab.repaint();
+    }
+}
+BENCHMARK(BM_LabChangeAlgorithm)->Unit(benchmark::kMillisecond);
+
+void BM_LabComparisonShown(benchmark::State& state) {
+    TLabWindow& lab = OpenLab();
+    for (auto _ : state) {
+        lab.CompareButton->click();
+        lab.Comparison()->repaint();
+    }
+}
+BENCHMARK(BM_LabComparisonShown)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gangflur
