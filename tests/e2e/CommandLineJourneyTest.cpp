@@ -267,7 +267,9 @@ TEST(CommandLineJourney, StandardOutputThatCannotBeWrittenIsTold) {
     }
 }
 
-// A long job tells how far it is on a terminal, and says nothing into a pipe or a file.
+// A long job tells how far it is on a terminal, and says nothing into a pipe or a file. The job
+// is long enough (about 2 s on a fast machine) for both of its parts to outlast the half second
+// before the first line and the tenth between lines.
 TEST(CommandLineJourney, ALongJobShowsItsProgressOnATerminalOnly) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -278,7 +280,7 @@ TEST(CommandLineJourney, ALongJobShowsItsProgressOnATerminalOnly) {
                                 QStringLiteral("--size"),
                                 QStringLiteral("300x300"),
                                 QStringLiteral("--count"),
-                                QStringLiteral("8"),
+                                QStringLiteral("24"),
                                 QStringLiteral("--solution"),
                                 QStringLiteral("--output"),
                                 folder.filePath(QStringLiteral("satz.pdf"))};
