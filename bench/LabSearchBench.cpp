@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "LabBoards.h"
+#include "core/Directions.h"
 #include "core/LabSearch.h"
 
 namespace gangflur {
@@ -109,136 +111,185 @@ BENCHMARK_CAPTURE(BM_LabSearchFresh, dfs, TLabAlgorithm::Dfs, 2)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
-// A breadth-first search as it is written without a lab: a wall array, a seen array, a queue.
-bool PlainBfs(const std::vector<std::uint8_t>& walls, std::int32_t rows, std::int32_t cols,
-              std::vector<std::uint8_t>& seen, std::vector<std::int32_t>& queue) {
-    std::fill(seen.begin(), seen.end(), 0);
-    const std::int32_t target = rows * cols - 1;
+// The plain loops the lab is held against: searches as they are written without a lab, at the
+// limit of what a search can be. The board is framed by blocked cells and laid out 512 cells to
+// the row, one byte a cell: a neighbour is one addition away, no test of the edges, and a row or
+// a column is a shift or a mask, never a division. A cell's byte is its cost to enter, 0 where
+// it is blocked (a wall, the frame, or a cell the search is done with in its own copy).
+constexpr std::int32_t Stride = 512;
+constexpr std::array<std::int32_t, 4> Steps{1, Stride, -1, -Stride}; // right, down, left, up
+
+struct TFramed {
+    std::vector<std::uint8_t> costs;
+    std::int32_t start = 0;
+    std::int32_t target = 0;
+};
+
+TFramed Framed(const TBoard& board) {
+    TFramed framed;
+    framed.costs.assign(static_cast<std::size_t>(board.MaxRow() + 3) * Stride, 0);
+    for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
+        for (std::int32_t col = 0; col <= board.MaxCol(); ++col) {
+            framed.costs[static_cast<std::size_t>((row + 1) * Stride + col + 1)] =
+                board(row, col) == cellWall ? 0 : static_cast<std::uint8_t>(board.Cost(row, col));
+        }
+    }
+    framed.start = Stride + 1;
+    framed.target = (board.MaxRow() + 1) * Stride + board.MaxCol() + 1;
+    return framed;
+}
+
+// Breadth-first: the board's copy marks the cells seen, a queue holds the waiting ones.
+bool PlainBfs(const TFramed& board, std::vector<std::uint8_t>& open,
+              std::vector<std::int32_t>& queue) {
+    std::copy(board.costs.begin(), board.costs.end(), open.begin());
+    std::int32_t* const waiting = queue.data();
     std::size_t head = 0;
     std::size_t tail = 0;
-    queue[tail++] = 0;
-    seen[0] = 1;
+    waiting[tail++] = board.start;
+    open[static_cast<std::size_t>(board.start)] = 0;
     while (head < tail) {
-        const std::int32_t cell = queue[head++];
-        if (cell == target) {
+        const std::int32_t cell = waiting[head++];
+        if (cell == board.target) {
             return true;
         }
-        const std::int32_t row = cell / cols;
-        const std::int32_t col = cell % cols;
-        const auto visit = [&](bool inside, std::int32_t next) {
-            if (inside && !seen[next] && !walls[next]) {
-                seen[next] = 1;
-                queue[tail++] = next;
+        for (const std::int32_t step : Steps) {
+            const auto next = static_cast<std::size_t>(cell + step);
+            if (open[next] != 0) {
+                open[next] = 0;
+                waiting[tail++] = cell + step;
             }
-        };
-        visit(col + 1 < cols, cell + 1);
-        visit(row + 1 < rows, cell + cols);
-        visit(col > 0, cell - 1);
-        visit(row > 0, cell - cols);
+        }
     }
     return false;
 }
 
-// A* and Dijkstra as they are written without a lab: a cost array (0 for a wall), g in an
-// array, a binary heap of packed keys (f = g + h, h, the cell). Dijkstra is the search without
-// h: its keys are (g, the cell).
+// Depth-first in the lab's order: each cell on the stack with the next direction it tries.
+bool PlainDfs(const TFramed& board, std::int32_t order, std::vector<std::uint8_t>& open,
+              std::vector<std::int32_t>& stack) {
+    std::copy(board.costs.begin(), board.costs.end(), open.begin());
+    std::array<std::int32_t, 4> steps{};
+    for (std::int32_t i = 0; i < 4; ++i) {
+        steps[static_cast<std::size_t>(i)] = Steps[OrderDirection(order, i)];
+    }
+    stack.clear();
+    stack.push_back(board.start << 2);
+    open[static_cast<std::size_t>(board.start)] = 0;
+    while (!stack.empty()) {
+        std::int32_t& top = stack.back();
+        const std::int32_t cell = top >> 2;
+        if (cell == board.target) {
+            return true;
+        }
+        const std::int32_t tried = top & 3;
+        if (tried == 3 && open[static_cast<std::size_t>(cell + steps[3])] == 0) {
+            stack.pop_back();
+            continue;
+        }
+        const std::int32_t next = cell + steps[static_cast<std::size_t>(tried)];
+        if (tried < 3) {
+            ++top;
+        } else {
+            stack.pop_back();
+        }
+        if (open[static_cast<std::size_t>(next)] != 0) {
+            open[static_cast<std::size_t>(next)] = 0;
+            stack.push_back(next << 2);
+        }
+    }
+    return false;
+}
+
+// A* and Dijkstra: g in an array, a binary heap of packed keys (f = g + h, h, the cell); a cell
+// taken from the heap is blocked in the board's copy. Dijkstra is the search without h.
 template <bool WithH>
-bool PlainHeapSearch(const std::vector<std::uint8_t>& costs, std::int32_t rows, std::int32_t cols,
-                     std::vector<std::int32_t>& g, std::vector<std::uint8_t>& done,
-                     std::vector<std::uint64_t>& heap) {
+bool PlainHeapSearch(const TFramed& board, std::vector<std::uint8_t>& costs,
+                     std::vector<std::int32_t>& g, std::vector<std::uint64_t>& heap) {
+    std::copy(board.costs.begin(), board.costs.end(), costs.begin());
     std::fill(g.begin(), g.end(), -1);
-    std::fill(done.begin(), done.end(), 0);
     heap.clear();
-    const std::int32_t target = rows * cols - 1;
+    const std::int32_t targetRow = board.target >> 9;
+    const std::int32_t targetCol = board.target & (Stride - 1);
     const auto h = [&](std::int32_t cell) -> std::uint64_t {
         if constexpr (WithH) {
-            return static_cast<std::uint64_t>(rows - 1 - cell / cols + cols - 1 - cell % cols);
+            return static_cast<std::uint64_t>(targetRow - (cell >> 9) + targetCol -
+                                              (cell & (Stride - 1)));
         } else {
             return 0;
         }
     };
     const auto push = [&](std::int32_t cell, std::int32_t cost) {
-        g[cell] = cost;
-        heap.push_back((static_cast<std::uint64_t>(cost) + h(cell)) << 42 | h(cell) << 21 |
+        g[static_cast<std::size_t>(cell)] = cost;
+        const std::uint64_t toTarget = h(cell);
+        heap.push_back((static_cast<std::uint64_t>(cost) + toTarget) << 42 | toTarget << 21 |
                        static_cast<std::uint64_t>(cell));
         std::push_heap(heap.begin(), heap.end(), std::greater<>());
     };
-    push(0, 0);
+    push(board.start, 0);
     while (!heap.empty()) {
         std::pop_heap(heap.begin(), heap.end(), std::greater<>());
         const auto cell = static_cast<std::int32_t>(heap.back() & 0x1FFFFF);
         heap.pop_back();
-        if (done[cell]) {
-            continue;
+        if (costs[static_cast<std::size_t>(cell)] == 0 && cell != board.start) {
+            continue; // taken before, by a cheaper way
         }
-        done[cell] = 1;
-        if (cell == target) {
+        costs[static_cast<std::size_t>(cell)] = 0;
+        if (cell == board.target) {
             return true;
         }
-        const std::int32_t row = cell / cols;
-        const std::int32_t col = cell % cols;
-        const auto visit = [&](bool inside, std::int32_t next) {
-            if (inside && costs[next] != 0 && !done[next] &&
-                (g[next] < 0 || g[cell] + costs[next] < g[next])) {
-                push(next, g[cell] + costs[next]);
+        const std::int32_t here = g[static_cast<std::size_t>(cell)];
+        for (const std::int32_t step : Steps) {
+            const std::int32_t next = cell + step;
+            const std::int32_t cost = costs[static_cast<std::size_t>(next)];
+            if (cost != 0) {
+                const std::int32_t known = g[static_cast<std::size_t>(next)];
+                if (known < 0 || here + cost < known) {
+                    push(next, here + cost);
+                }
             }
-        };
-        visit(col + 1 < cols, cell + 1);
-        visit(row + 1 < rows, cell + cols);
-        visit(col > 0, cell - 1);
-        visit(row > 0, cell - cols);
+        }
     }
     return false;
 }
 
-std::vector<std::uint8_t> Walls(const TBoard& board) {
-    std::vector<std::uint8_t> walls;
-    for (const TCellState cell : board.Cells()) {
-        walls.push_back(cell == cellWall ? 1 : 0);
-    }
-    return walls;
-}
-
 void BM_PlainBfs(benchmark::State& state) {
-    const TBoard& board = Board(state.range(0));
+    const TFramed board = Framed(Board(state.range(0)));
     state.SetLabel(BoardName(state.range(0)));
-    const std::vector<std::uint8_t> walls = Walls(board);
-    std::vector<std::uint8_t> seen(walls.size());
-    std::vector<std::int32_t> queue(walls.size());
+    std::vector<std::uint8_t> open(board.costs.size());
+    std::vector<std::int32_t> queue(board.costs.size());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PlainBfs(walls, board.MaxRow() + 1, board.Width(), seen, queue));
+        benchmark::DoNotOptimize(PlainBfs(board, open, queue));
     }
 }
 BENCHMARK(BM_PlainBfs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// What each cell costs to enter, 0 for a wall.
-std::vector<std::uint8_t> Costs(const TBoard& board) {
-    std::vector<std::uint8_t> costs;
-    for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
-        for (std::int32_t col = 0; col <= board.MaxCol(); ++col) {
-            costs.push_back(
-                board(row, col) == cellWall ? 0 : static_cast<std::uint8_t>(board.Cost(row, col)));
-        }
+// In the order of the lab's depth-first benchmark above.
+void BM_PlainDfs(benchmark::State& state) {
+    const TFramed board = Framed(Board(state.range(0)));
+    state.SetLabel(BoardName(state.range(0)));
+    std::vector<std::uint8_t> open(board.costs.size());
+    std::vector<std::int32_t> stack;
+    stack.reserve(board.costs.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlainDfs(board, 2, open, stack));
     }
-    return costs;
 }
+BENCHMARK(BM_PlainDfs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 template <bool WithH> void BM_PlainHeapSearch(benchmark::State& state) {
-    const TBoard& board = Board(state.range(0));
+    const TFramed board = Framed(Board(state.range(0)));
     state.SetLabel(BoardName(state.range(0)));
-    const std::vector<std::uint8_t> costs = Costs(board);
-    std::vector<std::int32_t> g(costs.size());
-    std::vector<std::uint8_t> done(costs.size());
+    std::vector<std::uint8_t> costs(board.costs.size());
+    std::vector<std::int32_t> g(board.costs.size());
     std::vector<std::uint64_t> heap;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            PlainHeapSearch<WithH>(costs, board.MaxRow() + 1, board.Width(), g, done, heap));
+        benchmark::DoNotOptimize(PlainHeapSearch<WithH>(board, costs, g, heap));
     }
 }
 void BM_PlainAStar(benchmark::State& state) {
     BM_PlainHeapSearch<true>(state);
 }
-BENCHMARK(BM_PlainAStar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainAStar)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 void BM_PlainDijkstra(benchmark::State& state) {
     BM_PlainHeapSearch<false>(state);
 }
