@@ -1,8 +1,9 @@
 // Times PathFinding.js's breadth-first, A* and Dijkstra finders (no diagonal moves; its grid has
-// no costs of cells) on the maze files in a
-// folder, as the lab's benchmarks search them, and prints one line per finder and board:
-// "<finder> <board> <median milliseconds per search> <cells on the way>". Arguments: the folder,
-// and how many times each search is timed (9).
+// no costs of cells) on the maze files in a folder, as the lab's benchmarks search them, and
+// prints one line per finder and board: "<finder> <board> <median milliseconds per search>
+// <cells on the way>"; then rot-js's generators that Gangflur has too, on the same 501 x 501
+// cells (251 x 251 rooms): "<generator> maze <median milliseconds per maze> <open cells>".
+// Arguments: the folder, and how many times each is timed (9).
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
@@ -50,4 +51,25 @@ for (const board of ["empty", "scattered"]) {
         const ms = times[Math.floor(times.length / 2)];
         console.log(`${name} ${board} ${ms.toFixed(3)} ${length}`);
     }
+}
+
+// rot-js 2.2.1's mazes: Eller and recursive division, each maze made anew with its own seed.
+const ROT = require("rot-js");
+const generators = { eller: ROT.Map.EllerMaze, "recursive-division": ROT.Map.DividedMaze };
+for (const [name, Maze] of Object.entries(generators)) {
+    let open = 0;
+    const times = [];
+    for (let i = 0; i < runs + 2; ++i) {
+        ROT.RNG.setSeed(i + 1);
+        open = 0;
+        const start = process.hrtime.bigint();
+        new Maze(501, 501).create((_x, _y, wall) => {
+            open += wall ? 0 : 1;
+        });
+        if (i >= 2) {
+            times.push(Number(process.hrtime.bigint() - start) / 1e6);
+        }
+    }
+    times.sort((a, b) => a - b);
+    console.log(`${name} maze ${times[Math.floor(times.length / 2)].toFixed(3)} ${open}`);
 }
