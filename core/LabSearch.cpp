@@ -20,6 +20,12 @@ template <class T, int Slot> std::vector<T>& Room(std::size_t size, const T& val
     room.assign(size, value);
     return room;
 }
+// Room of exactly this size whose every element the caller writes before reading it.
+template <class T, int Slot> std::vector<T>& RoomOfSize(std::size_t size) {
+    thread_local std::vector<T> room;
+    room.resize(size);
+    return room;
+}
 template <class T, int Slot> std::vector<T>& RoomForOverwrite(std::size_t size) {
     thread_local std::vector<T> room;
     if (room.size() < size) {
@@ -52,16 +58,27 @@ public:
     // search that grows its vectors copies its trace again and again.
     TRecorder(TTrace& trace, std::size_t changesPerCell, std::size_t stepsPerCell)
         : fTrace(trace), fTarget(At(trace.initial.MaxRow(), trace.initial.MaxCol())),
-          fCells(Room<std::uint16_t, 0>(
-              static_cast<std::size_t>((trace.initial.MaxRow() + 3) * TAt::Stride), Outside)),
+          fCells(RoomOfSize<std::uint16_t, 0>(
+              static_cast<std::size_t>((trace.initial.MaxRow() + 3) * TAt::Stride))),
           fCosts(Room<std::uint8_t, 8>(trace.initial.HasCosts() ? fCells.size() : 0, 1)) {
+        // Every cell written once: the frame's rows, and each row's cells with the frame
+        // around them (a pass less than filling the frame first, which counts where a search
+        // takes fewer steps than the board has cells).
         const auto cells = trace.initial.Cells();
+        const std::int32_t width = trace.initial.Width();
+        const auto rowStart = [this](std::int32_t row) {
+            return fCells.begin() + (row + 1) * TAt::Stride;
+        };
+        std::fill(rowStart(-1), rowStart(0), Outside);
         for (std::int32_t row = 0; row <= trace.initial.MaxRow(); ++row) {
-            std::transform(cells.begin() + row * trace.initial.Width(),
-                           cells.begin() + (row + 1) * trace.initial.Width(),
-                           fCells.begin() + At(row, 0).index,
+            const auto start = rowStart(row);
+            *start = Outside;
+            std::transform(cells.begin() + row * width, cells.begin() + (row + 1) * width,
+                           start + 1,
                            [](TCellState state) { return static_cast<std::uint16_t>(state); });
+            std::fill(start + 1 + width, rowStart(row + 1), Outside);
         }
+        std::fill(rowStart(trace.initial.MaxRow() + 1), fCells.end(), Outside);
         if (fCosts.size() == fCells.size()) {
             for (std::int32_t row = 0; row <= trace.initial.MaxRow(); ++row) {
                 for (std::int32_t col = 0; col <= trace.initial.MaxCol(); ++col) {
