@@ -163,6 +163,21 @@ void BM_LabComparisonShown(benchmark::State& state) {
 }
 BENCHMARK(BM_LabComparisonShown)->Unit(benchmark::kMillisecond);
 
+// The same at its first use in a lab, which makes the comparison's window.
+void BM_LabComparisonFirstShown(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        delete gForm->LabWindow;
+        gForm->LabWindow = nullptr;
+        TLabWindow& lab = OpenLab();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        lab.CompareButton->click();
+        lab.Comparison()->repaint();
+    }
+}
+BENCHMARK(BM_LabComparisonFirstShown)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace gangflur
 
