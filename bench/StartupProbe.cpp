@@ -1,10 +1,12 @@
 // Times the program's start: from starting it to the first frame of the board on the screen.
 //
-//   gangflur_startup_probe PROGRAM [RUNS]
+//   gangflur_startup_probe PROGRAM [RUNS [BESIDE]]
 //
 // Runs the program RUNS times (5 unless given) on the X display of $DISPLAY; each time it waits
 // until the main window shows its blue margin and a white cell of the empty board, prints the
-// milliseconds that took, ends the program, and at the end prints the median.
+// milliseconds that took, ends the program, and at the end prints the least and the median.
+// With BESIDE (gangflur_empty_window: an empty Qt window showing the same), the two start in
+// turns, and the last line says how much longer the program takes than BESIDE.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -110,26 +112,49 @@ double OneStart(const char* program) {
     return elapsed;
 }
 
+struct TTimes {
+    std::vector<double> ms;
+    double Least() const { return *std::min_element(ms.begin(), ms.end()); }
+    double Median() const {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM [RUNS [BESIDE]]\n", argv[0]);
         return 2;
     }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    std::vector<double> times;
+    const char* beside = argc > 3 ? argv[3] : nullptr;
+    TTimes program;
+    TTimes other;
     for (int run = 0; run < runs; ++run) {
-        const double ms = OneStart(argv[1]);
-        if (ms < 0) {
-            std::fprintf(stderr, "the board did not appear\n");
-            return 1;
+        for (const char* started : {static_cast<const char*>(argv[1]), beside}) {
+            if (started == nullptr) {
+                continue;
+            }
+            const double ms = OneStart(started);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s: the board did not appear\n", started);
+                return 1;
+            }
+            std::printf("start %d of %s: %.1f ms\n", run + 1, started, ms);
+            (started == beside ? other : program).ms.push_back(ms);
+            usleep(200000);
         }
-        std::printf("start %d: %.1f ms\n", run + 1, ms);
-        times.push_back(ms);
-        usleep(200000);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("median: %.1f ms\n", times[times.size() / 2]);
+    if (beside != nullptr) {
+        std::printf("%s: least %.1f ms, median %.1f ms\n", beside, other.Least(), other.Median());
+    }
+    std::printf("least %.1f ms, median: %.1f ms\n", program.Least(), program.Median());
+    if (beside != nullptr) {
+        std::printf("the program takes %+.0f %% (medians) beside the empty window\n",
+                    100.0 * (program.Median() / other.Median() - 1.0));
+    }
     return 0;
 }
