@@ -15,8 +15,7 @@ void TBoardPicture::SetPalette(const TBoardPalette& palette) {
     update();
 }
 
-TBoardPicture::TBoardPicture(QWidget* parent)
-    : QWidget(parent), fCells(static_cast<std::size_t>(TGrid::Size) * TGrid::Size) {
+TBoardPicture::TBoardPicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -28,20 +27,34 @@ std::size_t TBoardPicture::IndexOf(std::int32_t row, std::int32_t col) {
     return static_cast<std::size_t>(row) * TGrid::Size + static_cast<std::size_t>(col);
 }
 
+TBoardPicture::TPaintedCell* TBoardPicture::RowForPainting(std::int32_t row) {
+    const std::size_t first = IndexOf(row, 0);
+    if (fCells.size() < first + TGrid::Size) {
+        fCells.resize(first + TGrid::Size);
+    }
+    return &fCells[first];
+}
+
+const TBoardPicture::TPaintedCell* TBoardPicture::PaintedRow(std::int32_t row) const {
+    static const std::vector<TPaintedCell> never(TGrid::Size);
+    const std::size_t first = IndexOf(row, 0);
+    return first < fCells.size() ? &fCells[first] : never.data();
+}
+
 bool TBoardPicture::IsPainted(std::int32_t row, std::int32_t col) const {
-    return fCells[IndexOf(row, col)].size > 0;
+    return PaintedCellAt(row, col).size > 0;
 }
 
 TCellState TBoardPicture::PaintedState(std::int32_t row, std::int32_t col) const {
-    return fCells[IndexOf(row, col)].state;
+    return PaintedCellAt(row, col).state;
 }
 
 std::int32_t TBoardPicture::PaintedSize(std::int32_t row, std::int32_t col) const {
-    return fCells[IndexOf(row, col)].size;
+    return PaintedCellAt(row, col).size;
 }
 
 std::int32_t TBoardPicture::PaintedCost(std::int32_t row, std::int32_t col) const {
-    return fCells[IndexOf(row, col)].cost;
+    return PaintedCellAt(row, col).cost;
 }
 
 void TBoardPicture::NoteSize(std::int32_t oldSize, std::int32_t newSize) {
@@ -119,9 +132,10 @@ void TBoardPicture::PaintRows(std::int32_t maxRow, std::int32_t maxCol, std::int
     // The cells that had another size, by that size; a board has very few sizes in use.
     std::vector<std::pair<std::int32_t, std::int64_t>> left;
     std::int64_t resized = 0;
+    (void)RowForPainting(maxRow); // the room for every row at once
     for (std::int32_t row = 0; row <= maxRow; ++row) {
         const TCellState* states = rowOf(row);
-        TPaintedCell* painted = &fCells[IndexOf(row, 0)];
+        TPaintedCell* painted = RowForPainting(row);
         for (std::int32_t col = 0; col <= maxCol; ++col) {
             TPaintedCell& cell = painted[col];
             if (cell.size != cellSize) {
@@ -162,7 +176,10 @@ void TBoardPicture::PaintCell(std::int32_t row, std::int32_t col, std::int32_t c
 
 void TBoardPicture::PaintCell(std::int32_t row, std::int32_t col, std::int32_t cellSize,
                               TCellState state, std::int32_t cost) {
-    TPaintedCell& cell = fCells[IndexOf(row, col)];
+    if (!TGrid::Contains(row, col)) {
+        throw ERangeError();
+    }
+    TPaintedCell& cell = RowForPainting(row)[col];
     if (cellSize <= 0) {
         return;
     }
@@ -209,7 +226,7 @@ void TBoardPicture::paintEvent(QPaintEvent* event) {
               [](const TSizeInUse& a, const TSizeInUse& b) { return a.lastUse < b.lastUse; });
     for (const TSizeInUse& use : sizes) {
         RenderCells(fCanvas, exposed, use.size, fPalette, TGrid::Size, TGrid::Size,
-                    [this](std::int32_t row) { return &fCells[IndexOf(row, 0)]; });
+                    [this](std::int32_t row) { return PaintedRow(row); });
     }
     QPainter painter(this);
     painter.drawImage(exposed.topLeft(), fCanvas);

@@ -81,6 +81,14 @@ private:
     };
 
     static std::size_t IndexOf(std::int32_t row, std::int32_t col);
+    // The cells of a row, kept from the first painting of that row or a later one on: a board
+    // of 41 rows takes room for 41 rows of the store, not all 501.
+    TPaintedCell* RowForPainting(std::int32_t row);
+    const TPaintedCell* PaintedRow(std::int32_t row) const;
+    const TPaintedCell& PaintedCellAt(std::int32_t row, std::int32_t col) const {
+        (void)IndexOf(row, col); // raises the range error outside the store
+        return PaintedRow(row)[col];
+    }
     // Paints rows 0..maxRow, columns 0..maxCol, each row's states from rowOf(row).
     void PaintRows(std::int32_t maxRow, std::int32_t maxCol, std::int32_t cellSize,
                    const std::function<const TCellState*(std::int32_t)>& rowOf);
