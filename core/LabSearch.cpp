@@ -130,14 +130,13 @@ public:
         std::uint16_t& cell = fCells[static_cast<std::size_t>(at.index)];
         // The change's row and column as TCellChange packs them: row << 9 | column.
         const auto place = static_cast<std::uint32_t>(at.index - TAt::Stride - 1);
-        fTrace.changes.push_back({fStep, place << 6 | static_cast<std::uint32_t>(state) << 3 |
+        fTrace.changes.push_back(TCellChange{place << 6 | static_cast<std::uint32_t>(state) << 3 |
                                              static_cast<std::uint32_t>(cell & 0xFF)});
         cell = static_cast<std::uint16_t>((cell & 0xFF00) | state);
         return static_cast<std::int32_t>(fTrace.changes.size()) - 1;
     }
 
     TTraceStep& BeginStep(const TAt& at, TStepEvent event) {
-        ++fStep;
         fTrace.steps.push_back({static_cast<std::int32_t>(fTrace.changes.size()),
                                 static_cast<std::int16_t>(at.Row()),
                                 static_cast<std::int16_t>(at.Col()), event, NoDirection});
@@ -151,7 +150,6 @@ public:
 
 private:
     TTrace& fTrace;
-    std::int32_t fStep = 0;
     TAt fTarget;
     // A cell's state in the low byte, where a list search first came from in the high one.
     // Two bytes, not one: stores through a byte may alias anything, and the compiler would then

@@ -119,7 +119,6 @@ public:
 
 private:
     void BeginStep(TStepEvent event, std::int32_t row, std::int32_t col) {
-        ++fStep;
         if (fTrace != nullptr) {
             fTrace->steps.push_back({static_cast<std::int32_t>(fTrace->changes.size()),
                                      static_cast<std::int16_t>(row), static_cast<std::int16_t>(col),
@@ -132,7 +131,7 @@ private:
             return;
         }
         if (fTrace != nullptr) {
-            fTrace->changes.push_back(TCellChange::Make(fStep, row, col, state, cell));
+            fTrace->changes.push_back(TCellChange::Make(row, col, state, cell));
         }
         cell = state;
     }
@@ -141,7 +140,6 @@ private:
     std::int32_t fRows;
     std::int32_t fCols;
     TTrace* fTrace;
-    std::int32_t fStep = 0;
 };
 
 TRoom RandomRoom(const TCarver& maze, TMazeRandom& random) {

@@ -13,15 +13,15 @@ namespace gangflur {
 
 // One cell's new state, and the state it replaced, so that a player can go back: eight bytes,
 // for a trace of a 501 x 501 board holds about a million of them.
+// The step a change belongs to is not kept with it: the steps' first changes mark where each
+// step's changes begin, and four bytes a change halve what a long trace writes.
 struct TCellChange {
-    std::int32_t step;
     std::uint32_t packed; // row (9 bits), column (9 bits), state (3 bits), state before (3 bits)
 
-    static TCellChange Make(std::int32_t step, std::int32_t row, std::int32_t col, TCellState state,
+    static TCellChange Make(std::int32_t row, std::int32_t col, TCellState state,
                             TCellState before) {
-        return {step, static_cast<std::uint32_t>(row) << 15 | static_cast<std::uint32_t>(col) << 6 |
-                          static_cast<std::uint32_t>(state) << 3 |
-                          static_cast<std::uint32_t>(before)};
+        return {static_cast<std::uint32_t>(row) << 15 | static_cast<std::uint32_t>(col) << 6 |
+                static_cast<std::uint32_t>(state) << 3 | static_cast<std::uint32_t>(before)};
     }
     std::int32_t Row() const { return static_cast<std::int32_t>(packed >> 15 & 0x1FF); }
     std::int32_t Col() const { return static_cast<std::int32_t>(packed >> 6 & 0x1FF); }

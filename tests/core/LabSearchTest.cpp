@@ -26,8 +26,16 @@ using TPaint = std::tuple<std::int32_t, std::int32_t, std::int32_t, int>;
 
 std::vector<TPaint> Paints(const TTrace& trace) {
     std::vector<TPaint> paints;
-    for (const TCellChange& change : trace.changes) {
-        paints.emplace_back(change.step, change.Row(), change.Col(), int{change.State()});
+    // A change's step: the last step whose first change is at or before it (0 before step 1).
+    std::int32_t step = 0;
+    for (std::size_t i = 0; i < trace.changes.size(); ++i) {
+        while (step < trace.StepCount() &&
+               static_cast<std::size_t>(trace.steps[static_cast<std::size_t>(step)].firstChange) <=
+                   i) {
+            ++step;
+        }
+        const TCellChange& change = trace.changes[i];
+        paints.emplace_back(step, change.Row(), change.Col(), int{change.State()});
     }
     return paints;
 }
