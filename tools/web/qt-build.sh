@@ -90,18 +90,8 @@ gangflur_build_web_qt() {
 gangflur_build_web_qt_svg() {
     local svg_version
     svg_version=$(dpkg-query -W -f='${Version}' qt6-svg-dev 2>/dev/null || true)
-    local from
-    if [ -n "$svg_version" ] && (gangflur_qt_source qt6-svg "$svg_version"); then
-        gangflur_qt_source qt6-svg "$svg_version"
-        from="debian-${svg_version//[:+~]/_}"
-    elif [ -n "$svg_version" ] && gangflur_local_qt_source qtsvg "$svg_version"; then
-        from="sha256-$gangflur_qt_sha256"
-    else
-        echo "== Qt Svg: die Quellen von qt6-svg ${svg_version:-?} sind nicht zu bekommen" \
-            "(auch nicht in GANGFLUR_QT_SOURCES); Gangflur im Browser schreibt Arbeitsblätter" \
-            "dann als PDF und PNG, nicht als SVG." >&2
-        return 0
-    fi
+    gangflur_svg_source "$svg_version" "Gangflur im Browser" || return 0
+    local from=$gangflur_svg_from
     if [ -f "$gangflur_web_qt/.complete-svg-$from" ]; then
         echo "== Qt Svg für den Browser: schon gebaut ($from)"
         return 0

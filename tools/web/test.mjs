@@ -57,11 +57,12 @@ async function started() {
   return Date.now() - begin;
 }
 
-// The screenshot's pixels, decoded by the browser itself in a page of its own (behind the
-// program's, which must stay in front: a page behind gets no frames).
-async function pixels() {
+// A screenshot decoded by the browser itself in a page of its own (behind the program's, which
+// must stay in front: a page behind gets no frames), and looked at there by `look` (a function
+// of the pixels' RGBA bytes, the width and the height, run in that page).
+async function onScreen(look) {
   const png = await page.screenshot({ encoding: "base64" });
-  return decoder.evaluate(async (data) => {
+  return decoder.evaluate(async (data, source) => {
     const image = new Image();
     image.src = "data:image/png;base64," + data;
     await image.decode();
@@ -70,9 +71,14 @@ async function pixels() {
     canvas.height = image.height;
     const context = canvas.getContext("2d");
     context.drawImage(image, 0, 0);
-    return { width: image.width, height: image.height,
-             data: Array.from(context.getImageData(0, 0, image.width, image.height).data) };
-  }, png);
+    const bytes = context.getImageData(0, 0, image.width, image.height).data;
+    return (0, eval)("(" + source + ")")(bytes, image.width, image.height);
+  }, png, look.toString());
+}
+
+// The screenshot's pixels.
+async function pixels() {
+  return onScreen((bytes, width, height) => ({ width, height, data: Array.from(bytes) }));
 }
 
 // Where the main window's board starts on the screen: 20 pixels inside its blue frame (a small
@@ -148,29 +154,19 @@ async function download(name) {
 
 // Whether the screen shows the main window's blue frame yet: a row of 400 blue pixels.
 async function boardShown() {
-  const png = await page.screenshot({ encoding: "base64" });
-  return decoder.evaluate(async (data) => {
-    const image = new Image();
-    image.src = "data:image/png;base64," + data;
-    await image.decode();
-    const canvas = document.createElement("canvas");
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    const pixel = context.getImageData(0, 0, image.width, image.height).data;
-    for (let y = 0; y < image.height; y += 4) {
+  return onScreen((bytes, width, height) => {
+    for (let y = 0; y < height; y += 4) {
       let blue = 0;
-      for (let x = 0; x < image.width; x += 1) {
-        const i = 4 * (y * image.width + x);
-        blue += pixel[i] < 40 && pixel[i + 1] < 40 && pixel[i + 2] > 215 ? 1 : 0;
+      for (let x = 0; x < width; x += 1) {
+        const i = 4 * (y * width + x);
+        blue += bytes[i] < 40 && bytes[i + 1] < 40 && bytes[i + 2] > 215 ? 1 : 0;
       }
       if (blue >= 400) {
         return true;
       }
     }
     return false;
-  }, png);
+  });
 }
 
 // The start board, and how soon it stands on the screen after the navigation began.

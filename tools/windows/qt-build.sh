@@ -109,6 +109,25 @@ gangflur_local_qt_source() {
     gangflur_qt_tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d | head -n 1)
 }
 
+# gangflur_svg_source VERSION WHO: Qt Svg's source from Debian's qt6-svg source package, or else
+# the upstream archive in GANGFLUR_QT_SOURCES; sets gangflur_qt_tree and gangflur_svg_from (what
+# it was taken from, for the build's folder). Without either it says that WHO ("Gangflur für
+# Windows") writes worksheets without SVG, and fails.
+gangflur_svg_source() {
+    local version=$1 who=$2
+    if [ -n "$version" ] && (gangflur_qt_source qt6-svg "$version"); then
+        gangflur_qt_source qt6-svg "$version"
+        gangflur_svg_from="debian-${version//[:+~]/_}"
+    elif [ -n "$version" ] && gangflur_local_qt_source qtsvg "$version"; then
+        gangflur_svg_from="sha256-$gangflur_qt_sha256"
+    else
+        echo "== Qt Svg: die Quellen von qt6-svg ${version:-?} sind nicht zu bekommen" \
+            "(auch nicht in GANGFLUR_QT_SOURCES); $who schreibt Arbeitsblätter" \
+            "dann als PDF und PNG, nicht als SVG." >&2
+        return 1
+    fi
+}
+
 # gangflur_qt_cmake_for WHERE PREFIX LOGS NAME SOURCE BUILD [CMAKE ARGUMENTS ...]: configures,
 # builds and installs one part of Qt for WHERE ("Windows", "den Browser") into PREFIX, its logs
 # beside LOGS, with a line every few percent of the build. The arguments say the platform (a
@@ -180,18 +199,8 @@ gangflur_build_windows_qt() {
     # Qt Svg from Debian's source package, or else from the upstream archive in
     # GANGFLUR_QT_SOURCES; its build is kept under what it was built from. It finds the Qt just
     # installed through the toolchain file's search path.
-    local from
-    if (gangflur_qt_source qt6-svg "$gangflur_svg_version"); then
-        gangflur_qt_source qt6-svg "$gangflur_svg_version"
-        from="debian-${gangflur_svg_version//[:+~]/_}"
-    elif gangflur_local_qt_source qtsvg "$gangflur_svg_version"; then
-        from="sha256-$gangflur_qt_sha256"
-    else
-        echo "== Qt Svg: die Quellen von qt6-svg $gangflur_svg_version sind nicht zu bekommen" \
-            "(auch nicht in GANGFLUR_QT_SOURCES); Gangflur für Windows schreibt Arbeitsblätter" \
-            "dann als PDF und PNG, nicht als SVG." >&2
-        return 0
-    fi
+    gangflur_svg_source "$gangflur_svg_version" "Gangflur für Windows" || return 0
+    local from=$gangflur_svg_from
     if [ -f "$gangflur_windows_qt/.complete-svg-$from" ]; then
         echo "== Qt Svg für Windows: schon gebaut ($from)"
         return 0
