@@ -30,7 +30,8 @@ constexpr TRoom Steps[4] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 class TCarver {
 public:
     TCarver(std::int32_t maxRow, std::int32_t maxCol, TTrace* trace, bool openField)
-        : fBoard(maxRow, maxCol), fRows(maxRow / 2 + 1), fCols(maxCol / 2 + 1), fTrace(trace) {
+        : fBoard(maxRow, maxCol), fWidth(maxCol + 1), fRows(maxRow / 2 + 1), fCols(maxCol / 2 + 1),
+          fTrace(trace) {
         for (TCellState& cell : fBoard.Cells()) {
             cell = cellWall;
         }
@@ -74,7 +75,7 @@ public:
         }
         return count;
     }
-    bool IsOpen(TRoom room) const { return fBoard(2 * room.row, 2 * room.col) == cellOpen; }
+    bool IsOpen(TRoom room) const { return Cell(2 * room.row, 2 * room.col) == cellOpen; }
 
     // Opens a room before the first step: where a growing maze begins.
     void OpenFirst(TRoom room) { Set(2 * room.row, 2 * room.col, cellOpen); }
@@ -118,6 +119,16 @@ public:
     }
 
 private:
+    // A cell of the board, which every room and passage lies on by construction: no range
+    // check at each of the hundreds of thousands of cells a maze carves.
+    TCellState& Cell(std::int32_t row, std::int32_t col) {
+        return fBoard.Cells()[static_cast<std::size_t>(row) * static_cast<std::size_t>(fWidth) +
+                              static_cast<std::size_t>(col)];
+    }
+    TCellState Cell(std::int32_t row, std::int32_t col) const {
+        return fBoard.Cells()[static_cast<std::size_t>(row) * static_cast<std::size_t>(fWidth) +
+                              static_cast<std::size_t>(col)];
+    }
     void BeginStep(TStepEvent event, std::int32_t row, std::int32_t col) {
         if (fTrace != nullptr) {
             fTrace->steps.push_back({static_cast<std::int32_t>(fTrace->changes.size()),
@@ -126,7 +137,7 @@ private:
         }
     }
     void Set(std::int32_t row, std::int32_t col, TCellState state) {
-        TCellState& cell = fBoard(row, col);
+        TCellState& cell = Cell(row, col);
         if (cell == state) {
             return;
         }
@@ -137,6 +148,7 @@ private:
     }
 
     TBoard fBoard;
+    std::int32_t fWidth;
     std::int32_t fRows;
     std::int32_t fCols;
     TTrace* fTrace;
