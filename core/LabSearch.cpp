@@ -20,17 +20,10 @@ template <class T, int Slot> std::vector<T>& Room(std::size_t size, const T& val
     room.assign(size, value);
     return room;
 }
-// Room of exactly this size whose every element the caller writes before reading it.
-template <class T, int Slot> std::vector<T>& RoomOfSize(std::size_t size) {
-    thread_local std::vector<T> room;
-    room.resize(size);
-    return room;
-}
+// The same, of exactly this size, for a caller that writes every element before it reads it.
 template <class T, int Slot> std::vector<T>& RoomForOverwrite(std::size_t size) {
     thread_local std::vector<T> room;
-    if (room.size() < size) {
-        room.resize(size);
-    }
+    room.resize(size);
     return room;
 }
 
@@ -58,7 +51,7 @@ public:
     // search that grows its vectors copies its trace again and again.
     TRecorder(TTrace& trace, std::size_t changesPerCell, std::size_t stepsPerCell)
         : fTrace(trace), fTarget(At(trace.initial.MaxRow(), trace.initial.MaxCol())),
-          fCells(RoomOfSize<std::uint16_t, 0>(
+          fCells(RoomForOverwrite<std::uint16_t, 0>(
               static_cast<std::size_t>((trace.initial.MaxRow() + 3) * TAt::Stride))),
           fCosts(Room<std::uint8_t, 8>(trace.initial.HasCosts() ? fCells.size() : 0, 1)) {
         // Every cell written once: the frame's rows, and each row's cells with the frame

@@ -11,10 +11,9 @@
 
 namespace gangflur {
 
-// One cell's new state, and the state it replaced, so that a player can go back: eight bytes,
-// for a trace of a 501 x 501 board holds about a million of them.
-// The step a change belongs to is not kept with it: the steps' first changes mark where each
-// step's changes begin, and four bytes a change halve what a long trace writes.
+// One cell's new state, and the state it replaced, so that a player can go back: four bytes,
+// for a trace of a 501 x 501 board holds about a million of them. The step a change belongs to
+// is not kept with it: the steps' first changes mark where each step's changes begin.
 struct TCellChange {
     std::uint32_t packed; // row (9 bits), column (9 bits), state (3 bits), state before (3 bits)
 
