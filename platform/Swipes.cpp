@@ -10,8 +10,6 @@
 #include <QTouchEvent>
 #include <QWidget>
 
-#include "platform/Guard.h"
-
 namespace gangflur {
 
 TSwipes::TSwipes(QWidget& target, TStepLength stepLength, TTap tap, TStep step)
@@ -32,35 +30,33 @@ bool TSwipes::eventFilter(QObject* watched, QEvent* event) {
     // A second finger is not followed: the first one walks.
     const QPoint at =
         touch.points().isEmpty() ? fAnchor : touch.points().front().position().toPoint();
-    RunGuarded([&] {
-        switch (type) {
-        case QEvent::TouchBegin:
-            fTouching = true;
-            fStepped = false;
-            fLeftTapRange = false;
-            fDown = fAnchor = at;
-            break;
-        case QEvent::TouchUpdate:
-            if (fTouching) {
-                Moved(at);
-            }
-            break;
-        case QEvent::TouchEnd:
-            if (fTouching) {
-                fTouching = false;
-                Moved(at);
-                if (!fLeftTapRange) {
-                    fTap(fDown);
-                } else if (!fStepped) {
-                    StepTowards(at - fDown);
-                }
-            }
-            break;
-        default: // cancelled: neither a tap nor more steps
-            fTouching = false;
-            break;
+    switch (type) {
+    case QEvent::TouchBegin:
+        fTouching = true;
+        fStepped = false;
+        fLeftTapRange = false;
+        fDown = fAnchor = at;
+        break;
+    case QEvent::TouchUpdate:
+        if (fTouching) {
+            Moved(at);
         }
-    });
+        break;
+    case QEvent::TouchEnd:
+        if (fTouching) {
+            fTouching = false;
+            Moved(at);
+            if (!fLeftTapRange) {
+                fTap(fDown);
+            } else if (!fStepped) {
+                StepTowards(at - fDown);
+            }
+        }
+        break;
+    default: // cancelled: neither a tap nor more steps
+        fTouching = false;
+        break;
+    }
     return true;
 }
 

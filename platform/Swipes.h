@@ -15,7 +15,7 @@ namespace gangflur {
 // Installed on a widget, takes its touches: a finger lifted close to where it came down is a
 // tap at that point; a finger moved further gives a step in the direction it moved most, one
 // for each step length it travels (at least one), while it moves, so that the ball follows it.
-// Mouse input stays as it is.
+// Mouse input stays as it is. The callbacks are the caller's handlers, guarded by the caller.
 class TSwipes : public QObject {
 public:
     using TStepLength = std::function<int()>;
