@@ -2,7 +2,6 @@
 // a teacher can make the same maze again.
 #include "ui/MazeSeedDialog.h"
 
-#include <algorithm>
 #include <string>
 
 #include <QComboBox>
@@ -13,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/IntText.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
 #include "platform/Utf8.h"
@@ -33,17 +33,12 @@ TNumberField::TNumberField(std::int32_t least, std::int32_t greatest, QWidget* p
 }
 
 std::optional<std::int32_t> TNumberField::Number() const {
-    const QString typed = text().trimmed();
-    if (typed.isEmpty() || typed.size() > 9 ||
-        !std::all_of(typed.begin(), typed.end(),
-                     [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); })) {
+    const std::optional<std::int64_t> value =
+        DecimalDigits(text().trimmed().toStdString(), std::int64_t{fGreatest} + 1);
+    if (!value || *value < fLeast || *value > fGreatest) {
         return std::nullopt;
     }
-    const std::int32_t value = typed.toInt();
-    if (value < fLeast || value > fGreatest) {
-        return std::nullopt;
-    }
-    return value;
+    return static_cast<std::int32_t>(*value);
 }
 
 void TNumberField::setValue(std::int32_t value) {
