@@ -159,13 +159,16 @@ public:
     }
 
 protected:
+    // Called by the toolkit for the button and the Enter key; the check may ask questions.
     void accept() override {
-        const QStringList files = selectedFiles();
-        if (files.size() == 1 && !QFileInfo(files.first()).isDir() && fAcceptable &&
-            !fAcceptable(files.first(), this)) {
-            return; // back to the dialog, the file as it was
-        }
-        QFileDialog::accept();
+        RunGuarded([this] {
+            const QStringList files = selectedFiles();
+            if (files.size() == 1 && !QFileInfo(files.first()).isDir() && fAcceptable &&
+                !fAcceptable(files.first(), this)) {
+                return; // back to the dialog, the file as it was
+            }
+            QFileDialog::accept();
+        });
     }
 
 private:

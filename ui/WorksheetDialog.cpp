@@ -159,11 +159,13 @@ void TWorksheetDialog::CheckBeforeClosing(std::function<bool(const TWorksheetCho
 }
 
 void TWorksheetDialog::accept() {
-    const std::optional<TWorksheetChoice> choice = Choice();
-    if (!choice || (fCheck && !fCheck(*choice))) {
-        return;
-    }
-    QDialog::accept();
+    // Called by the toolkit for the button; the check makes the mazes and asks for the file.
+    RunGuarded([this] {
+        const std::optional<TWorksheetChoice> choice = Choice();
+        if (choice && (!fCheck || fCheck(*choice))) {
+            QDialog::accept();
+        }
+    });
 }
 
 double SecondsPerMaze(const TWorksheetChoice& choice) {
