@@ -8,6 +8,7 @@
 
 #include "core/Errors.h"
 #include "platform/MessageBox.h"
+#include "platform/Utf8.h"
 
 namespace gangflur {
 
@@ -17,7 +18,7 @@ int gRunningHandlers = 0;
 
 void ReportError(const char* message) noexcept {
     try {
-        ShowErrorBox(QString::fromStdString(ErrorReportText(message)));
+        ShowErrorBox(FromUtf8(ErrorReportText(message)));
     } catch (...) {
         // Nothing is left to report with; the handler has ended all the same.
     }

@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "platform/Pump.h"
 #include "platform/Screen.h"
+#include "platform/Utf8.h"
 
 namespace gangflur {
 
@@ -45,7 +46,7 @@ void TProgressWindow::Next(std::int64_t done, std::int64_t total, const std::str
         }
     }
     if (fDialog) {
-        fDialog->setLabelText(QString::fromStdString(what));
+        fDialog->setLabelText(FromUtf8(what));
         fDialog->setValue(total > 0 ? static_cast<int>(done * BarRange / total) : 0);
         // Only while the modal dialog stands: the windows repaint and its button answers, but
         // no command of the windows behind it can start in the middle of the job.

@@ -11,6 +11,7 @@
 
 #include "core/Errors.h"
 #include "platform/FileReasons.h"
+#include "platform/Utf8.h"
 
 #ifdef Q_OS_UNIX
 #include <array>
@@ -589,9 +590,9 @@ void TFileSet::Add(const TFileName& name, const std::function<void(QIODevice&)>&
                                                     .existed = target.exists()});
     QFile file;
     for (int attempt = 0; attempt < 100 && !file.isOpen(); ++attempt) {
-        staged->temporary = target.absolutePath() + '/' +
-                            QString::fromStdString(
-                                TemporaryName(static_cast<std::uint64_t>(GetCurrentProcessId())));
+        staged->temporary =
+            target.absolutePath() + '/' +
+            FromUtf8(TemporaryName(static_cast<std::uint64_t>(GetCurrentProcessId())));
         file.setFileName(staged->temporary);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
             !QFile::exists(staged->temporary)) {

@@ -67,7 +67,7 @@ QString GeneratorShortName(TMazeGenerator generator) {
 QString OrderArrows(std::int32_t order) {
     QString arrows;
     for (const QString& direction :
-         QString::fromStdString(SearchOrderDirections(order)).split(QStringLiteral(", "))) {
+         FromUtf8(SearchOrderDirections(order)).split(QStringLiteral(", "))) {
         arrows += direction == QLatin1String("rechts")  ? QStringLiteral("→")
                   : direction == QLatin1String("unten") ? QStringLiteral("↓")
                   : direction == QLatin1String("links") ? QStringLiteral("←")
@@ -129,7 +129,7 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
         OrderBox->setItemData(OrderBox->count() - 1,
                               QStringLiteral("Reihenfolge %1: %2")
                                   .arg(order)
-                                  .arg(QString::fromStdString(SearchOrderDirections(order))),
+                                  .arg(FromUtf8(SearchOrderDirections(order))),
                               Qt::ToolTipRole);
     }
     OrderBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -179,7 +179,7 @@ TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
 
 QString TLabLane::RunName() const {
     if (const std::optional<TMazeGenerator> generator = Generator()) {
-        return QString::fromStdString(PerfectMazeCaption(*generator, fSeed));
+        return FromUtf8(PerfectMazeCaption(*generator, fSeed));
     }
     return FromUtf8(AlgorithmName(Algorithm())) +
            (HasOrder(Algorithm()) ? QStringLiteral(", Reihenfolge %1").arg(Order()) : QString());
@@ -517,7 +517,7 @@ void TLabLane::ShowStep() {
         }
     }
     View()->SetHighlightedCell(std::nullopt);
-    StepLine->setText(QString::fromStdString(DescribeStep(trace, fPlayer.Step())));
+    StepLine->setText(FromUtf8(DescribeStep(trace, fPlayer.Step())));
     if (Generator()) {
         Statistics->setText(
             QStringLiteral("Schritte: %1 von %2").arg(fPlayer.Step()).arg(fPlayer.StepCount()));

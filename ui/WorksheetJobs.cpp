@@ -55,7 +55,7 @@ void PrintWorksheet(QWidget* parent, TWorksheetMazes mazes, const TWorksheetOpti
                     const std::string& documentName) {
     const TWorksheet sheet = MakeWorksheet(std::move(mazes), options);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(documentName));
+    printer.setDocName(FromUtf8(documentName));
     printer.setFullPage(true);
     if (!AskForPrinter(printer, parent)) {
         return;
