@@ -108,6 +108,8 @@ private slots:
             ::close(fListening);
             fListening = -1;
         }
+        // The toolkit's removal goes by names it can decode, which a Latin-1 name is not.
+        ::unlink(Path("lab\xe4.txt").constData());
         fFolder.reset();
         fForm.reset();
         SetMessageBoxResponder({});
