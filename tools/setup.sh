@@ -57,7 +57,11 @@ gangflur_configure_and_build_in() {
     cmake --build "$dir" -j "$(nproc)" "$@"
 }
 
-# The program's own build in build/, warnings as warnings; the arguments go to the build.
+# The program's own build in build/, warnings as warnings; the arguments go to the build. A
+# build/ that ./test configured keeps its warnings as errors: switching them would compile
+# everything again at each change between ./run and ./test.
 gangflur_configure_and_build() {
-    gangflur_configure_and_build_in "$gangflur_build" -DGANGFLUR_WARNINGS_AS_ERRORS=OFF -- "$@"
+    local warnings=()
+    [ -f "$gangflur_build/CMakeCache.txt" ] || warnings=(-DGANGFLUR_WARNINGS_AS_ERRORS=OFF)
+    gangflur_configure_and_build_in "$gangflur_build" "${warnings[@]}" -- "$@"
 }
