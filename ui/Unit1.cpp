@@ -263,7 +263,7 @@ void TForm1::CreateStart1(QMenuBar* MainMenu1) {
     for (std::size_t i = 0; i < Suche.size(); ++i) {
         const auto order = static_cast<std::int32_t>(i + 1);
         Suche[i] = Start1->addAction(QStringLiteral("Suche &%1").arg(order));
-        Suche[i]->setToolTip(QString::fromStdString(SearchOrderDirections(order)));
+        Suche[i]->setToolTip(FromUtf8(SearchOrderDirections(order)));
         connect(Suche[i], &QAction::triggered, this,
                 Guarded([this, order] { Bisrechtsunten1Click(order); }));
     }
@@ -406,13 +406,13 @@ void TForm1::ShowBoardNow() {
 }
 
 void TForm1::SetCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(FromUtf8(caption));
 }
 
 void TForm1::ShowMessage(const std::string& text) {
     // The box reports on the board as it is: the board stands under it.
     ShowBoardNow();
-    ShowMessageBox(QString::fromStdString(text));
+    ShowMessageBox(FromUtf8(text));
 }
 
 std::int32_t TForm1::ScreenWidth() {
@@ -615,7 +615,7 @@ void TForm1::Suchlabor1Click() {
 void TForm1::MakeLabWindow() {
     LabWindow = new TLabWindow(this);
     LabWindow->SetPalette(FarbenFuerBeamer1->isChecked() ? ProjectorPalette() : StandardPalette());
-    LabWindow->SetBoardNameSource([this] { return QString::fromStdString(PerfectMazeName()); });
+    LabWindow->SetBoardNameSource([this] { return FromUtf8(PerfectMazeName()); });
     // "Beamerfarben" in the lab is the menu item's switch: both windows change together.
     connect(LabWindow, &TLabWindow::ProjectorColoursChosen, this,
             [this](bool on) { RunGuarded([&] { FarbenFuerBeamer1->setChecked(on); }); });
