@@ -656,6 +656,7 @@ void TForm1::MakePerfectMaze(TMazeGenerator generator, std::uint32_t seed,
                              std::optional<std::pair<std::int32_t, std::int32_t>> size) {
     PerfectMazeCommand(*this, generator, seed, size);
     fLastPerfectMaze = TMazeChoice{generator, seed, MaxRow, MaxCol};
+    fLastTerrainSeed.reset();
 }
 
 void TForm1::TakeLabBoard(const TBoard& board) {
@@ -677,6 +678,7 @@ void TForm1::LayTerrainOnBoard(std::uint32_t seed) {
     LayTerrain(board, seed);
     board.ApplyToGrid();
     LayoutAndDraw();
+    fLastTerrainSeed = seed;
 }
 
 std::string TForm1::PerfectMazeName() const {
@@ -703,7 +705,20 @@ TWorksheetBoard TForm1::WorksheetBoard() const {
     TWorksheetBoard now{TBoard::FromGrid(), {}, std::nullopt};
     if (IsStillTheLastPerfectMaze()) {
         const TMazeChoice& last = *fLastPerfectMaze;
-        now.origin = GeneratedOrigin(last.generator, last.seed, last.maxRow, last.maxCol);
+        // The command makes the board's terrain too only where it is the terrain of the seed
+        // laid last; terrain painted or taken from the lab since has no command.
+        TBoard made = GeneratePerfectMaze(last.generator, last.maxRow, last.maxCol, last.seed);
+        if (fLastTerrainSeed) {
+            LayTerrain(made, *fLastTerrainSeed);
+        }
+        TBoard walls = now.board;
+        walls.ClearMarks();
+        const bool remade = walls == made;
+        now.origin = GeneratedOrigin(last.generator, last.seed, last.maxRow, last.maxCol,
+                                     remade ? fLastTerrainSeed : std::nullopt);
+        if (!remade && walls.HasCosts()) {
+            now.origin.command.clear();
+        }
         now.perfectMaze = last;
     }
     return now;

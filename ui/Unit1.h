@@ -210,6 +210,8 @@ private:
     // interval.
     TPacedPump fPump{[this] { Image1->ShowPendingCells(); }, [this] { return RefreshRate(); }};
     std::optional<TMazeChoice> fLastPerfectMaze;
+    // The seed of the terrain laid on that maze since it was made, if any.
+    std::optional<std::uint32_t> fLastTerrainSeed;
     TWorksheetCommands fWorksheets;
 };
 

@@ -150,9 +150,8 @@ private slots:
         const TBoard board = MarkedExample(terrain);
         QCOMPARE(board.HasCosts(), terrain);
         TBoardPicture picture;
-        picture.SetCostSource([&board](std::int32_t row, std::int32_t col) {
-            return board.Cost(row, col);
-        });
+        picture.SetCostSource(
+            [&board](std::int32_t row, std::int32_t col) { return board.Cost(row, col); });
         picture.resize(board.Width() * cellSize, (board.MaxRow() + 1) * cellSize);
         picture.PaintBoard(board, cellSize);
         const QImage window = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -781,6 +780,59 @@ private slots:
         const QString changed = save();
         QVERIFY2(changed.contains(QStringLiteral("13 × 17 Felder")), qPrintable(changed));
         QVERIFY2(!changed.contains(QStringLiteral("Startwert")), qPrintable(changed));
+        gangflur::testing::CloseMainWindow(form);
+    }
+
+    // The solution's page tells the teacher the command that makes the board again; with
+    // terrain, only while it is the terrain of the seed laid on the maze.
+    void theRemakingCommandMakesTheBoardsTerrainToo() {
+        auto form = gangflur::testing::OpenMainWindow();
+        QVERIFY(form);
+        const QTemporaryDir folder;
+        int saved = 0;
+        QString pdf;
+        SetFileDialogResponder([&](TFileDialogKind) {
+            pdf = folder.filePath(QStringLiteral("loesung-%1.pdf").arg(++saved));
+            return std::optional(pdf);
+        });
+        const auto smallPrint = [&] {
+            QTimer::singleShot(0, [] {
+                auto* dialog = qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->Solutions->setChecked(true);
+                dialog->OkButton->click();
+            });
+            form->ArbeitsblattSpeichern1->trigger();
+            return RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out;
+        };
+        const QString command = QStringLiteral("gangflur --generate prim --seed 7 --size 12x16");
+        form->MakePerfectMaze(TMazeGenerator::Prim, 7, std::pair{12, 16});
+        QString text = smallPrint();
+        QVERIFY2(text.contains(command + QLatin1Char('\n')), qPrintable(text));
+
+        form->LayTerrainOnBoard(5);
+        text = smallPrint();
+        QVERIFY2(text.contains(command + QStringLiteral(" --terrain 5\n")), qPrintable(text));
+
+        // One cell's cost painted by hand: the walls are still that maze, no command makes it.
+        const auto open = [] {
+            for (std::int32_t col = 0; col <= MaxCol; ++col) {
+                if (Grid(1, col) == cellOpen) {
+                    return col;
+                }
+            }
+            return -1;
+        }();
+        QVERIFY(open >= 0);
+        GridCosts(1, open) = GridCosts(1, open) == 9 ? 8 : 9;
+        text = smallPrint();
+        QVERIFY2(text.contains(QStringLiteral("Irrgarten Prim, Startwert 7")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("gangflur --generate")), qPrintable(text));
+
+        // A maze made anew has no terrain of its own.
+        form->MakePerfectMaze(TMazeGenerator::Prim, 7, std::pair{12, 16});
+        text = smallPrint();
+        QVERIFY2(text.contains(command + QLatin1Char('\n')), qPrintable(text));
         gangflur::testing::CloseMainWindow(form);
     }
 };
