@@ -279,7 +279,14 @@ void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t 
     const TPaperSize paper = PaperSize(sheet.paper);
     // Restored on every way out, also when the job is stopped in the middle of the page.
     painter.save();
-    const auto restored = qScopeGuard([&painter] { painter.restore(); });
+    const auto restored = qScopeGuard([&painter] {
+        try {
+            painter.restore();
+        } catch (const std::bad_alloc&) {
+            // Out of memory while the job unwinds (an SVG's engine takes memory to restore):
+            // the painter is abandoned with the job, and this must not end the program.
+        }
+    });
     painter.translate(pageRect.topLeft());
     painter.scale(pageRect.width() / paper.width, pageRect.height() / paper.height);
     painter.setRenderHint(QPainter::Antialiasing, false);

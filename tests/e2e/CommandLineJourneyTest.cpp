@@ -382,6 +382,31 @@ TEST(CommandLineJourney, RunningOutOfMemoryIsOneLineAndNoFile) {
                                                     "nicht; keine Datei wurde geschrieben.\n"));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
+    // Wherever it runs out, from the first maze to the painting and the file's end: the job
+    // is done or says so, and never ends the program by a signal.
+    for (const QString& name : {QStringLiteral("blatt.pdf"), QStringLiteral("blatt.svg")}) {
+        for (rlim_t extra = 5; extra <= 60; extra += 5) {
+            const rlim_t bound = limit - (10ULL << 20) + (extra << 20);
+            const TRun run = RunProgram(
+                {QStringLiteral("--generate"), QStringLiteral("prim"), QStringLiteral("--size"),
+                 QStringLiteral("500x500"), QStringLiteral("--seed"), QStringLiteral("2"),
+                 QStringLiteral("--output"), folder.filePath(name)},
+                {QStringLiteral("FONTCONFIG_FILE=") + configuration}, [bound] {
+                    const rlimit limited{bound, bound};
+                    ::setrlimit(RLIMIT_AS, &limited);
+                });
+            const std::string what = name.toStdString() + " at " + std::to_string(extra) + " MiB";
+            ASSERT_EQ(run.status, QProcess::NormalExit) << what;
+            const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+            if (run.exitCode == 0) {
+                EXPECT_EQ(files, QStringList{name}) << what;
+                QFile::remove(folder.filePath(name));
+            } else {
+                EXPECT_EQ(run.exitCode, 1) << what;
+                EXPECT_EQ(files, QStringList()) << what;
+            }
+        }
+    }
 }
 
 // What a maze file holds reaches the terminal with its control characters shown, not obeyed.
