@@ -289,6 +289,10 @@ TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
     line.action = TAction::Generate;
     if (line.output) {
         line.sheet = SheetFormatOfName(*line.output);
+        if (!line.sheet && !IsMazeFileName(*line.output)) {
+            return bad(UnknownSheetExtensionText(
+                *line.output, "Labyrinth-Dateien enden auf .txt oder haben keine Endung"));
+        }
     }
     if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw)) {
         return *failed;
@@ -556,14 +560,15 @@ std::string UsageText() {
            "                 ein Arbeitsblatt des Labyrinths (mit --generate und --count ein\n"
            "                 Klassensatz von Irrgärten statt DATEI): PDF mit allen Seiten, SVG\n"
            "                 eine Datei je Seite (DATEI-1.svg, DATEI-2.svg, ...); --solution fügt\n"
-           "                 die Lösungen an, den kürzesten Weg; N ist 1, 2 oder 4 Labyrinthe je\n"
-           "                 Seite (ohne --per-page: so viele, wie mit Feldern ab 4 mm passen);\n"
-           "                 PAPIER ist a4 (so ohne --paper) oder letter, hoch oder quer, wie\n"
-           "                 ein Labyrinth allein auf der Seite größere Felder bekommt, fest hoch\n"
-           "                 a4-portrait oder letter-portrait, fest quer a4-landscape oder\n"
-           "                 letter-landscape; TITEL steht über dem Labyrinth (ohne --title:\n"
-           "                 Labyrinth, im Klassensatz TITEL – Nr. 1, ...); PNG ist das\n"
-           "                 Brett allein, wie das Fenster es zeigt, mit --solution samt Weg\n"
+           "                 die Lösungen an, den kürzesten Weg (bei Kosten den günstigsten); N\n"
+           "                 ist 1, 2 oder 4 Labyrinthe je Seite (ohne --per-page: so viele, wie\n"
+           "                 mit Feldern ab 4 mm passen); PAPIER ist a4 (so ohne --paper) oder\n"
+           "                 letter, hoch oder quer, wie ein Labyrinth allein auf der Seite\n"
+           "                 größere Felder bekommt, fest hoch a4-portrait oder letter-portrait,\n"
+           "                 fest quer a4-landscape oder letter-landscape; TITEL steht über dem\n"
+           "                 Labyrinth (ohne --title: Labyrinth, im Klassensatz TITEL – Nr. 1,\n"
+           "                 ...); PNG ist das Brett allein, wie das Fenster es zeigt, mit\n"
+           "                 --solution samt Weg\n"
            "\n"
            "Dazu die Optionen, die jedes Qt-Programm kennt (mit einem oder zwei \"-\"):\n"
            "  -platform NAME            die Anzeige-Plattform, etwa xcb, wayland, offscreen\n"
