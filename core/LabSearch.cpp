@@ -822,11 +822,6 @@ std::string_view AlgorithmName(TLabAlgorithm algorithm) {
     return EntryOf(Texts, algorithm).name;
 }
 
-bool UsesCosts(TLabAlgorithm algorithm) {
-    return algorithm == TLabAlgorithm::AStar || algorithm == TLabAlgorithm::Dijkstra ||
-           algorithm == TLabAlgorithm::Greedy;
-}
-
 bool HasOrder(TLabAlgorithm algorithm) {
     return algorithm != TLabAlgorithm::RightHand && algorithm != TLabAlgorithm::LeftHand;
 }

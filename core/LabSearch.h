@@ -39,8 +39,6 @@ std::optional<TLabAlgorithm> AlgorithmFromId(std::string_view id);
 // "Tiefensuche", "Breitensuche", "A*", "Dijkstra", "Gierige Bestensuche", "Breitensuche von
 // beiden Seiten", "Rechte Hand", "Linke Hand".
 std::string_view AlgorithmName(TLabAlgorithm algorithm);
-// Whether the algorithm pays heed to the cells' costs: A*, Dijkstra and the greedy search.
-bool UsesCosts(TLabAlgorithm algorithm);
 // The followers have no neighbour order.
 bool HasOrder(TLabAlgorithm algorithm);
 
