@@ -155,8 +155,11 @@ std::string TWorksheetMazes::Title(std::size_t k) const {
     if (fClassSet->count == 1) {
         return fClassSet->title;
     }
-    std::string numbered = fClassSet->title;
-    numbered += " – Nr. ";
+    // A set without a title is numbered alone.
+    const std::string& title = fClassSet->title;
+    std::string numbered =
+        title.find_first_not_of(' ') == std::string::npos ? std::string() : title + " – ";
+    numbered += "Nr. ";
     numbered += std::to_string(k + 1);
     return numbered;
 }

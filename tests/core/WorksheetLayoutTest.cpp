@@ -135,5 +135,23 @@ TEST(WorksheetLayout, TheWayLineRunsThroughTheCentresOfItsCells) {
     EXPECT_DOUBLE_EQ(dot[0].x1, dot[0].x2);
 }
 
+// A set's mazes are numbered after its title, a set of one has the title alone; the document
+// is titled as the set.
+TEST(WorksheetLayout, ASetsMazesAreNumberedAfterItsTitle) {
+    struct TCase {
+        const char* title;
+        std::int32_t count;
+        const char* second; // the second maze's title, or the only one's
+    };
+    for (const TCase& row :
+         {TCase{"Irrgarten für die 7b", 3, "Irrgarten für die 7b – Nr. 2"},
+          TCase{"Nur einer", 1, "Nur einer"}, TCase{"", 2, "Nr. 2"}, TCase{"   ", 2, "Nr. 2"}}) {
+        const TWorksheetMazes set =
+            TWorksheetMazes::ClassSet(TMazeGenerator::Prim, 7, 4, 6, row.count, row.title);
+        EXPECT_EQ(set.Title(row.count == 1 ? 0 : 1), row.second) << row.title;
+        EXPECT_EQ(set.SetTitle(), row.title);
+    }
+}
+
 } // namespace
 } // namespace gangflur
