@@ -201,6 +201,11 @@ private slots:
             << upright << 1 << 40 << 60 << 0 << 1 << upright << 0.0;
         QTest::addRow("a tall maze stays upright")
             << a4 << 1 << 60 << 40 << 0 << 1 << upright << 3.8;
+        QTest::addRow("a tall maze on its side as chosen")
+            << onItsSide << 1 << 60 << 40 << 0 << 1 << onItsSide << 0.0;
+        QTest::addRow("letter: a tall maze on its side as chosen")
+            << paper(TPaper::LetterLandscape) << 1 << 60 << 40 << 0 << 1
+            << paper(TPaper::LetterLandscape) << 0.0;
         QTest::addRow("one to a page as asked lies as it fits")
             << a4 << 2 << 20 << 30 << 1 << 1 << onItsSide << 6.0;
         QTest::addRow("a set of 20x30 two to a page")
@@ -593,9 +598,15 @@ private slots:
         QVERIFY2(dialog.Duration->text().contains(QRegularExpression(
                      QStringLiteral("^Dauer: etwa \\d+ (Sekunden|Minuten) für 1000 Irrgärten$"))),
                  qPrintable(dialog.Duration->text()));
-        // Measured, not guessed: a set twice as large takes about twice as long.
+        // Measured, not guessed: the time of one maze of this kind, times the count.
         const double one = SecondsPerMaze(*dialog.Choice());
         QVERIFY(one > 0);
+        for (const int count : {MostMazesInASet, MostMazesInASet / 2}) {
+            dialog.Count->setValue(count);
+            QCOMPARE(dialog.Duration->text(), QStringLiteral("Dauer: %1 für %2 Irrgärten")
+                                                  .arg(DurationText(one * count))
+                                                  .arg(count));
+        }
         QCOMPARE(DurationText(30), QStringLiteral("etwa 30 Sekunden"));
         QCOMPARE(DurationText(600), QStringLiteral("etwa 10 Minuten"));
     }
