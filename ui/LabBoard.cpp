@@ -71,6 +71,33 @@ std::int32_t TLabBoardArea::NumberStep(std::int32_t cellSize, int numberSize) {
     return 100;
 }
 
+TLabBoardArea::TRulers TLabBoardArea::RulersFor(std::int32_t cellSize, std::int32_t cols,
+                                                const QFont& rulerFont) {
+    // A column's number is as wide as its digits, a row's as high as their ink: digits have no
+    // descenders, and the line's leading is not needed between numbers.
+    const QString widest = QString::number(std::max(cols - 1, 0));
+    const auto width = [&widest](const QFont& font) {
+        return QFontMetrics(font).horizontalAdvance(widest);
+    };
+    const auto height = [](const QFont& font) {
+        return QFontMetrics(font).tightBoundingRect(QStringLiteral("0123456789")).height();
+    };
+    const auto fitted = [cellSize, &rulerFont](const auto& extent) {
+        QFont font = rulerFont;
+        if (cellSize >= EveryNumberCell) {
+            for (int size = QFontInfo(font).pixelSize();
+                 size > SmallestNumber && extent(font) + 3 > cellSize; --size) {
+                font.setPixelSize(size - 1);
+            }
+        }
+        return font;
+    };
+    TRulers rulers{fitted(width), 1, fitted(height), 1};
+    rulers.columnStep = NumberStep(cellSize, width(rulers.columnFont));
+    rulers.rowStep = NumberStep(cellSize, height(rulers.rowFont));
+    return rulers;
+}
+
 void TLabBoardArea::SetBoardSize(std::int32_t rows, std::int32_t cols) {
     fRows = std::max(rows, 1);
     fCols = std::max(cols, 1);
@@ -118,30 +145,17 @@ void TLabBoardArea::paintEvent(QPaintEvent* event) {
         painter.drawRect(board.adjusted(-2, -2, 1, 1));
         painter.setPen(palette().color(QPalette::WindowText));
     }
-    // Column numbers above the board, row numbers to its left: each one where the cells are
-    // large enough (the column numbers a little smaller where they need it), else every fifth
-    // or tenth.
-    QFont columnFont = fRulerFont;
-    const QString widest = QString::number(fCols - 1);
-    if (cell >= EveryNumberCell) {
-        for (int size = QFontInfo(columnFont).pixelSize();
-             size > SmallestNumber && QFontMetrics(columnFont).horizontalAdvance(widest) + 3 > cell;
-             --size) {
-            columnFont.setPixelSize(size - 1);
-        }
-    }
-    const QFontMetrics columnMetrics(columnFont);
-    painter.setFont(columnFont);
-    const std::int32_t colStep = NumberStep(cell, columnMetrics.horizontalAdvance(widest));
-    for (std::int32_t col = 0; col < fCols; col += colStep) {
+    // Column numbers above the board, row numbers to its left.
+    const TRulers rulers = RulersFor(cell, fCols, fRulerFont);
+    painter.setFont(rulers.columnFont);
+    for (std::int32_t col = 0; col < fCols; col += rulers.columnStep) {
         const QRect box(board.left() + col * cell - 20, board.top() - metrics.height() - 2,
                         cell + 40, metrics.height());
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, QString::number(col));
     }
-    painter.setFont(fRulerFont);
+    painter.setFont(rulers.rowFont);
     const int arrow = ArrowSize(metrics);
-    const std::int32_t rowStep = NumberStep(cell, metrics.height() - 2);
-    for (std::int32_t row = 0; row < fRows; row += rowStep) {
+    for (std::int32_t row = 0; row < fRows; row += rulers.rowStep) {
         const QRect box(0, board.top() + row * cell + cell / 2 - metrics.height() / 2,
                         board.left() - arrow - 5, metrics.height());
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::number(row));

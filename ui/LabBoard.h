@@ -32,6 +32,15 @@ public:
     // How many rows (or columns) one number stands for, so that the numbers do not touch: 1
     // where there is room for each, else 5, 10, 20, 50 or 100.
     static std::int32_t NumberStep(std::int32_t cellSize, int numberSize);
+    // The numbers along a board's edges at this cell size: from cells of 12 px on every row
+    // and column has its number, in a font made smaller where the cell needs it.
+    struct TRulers {
+        QFont columnFont;
+        std::int32_t columnStep;
+        QFont rowFont;
+        std::int32_t rowStep;
+    };
+    static TRulers RulersFor(std::int32_t cellSize, std::int32_t cols, const QFont& rulerFont);
 
 signals:
     void CellSizeChanged();

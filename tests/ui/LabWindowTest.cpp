@@ -37,7 +37,9 @@
 #include "platform/MessageBox.h"
 #include "support/MainWindowSession.h"
 #include "support/Modal.h"
+#include "ui/LabBoard.h"
 #include "ui/LabComparison.h"
+#include "ui/LabLane.h"
 #include "ui/LabWindow.h"
 #include "ui/TerrainDialog.h"
 #include "ui/Unit1.h"
@@ -388,10 +390,25 @@ private slots:
             QCOMPARE(area.pixelColor(board.right() + 6, board.bottom() - cell / 2), ball);
         }
         lab->ProjectorColours->setChecked(false);
-        // Every row and every column has its number at these cells.
-        QCOMPARE(TLabBoardArea::NumberStep(cell, 10), 1);
-        QCOMPARE(TLabBoardArea::NumberStep(5, 14), 5);
-        QCOMPARE(TLabBoardArea::NumberStep(1, 14), 20);
+        // Every row and every column has its number from cells of 12 px on, at every text size
+        // of the lab; below, as many as have room, never closer than their size.
+        for (const double scale : {0.75, 1.0, 1.5, 2.5}) {
+            const QFont ruler = ScaledFont(QApplication::font(), scale * 0.9);
+            for (const std::int32_t size : {4, 5, 7, 11, 12, 13, 14, 20, 40}) {
+                const TLabBoardArea::TRulers rulers = TLabBoardArea::RulersFor(size, 61, ruler);
+                const QString what = QStringLiteral("%1 px at %2").arg(size).arg(scale);
+                QVERIFY2(size < 12 || (rulers.rowStep == 1 && rulers.columnStep == 1),
+                         qPrintable(what));
+                const QFontMetrics rows(rulers.rowFont);
+                const QFontMetrics columns(rulers.columnFont);
+                QVERIFY2(rulers.rowStep * size >=
+                             rows.tightBoundingRect(QStringLiteral("0123456789")).height() + 3,
+                         qPrintable(what));
+                QVERIFY2(rulers.columnStep * size >=
+                             columns.horizontalAdvance(QStringLiteral("60")) + 3,
+                         qPrintable(what));
+            }
+        }
     }
 
     // A click on the timeline jumps to the step under it.
