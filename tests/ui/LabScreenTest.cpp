@@ -271,6 +271,17 @@ private slots:
             fForm->Beispiel21->trigger();
             lab->TakeBoardButton->click();
             ExpectNone(Moved(before, Layout(*lab)));
+            // Another algorithm, and back.
+            QComboBox* algorithm = lab->Lane(0)->AlgorithmBox;
+            const int first = algorithm->currentIndex();
+            for (int other = 0; other < algorithm->count(); ++other) {
+                algorithm->setCurrentIndex(other);
+                ExpectNone(Moved(before, Layout(*lab)));
+            }
+            algorithm->setCurrentIndex(first);
+            fForm->Beispiel21->trigger();
+            lab->TakeBoardButton->click();
+            ExpectNone(Moved(before, Layout(*lab)));
         }
     }
 
