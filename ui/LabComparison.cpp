@@ -3,6 +3,7 @@
 #include "ui/LabComparison.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -55,6 +56,58 @@ QString RunName(const TComparisonRow& row) {
     return HasOrder(row.algorithm) ? QStringLiteral("%1 %2").arg(name).arg(row.order) : name;
 }
 
+std::vector<TBarChart::TLabel> TBarChart::Labels(const std::vector<TComparisonRow>& rows,
+                                                 double left, double slot,
+                                                 const QFontMetrics& metrics) {
+    std::vector<TLabel> labels;
+    const double line = metrics.height();
+    // The orders' digits in a line of their own, where a digit fits under its bars.
+    const bool digits = slot >= metrics.horizontalAdvance(QStringLiteral("8")) + 1;
+    if (digits) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (HasOrder(rows[i].algorithm)) {
+                labels.push_back({QString::number(rows[i].order),
+                                  QRectF(left + slot * static_cast<double>(i), 2, slot, line),
+                                  false});
+            }
+        }
+    }
+    const double namesTop = digits ? line + 4 : 4;
+    // The names: one for each run of rows of the same algorithm, centred under them; a name
+    // nearer its neighbour than a line joins it.
+    struct TSpan {
+        QString text;
+        double from;
+        double to;
+    };
+    std::vector<TSpan> spans;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i;
+        while (end < rows.size() && rows[end].algorithm == rows[i].algorithm) {
+            ++end;
+        }
+        const TSpan span{FromUtf8(AlgorithmName(rows[i].algorithm)),
+                         left + slot * static_cast<double>(i),
+                         left + slot * static_cast<double>(end)};
+        const auto centre = [](const TSpan& s) { return (s.from + s.to) / 2; };
+        if (!spans.empty() && centre(span) - centre(spans.back()) < line + 2) {
+            spans.back().text += QStringLiteral(" / ") + span.text;
+            spans.back().to = span.to;
+        } else {
+            spans.push_back(span);
+        }
+        i = end;
+    }
+    for (const TSpan& span : spans) {
+        const double centre = (span.from + span.to) / 2;
+        labels.push_back(
+            {span.text,
+             QRectF(centre - line / 2, namesTop, line, metrics.horizontalAdvance(span.text)),
+             true});
+    }
+    return labels;
+}
+
 TBarChart::TBarChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(200, 200);
 }
@@ -97,19 +150,20 @@ void TBarChart::paintEvent(QPaintEvent*) {
             {greatest, row.stats.cellsEntered, row.stats.wayLength, costs ? row.stats.wayCost : 0});
     }
     const QFontMetrics metrics(font());
-    // The runs' names stand upright under their bars; the scale's values at the left.
-    int widestName = 0;
-    for (const TComparisonRow& row : fRows) {
-        widestName = std::max(widestName, metrics.horizontalAdvance(RunName(row)));
-    }
+    // The runs' names and orders under their bars; the scale's values at the left.
     const std::int32_t step = ScaleStep(greatest);
     const std::int32_t topValue = (greatest + step - 1) / step * step;
     const int scaleWidth = metrics.horizontalAdvance(QString::number(topValue)) + 10;
     const int legendHeight = metrics.height() + 10;
     const int top = legendHeight + metrics.height() / 2;
-    const int bottom = height() - widestName - 8;
     const int left = scaleWidth + 6;
     const double slot = static_cast<double>(width() - left - 6) / static_cast<double>(fRows.size());
+    const std::vector<TLabel> labels = Labels(fRows, left, slot, metrics);
+    double labelsHeight = 0;
+    for (const TLabel& label : labels) {
+        labelsHeight = std::max(labelsHeight, label.rect.bottom());
+    }
+    const int bottom = height() - static_cast<int>(std::ceil(labelsHeight)) - 4;
     const double barWidth = std::max(1.0, slot * (costs ? 0.27 : 0.38));
     // The legend above the bars.
     painter.setPen(Qt::black);
@@ -149,12 +203,20 @@ void TBarChart::paintEvent(QPaintEvent*) {
             painter.fillRect(QRectF(x + slot * 0.1 + 2 * barWidth, bottom - cost, barWidth, cost),
                              CostColour);
         }
-        // The run's name upright under its bars, read from below.
+    }
+    for (const TLabel& label : labels) {
+        if (!label.upright) {
+            painter.drawText(label.rect.translated(0, bottom), Qt::AlignCenter, label.text);
+            continue;
+        }
+        // Upright, read from below, its end at the bars' foot.
         painter.save();
-        painter.translate(x + slot / 2 + metrics.ascent() / 2.0, bottom + 4);
+        painter.translate(label.rect.center().x() + metrics.ascent() / 2.0,
+                          bottom + label.rect.top());
         painter.rotate(-90);
-        painter.drawText(QRectF(-widestName, -metrics.ascent(), widestName, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, RunName(row));
+        painter.drawText(
+            QRectF(-label.rect.height(), -metrics.ascent(), label.rect.height(), metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter, label.text);
         painter.restore();
     }
     painter.drawLine(left, bottom, width() - 6, bottom);

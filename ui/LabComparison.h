@@ -24,6 +24,18 @@ public:
     void SetRows(std::vector<TComparisonRow> rows);
     QSize sizeHint() const override;
 
+    // A text under the bars: each algorithm's name upright under its runs (the names of
+    // neighbours too narrow for a line of their own joined by " / "), and each run's order as
+    // a digit under its bars where the bars are wide enough. The rectangle is what the text
+    // covers, from the bars' foot down, for runs `slot` pixels apart from `left` on.
+    struct TLabel {
+        QString text;
+        QRectF rect;
+        bool upright;
+    };
+    static std::vector<TLabel> Labels(const std::vector<TComparisonRow>& rows, double left,
+                                      double slot, const QFontMetrics& metrics);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

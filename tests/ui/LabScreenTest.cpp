@@ -16,7 +16,10 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "core/Board.h"
+#include "core/LabSearch.h"
 #include "core/State.h"
+#include "platform/Utf8.h"
 #include "support/MainWindowSession.h"
 #include "ui/LabComparison.h"
 #include "ui/LabWindow.h"
@@ -332,6 +335,24 @@ private slots:
         QCOMPARE(table->horizontalHeader()->y(), table->frameWidth());
         QVERIFY(comparison->BoardLine->text().endsWith(QStringLiteral("41 × 61 Felder")));
         QVERIFY(comparison->Chart->width() >= 200);
+        // The chart's names and orders, at its width, stand apart, and every algorithm is named.
+        const std::vector<TComparisonRow> rows = CompareSearches(TBoard::FromGrid());
+        const QFontMetrics metrics(comparison->Chart->font());
+        const double left = 40;
+        const auto labels = TBarChart::Labels(
+            rows, left, (comparison->Chart->width() - left - 6) / static_cast<double>(rows.size()),
+            metrics);
+        QString named;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            named += labels[i].text + QLatin1Char('|');
+            for (std::size_t k = i + 1; k < labels.size(); ++k) {
+                QVERIFY2(!labels[i].rect.intersects(labels[k].rect),
+                         qPrintable(labels[i].text + QStringLiteral(" over ") + labels[k].text));
+            }
+        }
+        for (const TLabAlgorithm algorithm : AllLabAlgorithms) {
+            QVERIFY2(named.contains(FromUtf8(AlgorithmName(algorithm))), qPrintable(named));
+        }
         comparison->close();
     }
 
