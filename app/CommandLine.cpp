@@ -289,10 +289,6 @@ TCommandLine CompletedGenerate(TCommandLine line, const TRawOptions& raw) {
     line.action = TAction::Generate;
     if (line.output) {
         line.sheet = SheetFormatOfName(*line.output);
-        if (!line.sheet && !IsMazeFileName(*line.output)) {
-            return bad(UnknownSheetExtensionText(
-                *line.output, "Labyrinth-Dateien enden auf .txt oder haben keine Endung"));
-        }
     }
     if (std::optional<TCommandLine> failed = CheckSheetOptions(line, raw)) {
         return *failed;

@@ -524,12 +524,6 @@ const TGenerateCase GenerateCases[] = {
      .arguments = {"--generate", "prim", "--cell-size", "31", "--output", "k.txt"},
      .action = TAction::BadValue,
      .error = "Die Feldgröße muss eine Zahl von 1 bis 30 sein, nicht „31“."},
-    {.name = "into a name that is neither a maze file nor a sheet",
-     .arguments = {"--generate", "prim", "--output", "g.csv"},
-     .action = TAction::BadValue,
-     .error = "Unbekannte Endung von „g.csv“: ein Arbeitsblatt wird als .pdf oder .svg "
-              "geschrieben, das Brett als Bild .png; Labyrinth-Dateien enden auf .txt oder haben "
-              "keine Endung."},
     {.name = "into a maze file without an extension",
      .arguments = {"--generate", "prim", "--output", "irrgarten"},
      .action = TAction::Generate,
