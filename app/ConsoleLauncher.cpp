@@ -10,25 +10,6 @@
 
 namespace {
 
-// The command line after the program's own name, as Windows splits off the first argument:
-// quoted up to the next quote, else up to the first blank.
-const wchar_t* ArgumentsOf(const wchar_t* line) {
-    if (*line == L'"') {
-        ++line;
-        while (*line != L'\0' && *line != L'"') {
-            ++line;
-        }
-        if (*line == L'"') {
-            ++line;
-        }
-    } else {
-        while (*line != L'\0' && *line != L' ' && *line != L'\t') {
-            ++line;
-        }
-    }
-    return line;
-}
-
 // The standard handle, to be inherited by the program as it is.
 HANDLE Inherited(DWORD which) {
     const HANDLE handle = ::GetStdHandle(which);
@@ -36,6 +17,12 @@ HANDLE Inherited(DWORD which) {
         ::SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
     }
     return handle;
+}
+
+// Ctrl+C in the console reaches gangflur.exe too, which stops its job with every file as it
+// was and ends with 130: this one goes on waiting for it, to hand on that exit code.
+BOOL WINAPI WaitThroughCtrlC(DWORD event) {
+    return event == CTRL_C_EVENT ? TRUE : FALSE;
 }
 
 } // namespace
@@ -57,7 +44,9 @@ int wmain() {
     }
     const std::size_t dot = program.find_last_of(L'.');
     program = (dot == std::wstring::npos ? program : program.substr(0, dot)) + L".exe";
-    std::wstring command = L"\"" + program + L"\"" + ArgumentsOf(::GetCommandLineW());
+    // The command line as it was typed, so that messages name the program as the user did.
+    std::wstring command = ::GetCommandLineW();
+    ::SetConsoleCtrlHandler(WaitThroughCtrlC, TRUE);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -35,7 +35,9 @@ void HoldClosedStandardStreams() {
     };
     const bool noOutput = unset(STD_OUTPUT_HANDLE);
     const bool noError = unset(STD_ERROR_HANDLE);
-    if ((noOutput || noError) && ::AttachConsole(ATTACH_PARENT_PROCESS) != 0) {
+    // Attached also where both streams were handed to it (gangflur.com does so), so that
+    // Ctrl+C in that console reaches it, as on Linux.
+    if (::GetConsoleWindow() == nullptr && ::AttachConsole(ATTACH_PARENT_PROCESS) != 0) {
         if (noOutput && std::freopen("CONOUT$", "w", stdout) == nullptr) {
             std::clearerr(stdout);
         }
