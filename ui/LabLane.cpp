@@ -517,7 +517,9 @@ void TLabLane::ShowStep() {
         }
     }
     View()->SetHighlightedCell(std::nullopt);
-    StepLine->setText(FromUtf8(DescribeStep(trace, fPlayer.Step())));
+    // Before the first step the narration names the run in full, which its box says short.
+    const QString told = FromUtf8(DescribeStep(trace, fPlayer.Step()));
+    StepLine->setText(fPlayer.Step() == 0 ? RunName() + QStringLiteral(" – ") + told : told);
     if (Generator()) {
         Statistics->setText(
             QStringLiteral("Schritte: %1 von %2").arg(fPlayer.Step()).arg(fPlayer.StepCount()));

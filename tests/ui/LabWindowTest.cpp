@@ -568,7 +568,12 @@ private slots:
         QCOMPARE(lane->AlgorithmBox->currentText(), QStringLiteral("Von beiden Seiten"));
         QCOMPARE(lane->AlgorithmBox->toolTip(),
                  QStringLiteral("Breitensuche von beiden Seiten, Reihenfolge 1"));
+        // Before the first step the narration names the search in full.
+        QVERIFY2(lane->StepLine->text().startsWith(
+                     QStringLiteral("Breitensuche von beiden Seiten, Reihenfolge 1 – Bereit: ")),
+                 qPrintable(lane->StepLine->text()));
         lab->Clock().SeekTo(6);
+        QVERIFY(!lane->StepLine->text().contains(QStringLiteral("Reihenfolge")));
         QStringList texts;
         for (int i = 0; i < lane->ListCells->count(); ++i) {
             texts << lane->ListCells->item(i)->text();
