@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <QApplication>
 #include <QComboBox>
@@ -197,7 +198,10 @@ void TLabLane::SetTextScale(double scale) {
          std::initializer_list<QWidget*>{HoverLine, ListTitle, ListCells, StepLine}) {
         widget->setFont(reading);
     }
-    Statistics->setFont(ScaledFont(base, scale * StatisticsScale, true));
+    // Twice the desktop's font at 100 %, the statistics grow more slowly above it: already the
+    // largest text, they would take the board's room first.
+    Statistics->setFont(
+        ScaledFont(base, StatisticsScale * (scale > 1 ? std::sqrt(scale) : scale), true));
     fArea->SetRulerFont(ScaledFont(base, scale * 0.9));
     updateGeometry();
     Arrange();
@@ -215,20 +219,16 @@ int TLabLane::ListWidth() const {
     return widest + 2 * ListCells->frameWidth() + 12;
 }
 
-std::size_t TLabLane::StatisticsShown() const {
-    return fShowWayCost ? WidestStatistics.size() : WidestStatistics.size() - 1;
-}
-
 int TLabLane::StatisticsColumns(int width) const {
     const QFontMetrics metrics(Statistics->font());
     int widest = 0;
-    for (std::size_t i = 0; i < StatisticsShown(); ++i) {
+    for (std::size_t i = 0; i < WidestStatistics.size(); ++i) {
         widest =
             std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(WidestStatistics[i])));
     }
     const int gap = metrics.horizontalAdvance(QStringLiteral("   "));
     const int columns = (width + gap) / (widest + gap);
-    return std::clamp(columns, 1, static_cast<int>(StatisticsShown()));
+    return std::clamp(columns, 1, static_cast<int>(WidestStatistics.size()));
 }
 
 int TLabLane::StatisticsHeight(int width) const {
@@ -236,9 +236,9 @@ int TLabLane::StatisticsHeight(int width) const {
     // wider than the room (a large text size).
     const int columns = StatisticsColumns(width);
     QStringList lines;
-    for (std::size_t i = 0; i < StatisticsShown(); i += static_cast<std::size_t>(columns)) {
+    for (std::size_t i = 0; i < WidestStatistics.size(); i += static_cast<std::size_t>(columns)) {
         QStringList line;
-        for (std::size_t k = i; k < std::min(StatisticsShown(), i + columns); ++k) {
+        for (std::size_t k = i; k < std::min(WidestStatistics.size(), i + columns); ++k) {
             line << QString::fromUtf8(WidestStatistics[k]);
         }
         lines << line.join(QStringLiteral("   "));
@@ -423,13 +423,6 @@ void TLabLane::Choose(TLabAlgorithm algorithm, std::int32_t order) {
 
 void TLabLane::Run(const TBoard& board) {
     View()->SetBoard(&fPlayer.Board());
-    // What a way costs is told where cells cost more than 1: elsewhere it is its length less
-    // the start, and the line would only take the board's room.
-    if (const bool costs = board.HasCosts(); costs != fShowWayCost) {
-        fShowWayCost = costs;
-        updateGeometry();
-        Arrange();
-    }
     if (const std::optional<TMazeGenerator> generator = Generator()) {
         fPlayer.SetTrace(std::make_shared<const TTrace>(
             GenerateMazeTrace(*generator, board.MaxRow(), board.MaxCol(), fSeed)));
@@ -533,10 +526,9 @@ void TLabLane::ShowStep() {
                       QStringLiteral("Felder betreten: %1").arg(stats.cellsEntered),
                       QStringLiteral("Weglänge: %1").arg(stats.wayLength),
                       QStringLiteral("Schritte: %1").arg(stats.steps),
-                      QStringLiteral("Größte Liste: %1").arg(stats.largestList)};
-    if (fShowWayCost) {
-        pairs << QStringLiteral("Kosten des Weges: %1").arg(stats.wayCost);
-    }
+                      QStringLiteral("Größte Liste: %1").arg(stats.largestList),
+                      // On every board, so that a board with costs moves nothing else.
+                      QStringLiteral("Kosten des Weges: %1").arg(stats.wayCost)};
     // In the columns the room takes: the pairs of a line side by side.
     const int columns = StatisticsColumns(Statistics->width());
     QStringList lines;

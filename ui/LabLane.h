@@ -12,8 +12,8 @@
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
 #include "core/TracePlayer.h"
-#include "platform/BoardView.h"
 #include "platform/BoardPalette.h"
+#include "platform/BoardView.h"
 #include "ui/LabBoard.h"
 
 class QComboBox;
@@ -97,8 +97,6 @@ private:
     // What the boxes take above the board when the texts stand below it, at this width.
     int BoxesHeightBelow(int width) const;
     // The statistics in as many columns as the width takes, one per line at the narrowest.
-    // How many statistics the lane tells: the way's cost only on a board with costs.
-    std::size_t StatisticsShown() const;
     int StatisticsColumns(int width) const;
     int StatisticsHeight(int width) const;
     int NarrationHeight(int width) const;
@@ -114,7 +112,6 @@ private:
     std::uint32_t fSeed = PerfectMazeSeedFromClock();
     double fTextScale = 1;
     bool fBeside = true;
-    bool fShowWayCost = false;
 };
 
 } // namespace gangflur

@@ -274,6 +274,10 @@ private slots:
             fForm->Beispiel21->trigger();
             lab->TakeBoardButton->click();
             ExpectNone(Moved(before, Layout(*lab)));
+            // The same with terrain on it, whose way has a cost of its own.
+            fForm->LayTerrainOnBoard(5);
+            lab->TakeBoardButton->click();
+            ExpectNone(Moved(before, Layout(*lab)));
             // Another algorithm, and back.
             QComboBox* algorithm = lab->Lane(0)->AlgorithmBox;
             const int first = algorithm->currentIndex();

@@ -582,8 +582,9 @@ private slots:
                  qPrintable(texts.join('|')));
         QVERIFY2(texts.filter(QStringLiteral("vom Ziel: ")).size() == 1,
                  qPrintable(texts.join('|')));
-        // On a board without costs no line of the way's cost.
-        QVERIFY(!lane->Statistics->text().contains(QStringLiteral("Kosten")));
+        // On a board without costs too the way's cost, its cells but the start.
+        QVERIFY2(lane->Statistics->text().contains(QStringLiteral("Kosten des Weges: 0")),
+                 qPrintable(lane->Statistics->text()));
     }
 
     // F1 in the lab opens the lab's page of the help, whichever control has the focus; in the
