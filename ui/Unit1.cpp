@@ -689,8 +689,12 @@ std::string TForm1::PerfectMazeName() const {
 }
 
 bool TForm1::IsStillTheLastPerfectMaze() const {
+    return LastPerfectMazeWhileItIs().has_value();
+}
+
+std::optional<TBoard> TForm1::LastPerfectMazeWhileItIs() const {
     if (!fLastPerfectMaze) {
-        return false;
+        return std::nullopt;
     }
     // Drawn over, loaded or made anew since, the board is another maze; terrain laid on it
     // leaves the maze as it was.
@@ -698,29 +702,36 @@ bool TForm1::IsStillTheLastPerfectMaze() const {
     TBoard board = TBoard::FromGrid();
     board.ClearMarks();
     board.ClearCosts();
-    return board == GeneratePerfectMaze(last.generator, last.maxRow, last.maxCol, last.seed);
+    TBoard made = GeneratePerfectMaze(last.generator, last.maxRow, last.maxCol, last.seed);
+    if (!(board == made)) {
+        return std::nullopt;
+    }
+    return made;
 }
 
 TWorksheetBoard TForm1::WorksheetBoard() const {
     TWorksheetBoard now{TBoard::FromGrid(), {}, std::nullopt};
-    if (IsStillTheLastPerfectMaze()) {
-        const TMazeChoice& last = *fLastPerfectMaze;
-        // The command makes the board's terrain too only where it is the terrain of the seed
-        // laid last; terrain painted or taken from the lab since has no command.
-        TBoard made = GeneratePerfectMaze(last.generator, last.maxRow, last.maxCol, last.seed);
-        if (fLastTerrainSeed) {
-            LayTerrain(made, *fLastTerrainSeed);
-        }
-        TBoard walls = now.board;
-        walls.ClearMarks();
-        const bool remade = walls == made;
-        now.origin = GeneratedOrigin(last.generator, last.seed, last.maxRow, last.maxCol,
-                                     remade ? fLastTerrainSeed : std::nullopt);
-        if (!remade && walls.HasCosts()) {
-            now.origin.command.clear();
-        }
-        now.perfectMaze = last;
+    std::optional<TBoard> made = LastPerfectMazeWhileItIs();
+    if (!made) {
+        return now;
     }
+    const TMazeChoice& last = *fLastPerfectMaze;
+    // The command makes the board's terrain too only where it is the terrain of the seed laid
+    // last; terrain painted or taken from the lab since has no command.
+    TBoard board = now.board;
+    board.ClearMarks();
+    std::optional<std::uint32_t> terrain;
+    if (fLastTerrainSeed) {
+        LayTerrain(*made, *fLastTerrainSeed);
+        if (board == *made) {
+            terrain = fLastTerrainSeed;
+        }
+    }
+    now.origin = GeneratedOrigin(last.generator, last.seed, last.maxRow, last.maxCol, terrain);
+    if (!terrain && board.HasCosts()) {
+        now.origin.command.clear();
+    }
+    now.perfectMaze = last;
     return now;
 }
 

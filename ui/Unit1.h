@@ -204,6 +204,8 @@ private:
     // Its name ("Irrgarten Prim, Startwert 7") under the same condition.
     std::string PerfectMazeName() const;
     bool IsStillTheLastPerfectMaze() const;
+    // That maze, made anew, while the board's walls are still its walls.
+    std::optional<TBoard> LastPerfectMazeWhileItIs() const;
 
     QWidget* fClient = nullptr;
     // A command's pumps and pauses: the board once a display frame, input once an input look
