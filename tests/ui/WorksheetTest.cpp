@@ -127,6 +127,21 @@ std::int32_t CountCells(const TBoard& board, TCellState state) {
     return static_cast<std::int32_t>(std::count(board.Cells().begin(), board.Cells().end(), state));
 }
 
+// Saves the main window's board as a worksheet through its dialog, the k-th time under a name
+// of its own (so that no save asks before replacing the last), and gives the PDF's text.
+QString SavedSheetText(TForm1& form, const QTemporaryDir& folder, int k, bool solutions) {
+    const QString pdf = folder.filePath(QStringLiteral("blatt-%1.pdf").arg(k));
+    SetFileDialogResponder([pdf](TFileDialogKind) { return std::optional(pdf); });
+    QTimer::singleShot(0, [solutions] {
+        auto* dialog = qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->Solutions->setChecked(solutions);
+        dialog->OkButton->click();
+    });
+    form.ArbeitsblattSpeichern1->trigger();
+    return RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out;
+}
+
 } // namespace
 
 class WorksheetTest : public QObject {
@@ -765,22 +780,8 @@ private slots:
         auto form = gangflur::testing::OpenMainWindow();
         QVERIFY(form);
         const QTemporaryDir folder;
-        // A new name each time, so that no save asks before replacing the last.
         int saved = 0;
-        QString pdf;
-        SetFileDialogResponder([&](TFileDialogKind) {
-            pdf = folder.filePath(QStringLiteral("blatt-%1.pdf").arg(++saved));
-            return std::optional(pdf);
-        });
-        const auto save = [&] {
-            QTimer::singleShot(0, [] {
-                auto* dialog = qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
-                dialog->OkButton->click();
-            });
-            form->ArbeitsblattSpeichern1->trigger();
-            return RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out;
-        };
+        const auto save = [&] { return SavedSheetText(*form, folder, ++saved, false); };
         form->MakePerfectMaze(TMazeGenerator::Eller, 77, std::pair{12, 16});
         const QString generated = save();
         QVERIFY2(
@@ -801,21 +802,7 @@ private slots:
         QVERIFY(form);
         const QTemporaryDir folder;
         int saved = 0;
-        QString pdf;
-        SetFileDialogResponder([&](TFileDialogKind) {
-            pdf = folder.filePath(QStringLiteral("loesung-%1.pdf").arg(++saved));
-            return std::optional(pdf);
-        });
-        const auto smallPrint = [&] {
-            QTimer::singleShot(0, [] {
-                auto* dialog = qobject_cast<TWorksheetDialog*>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
-                dialog->Solutions->setChecked(true);
-                dialog->OkButton->click();
-            });
-            form->ArbeitsblattSpeichern1->trigger();
-            return RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out;
-        };
+        const auto smallPrint = [&] { return SavedSheetText(*form, folder, ++saved, true); };
         const QString command = QStringLiteral("gangflur --generate prim --seed 7 --size 12x16");
         form->MakePerfectMaze(TMazeGenerator::Prim, 7, std::pair{12, 16});
         QString text = smallPrint();
