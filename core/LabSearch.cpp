@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "core/Directions.h"
 #include "core/NamedValues.h"
@@ -117,6 +119,20 @@ public:
         const TCellState state = State(at);
         return state == cellOpen || (state == cellWall && IsTarget(at));
     }
+    // Which of the cell's four neighbours, at these steps, are free: bit i for offsets[i]. Found
+    // without a branch, so that a search walks the free ones alone: on scattered walls which
+    // neighbour is free cannot be foreseen, and a guess gone wrong costs more than the test.
+    unsigned FreeNeighbours(const TAt& at, const std::array<std::int32_t, 4>& offsets) const {
+        unsigned free = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const TAt next{at.index + offsets[i]};
+            const TCellState state = State(next);
+            free |=
+                static_cast<unsigned>((state == cellOpen) | ((state == cellWall) & IsTarget(next)))
+                << i;
+        }
+        return free;
+    }
 
     // Returns the change's index.
     std::int32_t Set(const TAt& at, TCellState state) {
@@ -156,6 +172,34 @@ private:
 std::array<std::uint8_t, 4> DirectionsOf(std::int32_t order) {
     return {OrderDirection(order, 0), OrderDirection(order, 1), OrderDirection(order, 2),
             OrderDirection(order, 3)};
+}
+
+// Whether breadth-first search walks only the free neighbours of each cell, found without a
+// branch (TRecorder::FreeNeighbours): where walls stand here and there, which neighbour is free
+// cannot be foreseen, and a guess gone wrong costs more than the test; on a board with few walls
+// the guesses come true, and testing each neighbour in turn is faster.
+bool WalksFreeNeighboursOnly(const TBoard& board) {
+    const auto cells = board.Cells();
+    return std::count(cells.begin(), cells.end(), cellWall) * 16 >=
+           static_cast<std::ptrdiff_t>(cells.size());
+}
+
+// Calls enter(i) for each free neighbour of the cell, at offsets[i], in the order of i.
+template <bool FreeOnly, class TEnter>
+void ForEachFreeNeighbour(const TRecorder& board, const TAt& cell,
+                          const std::array<std::int32_t, 4>& offsets, const TEnter& enter) {
+    if constexpr (FreeOnly) {
+        for (unsigned free = board.FreeNeighbours(cell, offsets); free != 0; free &= free - 1) {
+            enter(static_cast<std::size_t>(std::countr_zero(free)));
+        }
+        return;
+    }
+#pragma GCC unroll 4
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (board.IsFree(TAt{cell.index + offsets[i]})) {
+            enter(i);
+        }
+    }
 }
 
 void RunDfs(TTrace& trace, std::int32_t order) {
@@ -294,11 +338,11 @@ private:
 
 void RunBfs(TTrace& trace, std::int32_t order) {
     trace.list = TListKind::Queue;
-    TListSearch search(trace);
-    if (!search.PutStart()) {
+    TListSearch list(trace);
+    if (!list.PutStart()) {
         return;
     }
-    TRecorder& board = search.Board();
+    TRecorder& board = list.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     // Every cell is queued at most once: the queue is a row of cells and two places in it.
     std::vector<TAt>& queue =
@@ -310,21 +354,26 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     for (std::size_t i = 0; i < 4; ++i) {
         offsets[i] = TRecorder::Neighbour(TAt{0}, directions[i]).index;
     }
-    for (std::size_t head = 0; head < tail; ++head) {
-        const TAt cell = queue[head];
-        if (search.Take(cell)) {
-            board.NoteListSize(tail - head - 1);
-            return;
-        }
-#pragma GCC unroll 4
-        for (std::size_t i = 0; i < 4; ++i) {
-            const TAt next{cell.index + offsets[i]};
-            if (board.IsFree(next)) {
-                search.Enter(next, directions[i]);
-                queue[tail++] = next;
+    // The loop made twice, each way of walking the neighbours in a loop of its own.
+    const auto search = [&](auto freeOnly) {
+        for (std::size_t head = 0; head < tail; ++head) {
+            const TAt cell = queue[head];
+            if (list.Take(cell)) {
+                board.NoteListSize(tail - head - 1);
+                return;
             }
+            ForEachFreeNeighbour<freeOnly()>(board, cell, offsets, [&](std::size_t i) {
+                const TAt next{cell.index + offsets[i]};
+                list.Enter(next, directions[i]);
+                queue[tail++] = next;
+            });
+            board.NoteListSize(tail - head - 1);
         }
-        board.NoteListSize(tail - head - 1);
+    };
+    if (WalksFreeNeighboursOnly(trace.initial)) {
+        search(std::true_type{});
+    } else {
+        search(std::false_type{});
     }
 }
 
@@ -570,11 +619,11 @@ void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
 // Dijkstra where every cell costs 1: its open list is breadth-first's queue, each layer of it
 // one g more than the one before.
 void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
-    TListSearch search(trace);
-    if (!search.PutStart()) {
+    TListSearch list(trace);
+    if (!list.PutStart()) {
         return;
     }
-    TRecorder& board = search.Board();
+    TRecorder& board = list.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     std::vector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
@@ -587,30 +636,33 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
     for (std::size_t i = 0; i < 4; ++i) {
         offsets[i] = TRecorder::Neighbour(TAt{0}, directions[i]).index;
     }
-    std::uint32_t g = 0;
-    std::size_t layerEnd = 1;
-    for (std::size_t head = 0; head < tail; ++head) {
-        if (head == layerEnd) {
-            ++g;
-            layerEnd = tail;
-        }
-        const TAt cell = queue[head];
-        if (search.Take(cell)) {
-            keys.resize(trace.changes.size(), 0);
-            board.NoteListSize(tail - head - 1);
-            return;
-        }
-        keys.push_back(0); // the cell taken: one change, no entry
-#pragma GCC unroll 4
-        for (std::size_t i = 0; i < 4; ++i) {
-            const TAt next{cell.index + offsets[i]};
-            if (board.IsFree(next)) {
-                search.Enter(next, directions[i]);
+    const auto search = [&](auto freeOnly) {
+        std::uint32_t g = 0;
+        std::size_t layerEnd = 1;
+        for (std::size_t head = 0; head < tail; ++head) {
+            if (head == layerEnd) {
+                ++g;
+                layerEnd = tail;
+            }
+            const TAt cell = queue[head];
+            if (list.Take(cell)) {
+                board.NoteListSize(tail - head - 1);
+                return;
+            }
+            keys.push_back(0); // the cell taken: one change, no entry
+            ForEachFreeNeighbour<freeOnly()>(board, cell, offsets, [&](std::size_t i) {
+                const TAt next{cell.index + offsets[i]};
+                list.Enter(next, directions[i]);
                 keys.push_back(g + 1);
                 queue[tail++] = next;
-            }
+            });
+            board.NoteListSize(tail - head - 1);
         }
-        board.NoteListSize(tail - head - 1);
+    };
+    if (WalksFreeNeighboursOnly(trace.initial)) {
+        search(std::true_type{});
+    } else {
+        search(std::false_type{});
     }
     keys.resize(trace.changes.size(), 0);
 }
