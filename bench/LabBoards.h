@@ -3,6 +3,7 @@
 
 #include "core/Board.h"
 #include "core/Generation.h"
+#include "core/PerfectMaze.h"
 #include "core/State.h"
 #include "core/Terrain.h"
 #include "support/NullHost.h"
@@ -35,6 +36,12 @@ inline TBoard TerrainBoard() {
     TBoard board = EmptyBoard();
     LayTerrain(board, 2026);
     return board;
+}
+
+// A perfect maze of 251 x 251 rooms on 501 x 501 cells (Prim, a fixed seed): corridors where
+// every turn is a surprise.
+inline TBoard MazeBoard() {
+    return GeneratePerfectMaze(TMazeGenerator::Prim, 500, 500, 2026);
 }
 
 } // namespace gangflur::bench

@@ -19,11 +19,12 @@ const TBoard& Board(std::int64_t which) {
     static const TBoard empty = bench::EmptyBoard();
     static const TBoard scattered = bench::ScatteredBoard();
     static const TBoard terrain = bench::TerrainBoard();
-    return which == 0 ? empty : which == 1 ? scattered : terrain;
+    static const TBoard maze = bench::MazeBoard();
+    return which == 0 ? empty : which == 1 ? scattered : which == 2 ? terrain : maze;
 }
 
 const char* BoardName(std::int64_t which) {
-    return which == 0 ? "leer" : which == 1 ? "verstreut" : "Gelände";
+    return which == 0 ? "leer" : which == 1 ? "verstreut" : which == 2 ? "Gelände" : "Irrgarten";
 }
 
 std::size_t TraceBytes(const TTrace& trace) {
@@ -51,6 +52,7 @@ void BM_LabSearch(benchmark::State& state, TLabAlgorithm algorithm, std::int32_t
 BENCHMARK_CAPTURE(BM_LabSearch, bfs, TLabAlgorithm::Bfs, 1)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LabSearch, astar, TLabAlgorithm::AStar, 1)
     ->Arg(0)
@@ -61,6 +63,7 @@ BENCHMARK_CAPTURE(BM_LabSearch, dijkstra, TLabAlgorithm::Dijkstra, 1)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LabSearch, greedy, TLabAlgorithm::Greedy, 1)
     ->Arg(0)
@@ -261,7 +264,7 @@ void BM_PlainBfs(benchmark::State& state) {
         benchmark::DoNotOptimize(PlainBfs(board, open, queue));
     }
 }
-BENCHMARK(BM_PlainBfs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainBfs)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // In the order of the lab's depth-first benchmark above.
 void BM_PlainDfs(benchmark::State& state) {
