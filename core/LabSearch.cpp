@@ -179,9 +179,14 @@ std::array<std::uint8_t, 4> DirectionsOf(std::int32_t order) {
 // cannot be foreseen, and a guess gone wrong costs more than the test; on a board with few walls
 // the guesses come true, and testing each neighbour in turn is faster.
 bool WalksFreeNeighboursOnly(const TBoard& board) {
+    // Every 8th cell tells the share well enough, at an eighth of the cost of a pass over all.
     const auto cells = board.Cells();
-    return std::count(cells.begin(), cells.end(), cellWall) * 16 >=
-           static_cast<std::ptrdiff_t>(cells.size());
+    std::size_t walls = 0;
+    std::size_t looked = 0;
+    for (std::size_t i = 0; i < cells.size(); i += 8, ++looked) {
+        walls += cells[i] == cellWall ? 1 : 0;
+    }
+    return walls * 16 >= looked;
 }
 
 // Calls enter(i) for each free neighbour of the cell, at offsets[i], in the order of i.
