@@ -45,6 +45,16 @@ struct TAt {
     bool operator==(const TAt&) const = default;
 };
 
+// Where a search's hot loop writes its changes and steps: room sized up front for all it can
+// write, the places kept in the loop's own variables. Pushed one by one, the ends of the
+// trace's vectors were stored and loaded again at every change, a chain through memory that
+// took most of a step's time.
+struct TCursor {
+    TCellChange* first; // the trace's change 0
+    TCellChange* change;
+    TTraceStep* step;
+};
+
 // Writes every change into the trace and keeps the board as it stands after them. The board
 // has a frame of Outside cells around it, so that a neighbour needs no test of the edges.
 class TRecorder {
@@ -55,6 +65,7 @@ public:
         : fTrace(trace), fTarget(At(trace.initial.MaxRow(), trace.initial.MaxCol())),
           fCells(RoomForOverwrite<std::uint16_t, 0>(
               static_cast<std::size_t>((trace.initial.MaxRow() + 3) * TAt::Stride))),
+          fCell(fCells.data()),
           fCosts(Room<std::uint8_t, 8>(trace.initial.HasCosts() ? fCells.size() : 0, 1)) {
         // Every cell written once: the frame's rows, and each row's cells with the frame
         // around them (a pass less than filling the frame first, which counts where a search
@@ -104,14 +115,14 @@ public:
         return (fTarget.Row() - at.Row()) + (fTarget.Col() - at.Col());
     }
     TCellState State(const TAt& at) const {
-        return static_cast<TCellState>(fCells[static_cast<std::size_t>(at.index)] & 0xFF);
+        return static_cast<TCellState>(fCell[at.index] & 0xFF);
     }
     // The direction a list search first reached the cell in.
     std::uint8_t CameBy(const TAt& at) const {
-        return static_cast<std::uint8_t>(fCells[static_cast<std::size_t>(at.index)] >> 8);
+        return static_cast<std::uint8_t>(fCell[at.index] >> 8);
     }
     void SetCameBy(const TAt& at, std::uint8_t direction) {
-        std::uint16_t& cell = fCells[static_cast<std::size_t>(at.index)];
+        std::uint16_t& cell = fCell[at.index];
         cell = static_cast<std::uint16_t>((cell & 0xFF) | direction << 8);
     }
     // A cell a search may go to: open, or the target even when it is a wall.
@@ -136,20 +147,45 @@ public:
 
     // Returns the change's index.
     std::int32_t Set(const TAt& at, TCellState state) {
-        std::uint16_t& cell = fCells[static_cast<std::size_t>(at.index)];
-        // The change's row and column as TCellChange packs them: row << 9 | column.
-        const auto place = static_cast<std::uint32_t>(at.index - TAt::Stride - 1);
-        fTrace.changes.push_back(TCellChange{place << 6 | static_cast<std::uint32_t>(state) << 3 |
-                                             static_cast<std::uint32_t>(cell & 0xFF)});
-        cell = static_cast<std::uint16_t>((cell & 0xFF00) | state);
+        fTrace.changes.push_back(Change(at, state));
         return static_cast<std::int32_t>(fTrace.changes.size()) - 1;
     }
 
     TTraceStep& BeginStep(const TAt& at, TStepEvent event) {
-        fTrace.steps.push_back({static_cast<std::int32_t>(fTrace.changes.size()),
-                                static_cast<std::int16_t>(at.Row()),
-                                static_cast<std::int16_t>(at.Col()), event, NoDirection});
+        fTrace.steps.push_back(Step(at, event, static_cast<std::int32_t>(fTrace.changes.size())));
         return fTrace.steps.back();
+    }
+
+    // Room for this many changes and steps more, to be written through the cursor and handed
+    // back with Close() before the trace is written any other way.
+    TCursor Open(std::size_t changes, std::size_t steps) {
+        const std::size_t changeCount = fTrace.changes.size();
+        const std::size_t stepCount = fTrace.steps.size();
+        fTrace.changes.resize(changeCount + changes);
+        fTrace.steps.resize(stepCount + steps);
+        return {fTrace.changes.data(), fTrace.changes.data() + changeCount,
+                fTrace.steps.data() + stepCount};
+    }
+    // Cuts the trace's vectors back to what went through the cursor.
+    void Close(const TCursor& out) {
+        fTrace.changes.resize(static_cast<std::size_t>(out.change - fTrace.changes.data()));
+        fTrace.steps.resize(static_cast<std::size_t>(out.step - fTrace.steps.data()));
+    }
+    // Sets the cell to the state and where a list search first came from, in one store.
+    std::int32_t Set(TCursor& out, const TAt& at, TCellState state, std::uint8_t cameBy) {
+        std::uint16_t& cell = fCell[at.index];
+        *out.change = Packed(at, state, static_cast<TCellState>(cell & 0xFF));
+        cell = static_cast<std::uint16_t>(cameBy << 8 | state);
+        return static_cast<std::int32_t>(out.change++ - out.first);
+    }
+    // Set() and BeginStep() through a cursor.
+    std::int32_t Set(TCursor& out, const TAt& at, TCellState state) {
+        *out.change = Change(at, state);
+        return static_cast<std::int32_t>(out.change++ - out.first);
+    }
+    TTraceStep& BeginStep(TCursor& out, const TAt& at, TStepEvent event) {
+        *out.step = Step(at, event, static_cast<std::int32_t>(out.change - out.first));
+        return *out.step++;
     }
 
     void NoteListSize(std::size_t size) {
@@ -158,12 +194,31 @@ public:
     }
 
 private:
+    // The change that sets the cell to the state; the cell is set.
+    TCellChange Change(const TAt& at, TCellState state) {
+        std::uint16_t& cell = fCell[at.index];
+        const TCellChange change = Packed(at, state, static_cast<TCellState>(cell & 0xFF));
+        cell = static_cast<std::uint16_t>((cell & 0xFF00) | state);
+        return change;
+    }
+    static TCellChange Packed(const TAt& at, TCellState state, TCellState before) {
+        // The change's row and column as TCellChange packs them: row << 9 | column.
+        const auto place = static_cast<std::uint32_t>(at.index - TAt::Stride - 1);
+        return {place << 6 | static_cast<std::uint32_t>(state) << 3 |
+                static_cast<std::uint32_t>(before)};
+    }
+    static TTraceStep Step(const TAt& at, TStepEvent event, std::int32_t firstChange) {
+        return {firstChange, static_cast<std::int16_t>(at.Row()),
+                static_cast<std::int16_t>(at.Col()), event, NoDirection};
+    }
+
     TTrace& fTrace;
     TAt fTarget;
     // A cell's state in the low byte, where a list search first came from in the high one.
     // Two bytes, not one: stores through a byte may alias anything, and the compiler would then
     // load the trace's vectors anew after every store.
     std::vector<std::uint16_t>& fCells;
+    std::uint16_t* const fCell; // fCells' first: one load less wherever a cell is read
     // Framed as fCells; empty on a board without costs.
     std::vector<std::uint8_t>& fCosts;
 };
@@ -209,8 +264,7 @@ void ForEachFreeNeighbour(const TRecorder& board, const TAt& cell,
 
 void RunDfs(TTrace& trace, std::int32_t order) {
     trace.list = TListKind::Stack;
-    // Each cell is entered and given up once, and called at most four times.
-    TRecorder board(trace, 2, 4);
+    TRecorder board(trace, 0, 0);
     TSearchStats& stats = trace.stats;
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     // A frame is a call that entered its cell, and the neighbour it tries next.
@@ -218,62 +272,73 @@ void RunDfs(TTrace& trace, std::int32_t order) {
         TAt at;
         std::int32_t next;
     };
-    std::vector<TFrame> stack;
+    // Each cell is entered at most once: the stack holds at most every cell.
+    const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
+    std::vector<TFrame>& stack = RoomForOverwrite<TFrame, 9>(cells);
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    std::int32_t entered = 0;
+    // Each cell is entered and given up once, and calls at most four neighbours; the first call
+    // is the start's.
+    TCursor out = board.Open(2 * cells, 4 * cells + 1);
 
     // One call up to its neighbours: true when it reached the target.
     auto call = [&](const TAt& at) {
         if (board.IsTarget(at)) {
-            board.BeginStep(at, TStepEvent::Target);
-            board.Set(at, cellVisited);
-            ++stats.cellsEntered;
+            board.BeginStep(out, at, TStepEvent::Target);
+            board.Set(out, at, cellVisited);
+            ++entered;
             return true;
         }
         const TCellState state = board.State(at);
         if (state == cellOpen) {
-            board.BeginStep(at, TStepEvent::Entered);
-            board.Set(at, cellVisited);
-            ++stats.cellsEntered;
-            stack.push_back({at, 0});
+            board.BeginStep(out, at, TStepEvent::Entered);
+            board.Set(out, at, cellVisited);
+            ++entered;
+            stack[depth++] = {at, 0};
         } else {
-            board.BeginStep(at, state == Outside    ? TStepEvent::Outside
-                                : state == cellWall ? TStepEvent::Wall
-                                                    : TStepEvent::Marked);
+            board.BeginStep(out, at,
+                            state == Outside    ? TStepEvent::Outside
+                            : state == cellWall ? TStepEvent::Wall
+                                                : TStepEvent::Marked);
         }
         return false;
     };
     // After a call that did not reach the target: what has tried every neighbour is given up
     // before the next call, and the step notes which way that call goes.
     auto finishStep = [&] {
-        while (!stack.empty() && stack.back().next == 4) {
-            board.Set(stack.back().at, cellDeadEnd);
-            stack.pop_back();
+        while (depth > 0 && stack[depth - 1].next == 4) {
+            board.Set(out, stack[--depth].at, cellDeadEnd);
         }
-        if (!stack.empty()) {
-            trace.steps.back().direction = directions[static_cast<std::size_t>(stack.back().next)];
+        if (depth > 0) {
+            (out.step - 1)->direction = directions[static_cast<std::size_t>(stack[depth - 1].next)];
         }
-        board.NoteListSize(stack.size());
+        deepest = std::max(deepest, depth);
     };
 
     bool reached = call(board.At(0, 0));
     if (!reached) {
         finishStep();
     }
-    while (!reached && !stack.empty()) {
-        TFrame& frame = stack.back();
+    while (!reached && depth > 0) {
+        TFrame& frame = stack[depth - 1];
         const std::uint8_t direction = directions[static_cast<std::size_t>(frame.next++)];
         reached = call(board.Neighbour(frame.at, direction));
         if (!reached) {
             finishStep();
         }
     }
+    board.Close(out);
+    stats.cellsEntered = entered;
+    board.NoteListSize(deepest);
     if (reached) {
         stats.reached = true;
-        stats.wayLength = static_cast<std::int32_t>(stack.size()) + 1;
-        board.NoteListSize(stack.size() + 1);
+        stats.wayLength = static_cast<std::int32_t>(depth) + 1;
+        board.NoteListSize(depth + 1);
         // The way is the stack and the target; the start's own cost is never paid.
-        if (!stack.empty()) {
+        if (depth > 0) {
             stats.wayCost = board.Cost(board.Target());
-            for (std::size_t i = 1; i < stack.size(); ++i) {
+            for (std::size_t i = 1; i < depth; ++i) {
                 stats.wayCost += board.Cost(stack[i].at);
             }
         }
@@ -289,18 +354,28 @@ public:
 
     // Takes the cell as a step: done, and the way painted when it is the target.
     bool Take(const TAt& at) {
-        TTraceStep& step = fBoard.BeginStep(at, TStepEvent::Taken);
+        fBoard.BeginStep(at, TStepEvent::Taken);
         fBoard.Set(at, cellDeadEnd);
         ++fTrace.stats.cellsEntered;
         if (!fBoard.IsTarget(at)) {
             return false;
         }
-        step.event = TStepEvent::Target;
-        const auto [length, cost] = PaintWayBack(at, fBoard.At(0, 0));
+        Reached(at);
+        return true;
+    }
+    // The same through a cursor; at the target the caller closes it and calls Reached().
+    bool Take(TCursor& out, const TAt& at) {
+        fBoard.BeginStep(out, at, TStepEvent::Taken);
+        fBoard.Set(out, at, cellDeadEnd);
+        return fBoard.IsTarget(at);
+    }
+    // The target taken in the last step: the step says so, and the way is painted.
+    void Reached(const TAt& target) {
+        fTrace.steps.back().event = TStepEvent::Target;
+        const auto [length, cost] = PaintWayBack(target, fBoard.At(0, 0));
         fTrace.stats.reached = true;
         fTrace.stats.wayLength = length;
         fTrace.stats.wayCost = cost;
-        return true;
     }
 
     // Paints the way from the cell back along where each cell was reached from, up to the
@@ -322,6 +397,9 @@ public:
     std::int32_t Enter(const TAt& at, std::uint8_t direction) {
         fBoard.SetCameBy(at, direction);
         return fBoard.Set(at, cellWaiting);
+    }
+    std::int32_t Enter(TCursor& out, const TAt& at, std::uint8_t direction) {
+        return fBoard.Set(out, at, cellWaiting, direction);
     }
 
     TRecorder& Board() { return fBoard; }
@@ -359,26 +437,37 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     for (std::size_t i = 0; i < 4; ++i) {
         offsets[i] = TRecorder::Neighbour(TAt{0}, directions[i]).index;
     }
-    // The loop made twice, each way of walking the neighbours in a loop of its own.
+    // A cell waits once, is taken once and may lie on the way: three changes a cell at most,
+    // and a step.
+    const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
+    TCursor out = board.Open(3 * cells, cells);
+    std::size_t largest = 0;
+    // The loop made twice, each way of walking the neighbours in a loop of its own; returns
+    // whether it took the target.
     const auto search = [&](auto freeOnly) {
         for (std::size_t head = 0; head < tail; ++head) {
             const TAt cell = queue[head];
-            if (list.Take(cell)) {
-                board.NoteListSize(tail - head - 1);
-                return;
+            if (list.Take(out, cell)) {
+                largest = std::max(largest, tail - head - 1);
+                return true;
             }
             ForEachFreeNeighbour<freeOnly()>(board, cell, offsets, [&](std::size_t i) {
                 const TAt next{cell.index + offsets[i]};
-                list.Enter(next, directions[i]);
+                list.Enter(out, next, directions[i]);
                 queue[tail++] = next;
             });
-            board.NoteListSize(tail - head - 1);
+            largest = std::max(largest, tail - head - 1);
         }
+        return false;
     };
-    if (WalksFreeNeighboursOnly(trace.initial)) {
-        search(std::true_type{});
-    } else {
-        search(std::false_type{});
+    const bool reached = WalksFreeNeighboursOnly(trace.initial) ? search(std::true_type{})
+                                                                : search(std::false_type{});
+    board.Close(out);
+    board.NoteListSize(largest);
+    // Every step took a cell, the last one the target where it was reached.
+    trace.stats.cellsEntered = trace.StepCount();
+    if (reached) {
+        list.Reached(queue[trace.steps.size() - 1]);
     }
 }
 
@@ -429,7 +518,7 @@ void RunGreedy(TTrace& trace, std::int32_t order) {
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     const auto h = [&](const TAt& at) { return static_cast<std::uint32_t>(board.ToTarget(at)); };
     // A key for every change, kept in step with the changes.
-    std::vector<std::uint32_t>& keys = trace.openKeys;
+    TTraceVector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     keys.push_back(h(board.At(0, 0)));
     // A min-heap of (key, cell).
@@ -474,7 +563,7 @@ void RunAStar(TTrace& trace, std::int32_t order) {
     TRecorder& board = search.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     const auto h = [&](const TAt& at) { return board.ToTarget(at); };
-    std::vector<std::uint32_t>& keys = trace.openKeys;
+    TTraceVector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     TEntries entries(board.Size());
     struct TEntry {
@@ -573,7 +662,7 @@ void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
     }
     TRecorder& board = search.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
-    std::vector<std::uint32_t>& keys = trace.openKeys;
+    TTraceVector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     const auto noKeysUpTo = [&] { keys.resize(trace.changes.size(), 0); };
     TEntries entries(board.Size());
@@ -630,7 +719,7 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
     }
     TRecorder& board = list.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
-    std::vector<std::uint32_t>& keys = trace.openKeys;
+    TTraceVector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     keys.push_back(0);
     std::vector<TAt>& queue =
@@ -641,6 +730,13 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
     for (std::size_t i = 0; i < 4; ++i) {
         offsets[i] = TRecorder::Neighbour(TAt{0}, directions[i]).index;
     }
+    // As in breadth-first search: three changes a cell at most, and a step; a key for each
+    // change.
+    const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
+    TCursor out = board.Open(3 * cells, cells);
+    keys.resize(1 + 3 * cells);
+    std::uint32_t* key = keys.data() + 1;
+    std::size_t largest = 0;
     const auto search = [&](auto freeOnly) {
         std::uint32_t g = 0;
         std::size_t layerEnd = 1;
@@ -650,24 +746,30 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
                 layerEnd = tail;
             }
             const TAt cell = queue[head];
-            if (list.Take(cell)) {
-                board.NoteListSize(tail - head - 1);
-                return;
+            *key++ = 0; // the cell taken: one change, no entry
+            if (list.Take(out, cell)) {
+                largest = std::max(largest, tail - head - 1);
+                return true;
             }
-            keys.push_back(0); // the cell taken: one change, no entry
             ForEachFreeNeighbour<freeOnly()>(board, cell, offsets, [&](std::size_t i) {
                 const TAt next{cell.index + offsets[i]};
-                list.Enter(next, directions[i]);
-                keys.push_back(g + 1);
+                list.Enter(out, next, directions[i]);
+                *key++ = g + 1;
                 queue[tail++] = next;
             });
-            board.NoteListSize(tail - head - 1);
+            largest = std::max(largest, tail - head - 1);
         }
+        return false;
     };
-    if (WalksFreeNeighboursOnly(trace.initial)) {
-        search(std::true_type{});
-    } else {
-        search(std::false_type{});
+    const bool reached = WalksFreeNeighboursOnly(trace.initial) ? search(std::true_type{})
+                                                                : search(std::false_type{});
+    board.Close(out);
+    keys.resize(static_cast<std::size_t>(key - keys.data()));
+    board.NoteListSize(largest);
+    // Every step took a cell, the last one the target where it was reached.
+    trace.stats.cellsEntered = trace.StepCount();
+    if (reached) {
+        list.Reached(queue[trace.steps.size() - 1]);
     }
     keys.resize(trace.changes.size(), 0);
 }
@@ -710,7 +812,7 @@ void RunBidirectional(TTrace& trace, std::int32_t order) {
                                             &RoomForOverwrite<TAt, 6>(cells)};
     std::array<std::size_t, 2> head{0, 0};
     std::array<std::size_t, 2> tail{0, 0};
-    std::vector<std::uint32_t>& keys = trace.openKeys;
+    TTraceVector<std::uint32_t>& keys = trace.openKeys;
     keys.reserve(trace.changes.capacity());
     const auto put = [&](const TAt& at, std::size_t side, std::int32_t change) {
         seenBy[static_cast<std::size_t>(at.index)] = static_cast<std::uint8_t>(side + 1);

@@ -3,13 +3,33 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/Board.h"
 
 namespace gangflur {
+
+// An allocator whose vectors grow by resize() without setting the new elements: a search sizes
+// its trace to the most it can write, writes each element once and cuts the rest off, where
+// setting them all first would take a pass over megabytes.
+template <class T> struct TUnsetAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = TUnsetAllocator<U>; };
+    TUnsetAllocator() = default;
+    template <class U> TUnsetAllocator(const TUnsetAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* place) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... TArgs> void construct(U* place, TArgs&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<TArgs>(args)...);
+    }
+};
+template <class T> using TTraceVector = std::vector<T, TUnsetAllocator<T>>;
 
 // One cell's new state, and the state it replaced, so that a player can go back: four bytes,
 // for a trace of a 501 x 501 board holds about a million of them. The step a change belongs to
@@ -105,12 +125,12 @@ struct TTrace {
     TBoard initial{0, 0}; // the board before the first change
     TListKind list = TListKind::Stack;
     // The changes before step 1 (step 0: the start put into the list), then those of each step.
-    std::vector<TCellChange> changes;
-    std::vector<TTraceStep> steps; // steps[k - 1] is step k
+    TTraceVector<TCellChange> changes;
+    TTraceVector<TTraceStep> steps; // steps[k - 1] is step k
     // For each change that puts a cell into an open list (or either queue from both ends), the
     // upper half of the entry's key there, laid out as keyKind says; 0 for the other changes.
     // Empty elsewhere.
-    std::vector<std::uint32_t> openKeys;
+    TTraceVector<std::uint32_t> openKeys;
     TOpenKeys keyKind = TOpenKeys::None;
     TSearchStats stats;
 
