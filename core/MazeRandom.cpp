@@ -3,12 +3,6 @@
 
 namespace gangflur {
 
-namespace {
-
-constexpr std::uint64_t Multiplier = 6364136223846793005ULL;
-
-} // namespace
-
 // The seed goes through the generator's own seeding: the stream and the state both come from
 // it, so that seeds next to each other start far apart.
 TMazeRandom::TMazeRandom(std::uint32_t seed)
@@ -16,14 +10,6 @@ TMazeRandom::TMazeRandom(std::uint32_t seed)
     Next();
     fState += 0x853C49E6748FEA9BULL ^ (static_cast<std::uint64_t>(seed) << 32);
     Next();
-}
-
-std::uint32_t TMazeRandom::Next() {
-    const std::uint64_t old = fState;
-    fState = old * Multiplier + fIncrement;
-    const auto xorShifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
-    const auto rotation = static_cast<std::uint32_t>(old >> 59U);
-    return (xorShifted >> rotation) | (xorShifted << ((32U - rotation) & 31U));
 }
 
 std::uint32_t TMazeRandom::Below(std::uint32_t bound) {

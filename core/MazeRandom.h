@@ -10,8 +10,15 @@ class TMazeRandom {
 public:
     explicit TMazeRandom(std::uint32_t seed);
 
-    // The next 32 random bits.
-    std::uint32_t Next();
+    // The next 32 random bits. Here, not in the source file, so that a generator's loop does
+    // not call out for each of its draws.
+    std::uint32_t Next() {
+        const std::uint64_t old = fState;
+        fState = old * 6364136223846793005ULL + fIncrement;
+        const auto xorShifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
+        const auto rotation = static_cast<std::uint32_t>(old >> 59U);
+        return (xorShifted >> rotation) | (xorShifted << ((32U - rotation) & 31U));
+    }
     // 0..bound-1, every value equally likely (0 for a bound of 0).
     std::uint32_t Below(std::uint32_t bound);
     // true or false, half and half.

@@ -350,51 +350,109 @@ void AldousBroder(TCarver& maze, TMazeRandom& random) {
     }
 }
 
+// Row by row: neighbours in different sets joined at random, then every set of the row goes
+// down at least once, the sets in the order of their roots (the lowest room of each) and each
+// set's rooms from left to right. Every set of a row reaches the next, so the row's sets are all
+// there are, kept in arrays as long as a row: each column's set, found through its column's
+// parent (a set's own column is its root column), and each set's lowest room. Their order stays
+// from row to row without sorting: a join keeps the lower root, and a set that begins in a row
+// (a room no passage reached from above) has a higher root than all before it.
 void Eller(TCarver& maze, TMazeRandom& random) {
-    TRoomSets sets(maze.Count());
-    std::vector<std::pair<std::int32_t, std::int32_t>> bySet; // (set, column) of a row
+    const std::int32_t cols = maze.Cols();
+    const auto size = static_cast<std::size_t>(cols);
+    std::vector<std::int32_t> parent(size);
+    std::vector<std::int32_t> lowest(size); // by a set's own column: its lowest room
+    std::vector<std::int32_t> order;        // the row's sets by their own columns, lowest first
+    // The same three for the row below, as it is carved.
+    std::vector<std::int32_t> nextParent(size);
+    std::vector<std::int32_t> nextLowest(size);
+    std::vector<std::int32_t> nextOrder;
+    std::vector<std::int32_t> first(size);   // by a set's own column: its leftmost column
+    std::vector<std::int32_t> rightOf(size); // the next column of the same set, or -1
+    order.reserve(size);
+    nextOrder.reserve(size);
+    const auto find = [&](std::int32_t col) {
+        while (parent[static_cast<std::size_t>(col)] != col) {
+            std::int32_t& up = parent[static_cast<std::size_t>(col)];
+            up = parent[static_cast<std::size_t>(up)];
+            col = up;
+        }
+        return col;
+    };
+    // The first row: every room a set of its own.
+    for (std::int32_t col = 0; col < cols; ++col) {
+        parent[static_cast<std::size_t>(col)] = col;
+        lowest[static_cast<std::size_t>(col)] = maze.Index({0, col});
+        order.push_back(col);
+    }
     for (std::int32_t row = 0; row < maze.Rows(); ++row) {
         const bool last = row + 1 == maze.Rows();
-        for (std::int32_t col = 0; col + 1 < maze.Cols(); ++col) {
-            const TRoom here{row, col};
-            const TRoom right{row, col + 1};
-            if (sets.Find(maze.Index(here)) != sets.Find(maze.Index(right)) &&
-                (last || random.Coin())) {
-                sets.Unite(maze.Index(here), maze.Index(right));
-                maze.Join(here, right);
+        for (std::int32_t col = 0; col + 1 < cols; ++col) {
+            const std::int32_t a = find(col);
+            const std::int32_t b = find(col + 1);
+            if (a != b && (last || random.Coin())) {
+                const bool aLower =
+                    lowest[static_cast<std::size_t>(a)] < lowest[static_cast<std::size_t>(b)];
+                parent[static_cast<std::size_t>(aLower ? b : a)] = aLower ? a : b;
+                maze.Join({row, col}, {row, col + 1});
             }
         }
         if (last) {
             break;
         }
-        // Every set of the row goes down at least once.
-        bySet.clear();
-        for (std::int32_t col = 0; col < maze.Cols(); ++col) {
-            bySet.emplace_back(sets.Find(maze.Index({row, col})), col);
+        // Joined sets leave the one with the higher root behind.
+        std::erase_if(order, [&](std::int32_t set) { return find(set) != set; });
+        // Each set's columns from left to right.
+        for (const std::int32_t set : order) {
+            first[static_cast<std::size_t>(set)] = cols;
         }
-        std::sort(bySet.begin(), bySet.end());
-        for (std::size_t begin = 0; begin < bySet.size();) {
-            std::size_t end = begin;
-            while (end < bySet.size() && bySet[end].first == bySet[begin].first) {
-                ++end;
+        for (std::int32_t col = cols; col-- > 0;) {
+            const std::int32_t set = find(col);
+            std::int32_t& head = first[static_cast<std::size_t>(set)];
+            rightOf[static_cast<std::size_t>(col)] = head == cols ? -1 : head;
+            head = col;
+        }
+        // The row below: a set for each column, joined to the one above where a passage goes
+        // down.
+        std::fill(nextParent.begin(), nextParent.end(), -1);
+        nextOrder.clear();
+        const auto goDown = [&](std::int32_t set, std::int32_t col, std::int32_t& own) {
+            maze.Join({row, col}, {row + 1, col});
+            if (own < 0) {
+                own = col;
+                nextOrder.push_back(col);
+                nextLowest[static_cast<std::size_t>(col)] = lowest[static_cast<std::size_t>(set)];
             }
-            bool down = false;
-            for (std::size_t i = begin; i < end; ++i) {
+            nextParent[static_cast<std::size_t>(col)] = own;
+        };
+        for (const std::int32_t set : order) {
+            std::int32_t own = -1;
+            std::int32_t count = 0;
+            for (std::int32_t col = first[static_cast<std::size_t>(set)]; col >= 0;
+                 col = rightOf[static_cast<std::size_t>(col)], ++count) {
                 if (random.Coin()) {
-                    down = true;
-                    const std::int32_t col = bySet[i].second;
-                    sets.Unite(maze.Index({row, col}), maze.Index({row + 1, col}));
-                    maze.Join({row, col}, {row + 1, col});
+                    goDown(set, col, own);
                 }
             }
-            if (!down) {
-                const std::int32_t col =
-                    bySet[begin + random.Below(static_cast<std::uint32_t>(end - begin))].second;
-                sets.Unite(maze.Index({row, col}), maze.Index({row + 1, col}));
-                maze.Join({row, col}, {row + 1, col});
+            if (own < 0) {
+                std::int32_t col = first[static_cast<std::size_t>(set)];
+                for (std::uint32_t skip = random.Below(static_cast<std::uint32_t>(count)); skip > 0;
+                     --skip) {
+                    col = rightOf[static_cast<std::size_t>(col)];
+                }
+                goDown(set, col, own);
             }
-            begin = end;
         }
+        for (std::int32_t col = 0; col < cols; ++col) {
+            if (nextParent[static_cast<std::size_t>(col)] < 0) {
+                nextParent[static_cast<std::size_t>(col)] = col;
+                nextLowest[static_cast<std::size_t>(col)] = maze.Index({row + 1, col});
+                nextOrder.push_back(col);
+            }
+        }
+        parent.swap(nextParent);
+        lowest.swap(nextLowest);
+        order.swap(nextOrder);
     }
 }
 

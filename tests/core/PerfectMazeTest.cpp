@@ -124,27 +124,35 @@ TEST(PerfectMaze, theTraceGrowsTheMazeStepByStep) {
 }
 
 TEST(PerfectMaze, theSameSeedGivesTheSameMazeAndGoldenMazesStay) {
-    // Fingerprints of 20x30 mazes from seed 2026: the same on every system and in every later
-    // version. A new value here means that mazes made with earlier versions come out otherwise.
-    const std::map<TMazeGenerator, std::uint32_t> golden = {
-        {TMazeGenerator::Backtracker, 134142115U},
-        {TMazeGenerator::Prim, 690325259U},
-        {TMazeGenerator::Kruskal, 39330899U},
-        {TMazeGenerator::Wilson, 3830311575U},
-        {TMazeGenerator::AldousBroder, 1018321723U},
-        {TMazeGenerator::Eller, 2297661971U},
-        {TMazeGenerator::HuntAndKill, 1323664547U},
-        {TMazeGenerator::Sidewinder, 1941211643U},
-        {TMazeGenerator::BinaryTree, 3768639011U},
-        {TMazeGenerator::GrowingTree, 1372660023U},
-        {TMazeGenerator::RecursiveDivision, 2335407587U},
+    // Fingerprints of the mazes of 20x30 and of 500x500 from seed 2026: the same on every system
+    // and in every later version. A new value here means that mazes made with earlier versions
+    // come out otherwise; the large one holds a generator to its draws over hundreds of rows.
+    struct TGolden {
+        std::uint32_t small;
+        std::uint32_t large;
+    };
+    const std::map<TMazeGenerator, TGolden> golden = {
+        {TMazeGenerator::Backtracker, {134142115U, 732445168U}},
+        {TMazeGenerator::Prim, {690325259U, 3775076316U}},
+        {TMazeGenerator::Kruskal, {39330899U, 1115960588U}},
+        {TMazeGenerator::Wilson, {3830311575U, 3834655124U}},
+        {TMazeGenerator::AldousBroder, {1018321723U, 541730092U}},
+        {TMazeGenerator::Eller, {2297661971U, 704101712U}},
+        {TMazeGenerator::HuntAndKill, {1323664547U, 1925344952U}},
+        {TMazeGenerator::Sidewinder, {1941211643U, 208450544U}},
+        {TMazeGenerator::BinaryTree, {3768639011U, 2027029520U}},
+        {TMazeGenerator::GrowingTree, {1372660023U, 2901768508U}},
+        {TMazeGenerator::RecursiveDivision, {2335407587U, 2269413200U}},
     };
     for (const TMazeGenerator generator : AllGenerators) {
         const TBoard maze = GeneratePerfectMaze(generator, 20, 30, 2026);
         EXPECT_TRUE(GeneratePerfectMaze(generator, 20, 30, 2026) == maze);
         EXPECT_FALSE(GeneratePerfectMaze(generator, 20, 30, 2027) == maze)
             << GeneratorId(generator);
-        EXPECT_EQ(Fingerprint(maze), golden.at(generator)) << GeneratorId(generator);
+        EXPECT_EQ(Fingerprint(maze), golden.at(generator).small) << GeneratorId(generator);
+        EXPECT_EQ(Fingerprint(GeneratePerfectMaze(generator, 500, 500, 2026)),
+                  golden.at(generator).large)
+            << GeneratorId(generator);
     }
 }
 
