@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "core/IntText.h"
@@ -96,9 +97,11 @@ public:
     // The rooms no step reached (a board of one room), and the spur to a target that is not a
     // room: the cell above it when that is beside a room, else the one to its left.
     TBoard Finish() {
-        for (std::int32_t index = 0; index < Count(); ++index) {
-            if (!IsOpen(RoomAt(index))) {
-                OpenFirst(RoomAt(index));
+        for (std::int32_t row = 0; row < fRows; ++row) {
+            for (std::int32_t col = 0; col < fCols; ++col) {
+                if (!IsOpen({row, col})) {
+                    OpenFirst({row, col});
+                }
             }
         }
         const std::int32_t maxRow = fBoard.MaxRow();
@@ -115,7 +118,7 @@ public:
             fTrace->stats.reached = true;
             fTrace->stats.steps = fTrace->StepCount();
         }
-        return fBoard;
+        return std::move(fBoard);
     }
 
 private:
@@ -369,6 +372,9 @@ void Eller(TCarver& maze, TMazeRandom& random) {
     std::vector<std::int32_t> nextOrder;
     std::vector<std::int32_t> first(size);   // by a set's own column: its leftmost column
     std::vector<std::int32_t> rightOf(size); // the next column of the same set, or -1
+    // A set's columns, and those of them that go down.
+    std::vector<std::int32_t> columns(size);
+    std::vector<std::int32_t> downs(size);
     order.reserve(size);
     nextOrder.reserve(size);
     const auto find = [&](std::int32_t col) {
@@ -387,69 +393,73 @@ void Eller(TCarver& maze, TMazeRandom& random) {
     }
     for (std::int32_t row = 0; row < maze.Rows(); ++row) {
         const bool last = row + 1 == maze.Rows();
+        // The set of the column at hand, carried from one column to the next.
+        std::int32_t a = find(0);
         for (std::int32_t col = 0; col + 1 < cols; ++col) {
-            const std::int32_t a = find(col);
             const std::int32_t b = find(col + 1);
             if (a != b && (last || random.Coin())) {
                 const bool aLower =
                     lowest[static_cast<std::size_t>(a)] < lowest[static_cast<std::size_t>(b)];
                 parent[static_cast<std::size_t>(aLower ? b : a)] = aLower ? a : b;
                 maze.Join({row, col}, {row, col + 1});
+                a = aLower ? a : b;
+            } else {
+                a = b;
             }
         }
         if (last) {
             break;
         }
-        // Joined sets leave the one with the higher root behind.
-        std::erase_if(order, [&](std::int32_t set) { return find(set) != set; });
-        // Each set's columns from left to right.
-        for (const std::int32_t set : order) {
-            first[static_cast<std::size_t>(set)] = cols;
-        }
+        // Each set's columns from left to right, every column pointed straight to its set's
+        // own column on the way.
+        std::fill(first.begin(), first.end(), -1);
         for (std::int32_t col = cols; col-- > 0;) {
             const std::int32_t set = find(col);
+            parent[static_cast<std::size_t>(col)] = set;
             std::int32_t& head = first[static_cast<std::size_t>(set)];
-            rightOf[static_cast<std::size_t>(col)] = head == cols ? -1 : head;
+            rightOf[static_cast<std::size_t>(col)] = head;
             head = col;
         }
+        // Joined sets leave the one with the higher root behind.
+        std::erase_if(
+            order, [&](std::int32_t set) { return parent[static_cast<std::size_t>(set)] != set; });
         // The row below: a set for each column, joined to the one above where a passage goes
         // down.
         std::fill(nextParent.begin(), nextParent.end(), -1);
-        nextOrder.clear();
-        const auto goDown = [&](std::int32_t set, std::int32_t col, std::int32_t& own) {
-            maze.Join({row, col}, {row + 1, col});
-            if (own < 0) {
-                own = col;
-                nextOrder.push_back(col);
-                nextLowest[static_cast<std::size_t>(col)] = lowest[static_cast<std::size_t>(set)];
-            }
-            nextParent[static_cast<std::size_t>(col)] = own;
-        };
+        nextOrder.resize(size);
+        std::size_t sets = 0;
         for (const std::int32_t set : order) {
-            std::int32_t own = -1;
-            std::int32_t count = 0;
+            // The set's draws first, each column kept where its coin says so without a branch
+            // (which no guess foresees); then its passages, the first of them the set's own
+            // column in the row below.
+            std::size_t count = 0;
+            std::size_t down = 0;
             for (std::int32_t col = first[static_cast<std::size_t>(set)]; col >= 0;
-                 col = rightOf[static_cast<std::size_t>(col)], ++count) {
-                if (random.Coin()) {
-                    goDown(set, col, own);
-                }
+                 col = rightOf[static_cast<std::size_t>(col)]) {
+                columns[count++] = col;
+                downs[down] = col;
+                down += random.Coin() ? 1 : 0;
             }
-            if (own < 0) {
-                std::int32_t col = first[static_cast<std::size_t>(set)];
-                for (std::uint32_t skip = random.Below(static_cast<std::uint32_t>(count)); skip > 0;
-                     --skip) {
-                    col = rightOf[static_cast<std::size_t>(col)];
-                }
-                goDown(set, col, own);
+            if (down == 0) {
+                downs[down++] = columns[random.Below(static_cast<std::uint32_t>(count))];
+            }
+            const std::int32_t own = downs[0];
+            nextOrder[sets++] = own;
+            nextLowest[static_cast<std::size_t>(own)] = lowest[static_cast<std::size_t>(set)];
+            for (std::size_t i = 0; i < down; ++i) {
+                maze.Join({row, downs[i]}, {row + 1, downs[i]});
+                nextParent[static_cast<std::size_t>(downs[i])] = own;
             }
         }
+        // The rooms no passage reached begin sets of their own, each higher than all before.
         for (std::int32_t col = 0; col < cols; ++col) {
             if (nextParent[static_cast<std::size_t>(col)] < 0) {
+                nextOrder[sets++] = col;
                 nextParent[static_cast<std::size_t>(col)] = col;
                 nextLowest[static_cast<std::size_t>(col)] = maze.Index({row + 1, col});
-                nextOrder.push_back(col);
             }
         }
+        nextOrder.resize(sets);
         parent.swap(nextParent);
         lowest.swap(nextLowest);
         order.swap(nextOrder);
