@@ -12,7 +12,7 @@ TMazeRandom::TMazeRandom(std::uint32_t seed)
     Next();
 }
 
-std::uint32_t TMazeRandom::Below(std::uint32_t bound) {
+std::uint32_t TMazeRandom::BelowAny(std::uint32_t bound) {
     if (bound == 0) {
         return 0;
     }

@@ -20,11 +20,26 @@ public:
         return (xorShifted >> rotation) | (xorShifted << ((32U - rotation) & 31U));
     }
     // 0..bound-1, every value equally likely (0 for a bound of 0).
-    std::uint32_t Below(std::uint32_t bound);
+    std::uint32_t Below(std::uint32_t bound) {
+        if (bound - 1 < 4) [[likely]] {
+            // The 1 to 4 neighbours a maze draws from, without a division: for 3 the last
+            // stretch is the single draw 0, for 1, 2 and 4 there is none, and the rest of a
+            // power of two is a mask.
+            const std::uint32_t threshold = bound == 3 ? 1 : 0;
+            std::uint32_t draw = Next();
+            while (draw < threshold) {
+                draw = Next();
+            }
+            return bound == 3 ? draw % 3 : draw & (bound - 1);
+        }
+        return BelowAny(bound);
+    }
     // true or false, half and half.
     bool Coin() { return (Next() >> 31) != 0; }
 
 private:
+    std::uint32_t BelowAny(std::uint32_t bound);
+
     std::uint64_t fState = 0;
     std::uint64_t fIncrement = 0;
 };
