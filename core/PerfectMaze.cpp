@@ -3,6 +3,7 @@
 #include "core/PerfectMaze.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <numeric>
 #include <utility>
@@ -180,26 +181,62 @@ TRoom Pick(const TRoom (&rooms)[4], std::int32_t count, TMazeRandom& random) {
     return rooms[random.Below(static_cast<std::uint32_t>(count))];
 }
 
+// The rooms' marks in a grid framed by rooms marked already: a neighbour needs no test of the
+// board's edges. A room is its place in the grid.
+class TFramedMarks {
+public:
+    explicit TFramedMarks(const TCarver& maze)
+        : fStride(maze.Cols() + 2),
+          fMarks(static_cast<std::size_t>((maze.Rows() + 2) * fStride), 1) {
+        for (std::int32_t row = 0; row < maze.Rows(); ++row) {
+            const auto begin = fMarks.begin() + At({row, 0});
+            std::fill(begin, begin + maze.Cols(), 0);
+        }
+    }
+    std::int32_t At(TRoom room) const { return (room.row + 1) * fStride + room.col + 1; }
+    // The steps to the neighbours in the order of Steps.
+    std::array<std::int32_t, 4> Offsets() const { return {-fStride, 1, fStride, -1}; }
+    bool IsMarked(std::int32_t at) const { return fMarks[static_cast<std::size_t>(at)] != 0; }
+    void Mark(std::int32_t at) { fMarks[static_cast<std::size_t>(at)] = 1; }
+
+private:
+    std::int32_t fStride;
+    std::vector<std::uint8_t> fMarks;
+};
+
 void Backtracker(TCarver& maze, TMazeRandom& random) {
-    std::vector<bool> visited(static_cast<std::size_t>(maze.Count()), false);
-    const auto unvisited = [&](TRoom room) {
-        return !visited[static_cast<std::size_t>(maze.Index(room))];
+    TFramedMarks visited(maze);
+    const std::array<std::int32_t, 4> offsets = visited.Offsets();
+    struct TFrame {
+        TRoom room;
+        std::int32_t at;
     };
-    std::vector<TRoom> stack{RandomRoom(maze, random)};
-    visited[static_cast<std::size_t>(maze.Index(stack.back()))] = true;
-    maze.OpenFirst(stack.back());
-    TRoom choices[4];
-    while (!stack.empty()) {
-        const TRoom room = stack.back();
-        const std::int32_t count = NeighboursWhere(maze, room, choices, unvisited);
+    // Each room is on the stack once at most.
+    std::vector<TFrame> stack(static_cast<std::size_t>(maze.Count()));
+    std::size_t depth = 0;
+    const TRoom first = RandomRoom(maze, random);
+    stack[depth++] = {first, visited.At(first)};
+    visited.Mark(visited.At(first));
+    maze.OpenFirst(first);
+    while (depth > 0) {
+        const TFrame frame = stack[depth - 1];
+        // The neighbours not yet visited, in the order of Steps, listed without a branch.
+        std::array<std::uint8_t, 4> choices{};
+        std::uint32_t count = 0;
+        for (std::uint8_t way = 0; way < 4; ++way) {
+            choices[count] = way;
+            count += visited.IsMarked(frame.at + offsets[way]) ? 0 : 1;
+        }
         if (count == 0) {
-            stack.pop_back();
+            --depth;
             continue;
         }
-        const TRoom next = Pick(choices, count, random);
-        visited[static_cast<std::size_t>(maze.Index(next))] = true;
-        maze.Join(room, next);
-        stack.push_back(next);
+        const std::uint8_t way = choices[random.Below(count)];
+        const TFrame next{{frame.room.row + Steps[way].row, frame.room.col + Steps[way].col},
+                          frame.at + offsets[way]};
+        visited.Mark(next.at);
+        maze.Join(frame.room, next.room);
+        stack[depth++] = next;
     }
 }
 
