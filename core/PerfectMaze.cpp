@@ -457,15 +457,15 @@ void Eller(TCarver& maze, TMazeRandom& random) {
             rightOf[static_cast<std::size_t>(col)] = head;
             head = col;
         }
-        // Joined sets leave the one with the higher root behind.
-        std::erase_if(
-            order, [&](std::int32_t set) { return parent[static_cast<std::size_t>(set)] != set; });
         // The row below: a set for each column, joined to the one above where a passage goes
         // down.
         std::fill(nextParent.begin(), nextParent.end(), -1);
         nextOrder.resize(size);
         std::size_t sets = 0;
         for (const std::int32_t set : order) {
+            if (parent[static_cast<std::size_t>(set)] != set) {
+                continue; // joined to a set with a lower root
+            }
             // The set's draws first, each column kept where its coin says so without a branch
             // (which no guess foresees); then its passages, the first of them the set's own
             // column in the row below.
