@@ -178,6 +178,17 @@ public:
         cell = static_cast<std::uint16_t>(cameBy << 8 | state);
         return static_cast<std::int32_t>(out.change++ - out.first);
     }
+    // The change from the state a loop knows the cell to be in, through a cursor; the cell
+    // itself is left as it was, for a loop that never reads it again before it is put right.
+    std::int32_t Note(TCursor& out, const TAt& at, TCellState state, TCellState before) {
+        *out.change = Packed(at, state, before);
+        return static_cast<std::int32_t>(out.change++ - out.first);
+    }
+    // Puts a cell's state right after Note(), leaving where it came from.
+    void PutRight(const TAt& at, TCellState state) {
+        std::uint16_t& cell = fCell[at.index];
+        cell = static_cast<std::uint16_t>((cell & 0xFF00) | state);
+    }
     // Set() and BeginStep() through a cursor.
     std::int32_t Set(TCursor& out, const TAt& at, TCellState state) {
         *out.change = Change(at, state);
@@ -363,14 +374,26 @@ public:
         Reached(at);
         return true;
     }
-    // The same through a cursor; at the target the caller closes it and calls Reached().
-    bool Take(TCursor& out, const TAt& at) {
+    // The same through a cursor, for a queue: the cell waited, and the board keeps it waiting,
+    // since a queue never looks at a cell it took again (a store less for every cell); at the
+    // target the caller closes the cursor and calls Reached(target, true).
+    bool TakeQueued(TCursor& out, const TAt& at) {
         fBoard.BeginStep(out, at, TStepEvent::Taken);
-        fBoard.Set(out, at, cellDeadEnd);
+        fBoard.Note(out, at, cellDeadEnd, cellWaiting);
         return fBoard.IsTarget(at);
     }
-    // The target taken in the last step: the step says so, and the way is painted.
-    void Reached(const TAt& target) {
+    // The target taken in the last step: the step says so, and the way is painted. Where the
+    // cells were taken by TakeQueued(), the way's cells are put right first: each of them was
+    // taken.
+    void Reached(const TAt& target, bool takenQueued = false) {
+        if (takenQueued) {
+            for (TAt back = target;; back = CameFrom(back)) {
+                fBoard.PutRight(back, cellDeadEnd);
+                if (back == fBoard.At(0, 0)) {
+                    break;
+                }
+            }
+        }
         fTrace.steps.back().event = TStepEvent::Target;
         const auto [length, cost] = PaintWayBack(target, fBoard.At(0, 0));
         fTrace.stats.reached = true;
@@ -386,11 +409,14 @@ public:
         fBoard.Set(at, cellVisited);
         for (TAt back = at; back != root; ++length) {
             cost += fBoard.Cost(back);
-            const std::uint8_t cameBy = fBoard.CameBy(back);
-            back = fBoard.Neighbour(back, static_cast<std::uint8_t>((cameBy + 2) % 4));
+            back = CameFrom(back);
             fBoard.Set(back, cellVisited);
         }
         return {length, cost};
+    }
+    // The cell a list search reached this one from.
+    TAt CameFrom(const TAt& at) const {
+        return TRecorder::Neighbour(at, static_cast<std::uint8_t>((fBoard.CameBy(at) + 2) % 4));
     }
 
     // Puts the neighbour into the list, reached in the given direction; returns the change.
@@ -447,7 +473,7 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     const auto search = [&](auto freeOnly) {
         for (std::size_t head = 0; head < tail; ++head) {
             const TAt cell = queue[head];
-            if (list.Take(out, cell)) {
+            if (list.TakeQueued(out, cell)) {
                 largest = std::max(largest, tail - head - 1);
                 return true;
             }
@@ -467,7 +493,7 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     // Every step took a cell, the last one the target where it was reached.
     trace.stats.cellsEntered = trace.StepCount();
     if (reached) {
-        list.Reached(queue[trace.steps.size() - 1]);
+        list.Reached(queue[trace.steps.size() - 1], true);
     }
 }
 
@@ -747,7 +773,7 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
             }
             const TAt cell = queue[head];
             *key++ = 0; // the cell taken: one change, no entry
-            if (list.Take(out, cell)) {
+            if (list.TakeQueued(out, cell)) {
                 largest = std::max(largest, tail - head - 1);
                 return true;
             }
@@ -769,7 +795,7 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
     // Every step took a cell, the last one the target where it was reached.
     trace.stats.cellsEntered = trace.StepCount();
     if (reached) {
-        list.Reached(queue[trace.steps.size() - 1]);
+        list.Reached(queue[trace.steps.size() - 1], true);
     }
     keys.resize(trace.changes.size(), 0);
 }
