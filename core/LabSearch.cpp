@@ -498,13 +498,20 @@ void RunBfs(TTrace& trace, std::int32_t order) {
 }
 
 // The cells A* and Dijkstra have entered: the g of each cell's newest entry and the change that
-// made it. An entry whose change is no longer its cell's newest is stale.
+// made it. An entry whose change is no longer its cell's newest is stale. Both are read only
+// where a cell has been entered (a waiting cell, an entry taken from the list), so a run leaves
+// the rest as the one before left it: a search that ends after a few steps does not pay for
+// setting all of them.
 class TEntries {
 public:
     explicit TEntries(std::size_t cells)
-        : fG(Room<std::int32_t, 2>(cells, 0)), fNewest(Room<std::int32_t, 3>(cells, -1)) {}
+        : fG(RoomForOverwrite<std::int32_t, 2>(cells)),
+          fNewest(RoomForOverwrite<std::int32_t, 3>(cells)) {}
 
-    void EnterStart(const TAt& start) { fNewest[static_cast<std::size_t>(start.index)] = 0; }
+    void EnterStart(const TAt& start) {
+        fNewest[static_cast<std::size_t>(start.index)] = 0;
+        fG[static_cast<std::size_t>(start.index)] = 0;
+    }
     bool IsStale(const TAt& at, std::int32_t change) const {
         return fNewest[static_cast<std::size_t>(at.index)] != change;
     }
@@ -904,7 +911,7 @@ void RunFollower(TTrace& trace, bool rightHand) {
         return;
     }
     std::vector<TAt> way{at};
-    std::vector<std::int32_t>& wayIndex = Room<std::int32_t, 3>(board.Size(), -1);
+    std::vector<std::int32_t>& wayIndex = Room<std::int32_t, 10>(board.Size(), -1);
     wayIndex[static_cast<std::size_t>(at.index)] = 0;
     board.Set(at, cellVisited);
     stats.cellsEntered = 1;
