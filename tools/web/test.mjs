@@ -22,6 +22,15 @@ function check(what, ok, detail = "") {
   }
 }
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+// With GANGFLUR_WEB_SHOTS set to a folder, the page as it stood at the main moments, to be looked
+// at: NAME.png there.
+const shots = process.env.GANGFLUR_WEB_SHOTS;
+async function keep(name) {
+  if (shots) {
+    fs.mkdirSync(shots, { recursive: true });
+    await page.screenshot({ path: path.join(shots, name + ".png") });
+  }
+}
 
 const browser = await puppeteer.launch({
   executablePath: "/usr/bin/chromium",
@@ -219,6 +228,7 @@ await key("Enter");
 await sleep(800);
 check("Seitentitel nach Suche 1 „Schritte = 4487“", (await page.title()) === "Schritte = 4487",
       await page.title());
+await keep("suche1");
 const mazeFile = path.join(scratch, "beispiel.txt");
 fs.writeFileSync(mazeFile, saved, "latin1");
 const stateFile = path.join(scratch, "suche1.txt");
@@ -249,6 +259,7 @@ await key("Alt+s");
 await key("l");
 await sleep(2500);
 const labStart = (await page.screenshot({ encoding: "base64" }));
+await keep("suchlabor");
 for (let i = 0; i < 40; i += 1) {
   await page.keyboard.press("ArrowRight");
 }
@@ -399,6 +410,12 @@ const kept = await page.evaluate(async () => {
   return registration.active !== null;
 });
 check("der Service Worker hält die Dateien", kept);
+// What Chrome (and so a Chromebook) asks of a page before it offers to install it: a manifest
+// with a name and icons, a page served from a secure origin, a service worker.
+const installable = await cdp.send("Page.getInstallabilityErrors");
+check("die Seite lässt sich als App installieren (Home-Bildschirm)",
+      installable.installabilityErrors.length === 0,
+      installable.installabilityErrors.map((error) => error.errorId).join(", "));
 await sleep(1500);
 await page.setOfflineMode(true);
 await page.reload();
