@@ -895,33 +895,18 @@ void RunBidirectional(TTrace& trace, std::int32_t order) {
     keys.resize(trace.changes.size(), 0);
 }
 
-void RunFollower(TTrace& trace, bool rightHand) {
-    trace.list = TListKind::Way;
-    // Most walks pass a cell once or twice; longer ones grow the vectors.
-    TRecorder board(trace, 2, 2);
+// Where a follower may go: neither a wall (the target excepted) nor beyond the edge. The walk
+// marks only such cells, so a wall stays a wall.
+bool FollowerMayEnter(const TRecorder& board, const TAt& at) {
+    const TCellState state = board.State(at);
+    return state != Outside && (state != cellWall || board.IsTarget(at));
+}
+
+// The walk of a follower from the start, which is on the way and not the target.
+void Follow(TTrace& trace, TRecorder& board, bool rightHand, std::vector<TAt>& way,
+            std::vector<std::int32_t>& wayIndex, std::vector<std::uint8_t>& made) {
     TSearchStats& stats = trace.stats;
-    // Free: neither a wall (the target excepted) nor beyond the edge. The walk marks only free
-    // cells, so a wall stays a wall.
-    const auto free = [&](const TAt& at) {
-        const TCellState state = board.State(at);
-        return state != Outside && (state != cellWall || board.IsTarget(at));
-    };
-    TAt at = board.At(0, 0);
-    if (!free(at)) {
-        return;
-    }
-    std::vector<TAt> way{at};
-    std::vector<std::int32_t>& wayIndex = Room<std::int32_t, 10>(board.Size(), -1);
-    wayIndex[static_cast<std::size_t>(at.index)] = 0;
-    board.Set(at, cellVisited);
-    stats.cellsEntered = 1;
-    if (board.IsTarget(at)) {
-        stats.reached = true;
-        stats.wayLength = 1;
-        return;
-    }
-    // The moves made, by cell and direction: a move made twice would repeat the walk forever.
-    std::vector<bool>& made = Room<bool, 7>(board.Size() * 4, false);
+    TAt at = way.front();
     const std::int32_t hand = rightHand ? 1 : 3;
     std::int32_t heading = rightHand ? dirDown : dirRight;
     for (;;) {
@@ -929,7 +914,8 @@ void RunFollower(TTrace& trace, bool rightHand) {
         std::uint8_t direction = 0;
         for (const std::int32_t turn : {hand, 0, 4 - hand, 2}) {
             direction = static_cast<std::uint8_t>((heading + turn) % 4);
-            if (const TAt candidate = board.Neighbour(at, direction); free(candidate)) {
+            if (const TAt candidate = board.Neighbour(at, direction);
+                FollowerMayEnter(board, candidate)) {
                 next = candidate;
                 break;
             }
@@ -937,11 +923,11 @@ void RunFollower(TTrace& trace, bool rightHand) {
         if (!next) {
             return;
         }
-        const std::size_t move = static_cast<std::size_t>(next->index) * 4 + direction;
-        if (made[move]) {
+        std::uint8_t& moves = made[static_cast<std::size_t>(next->index)];
+        if ((moves >> direction & 1U) != 0) {
             return;
         }
-        made[move] = true;
+        moves = static_cast<std::uint8_t>(moves | 1U << direction);
         at = *next;
         heading = direction;
         TTraceStep& step = board.BeginStep(at, TStepEvent::Moved);
@@ -972,6 +958,52 @@ void RunFollower(TTrace& trace, bool rightHand) {
             return;
         }
     }
+}
+
+// What a wall follower keeps from one walk to the next on the same thread, left clean by every
+// walk that ends as it should: a walk then pays for the cells it walks, not for the whole board.
+struct TFollowerRoom {
+    std::vector<std::int32_t> wayIndex; // each cell's place on the way, -1 where it is not on it
+    std::vector<std::uint8_t> made;     // bit d: the move onto the cell in direction d was made
+    bool clean = false;                 // not after a walk that ended by an exception
+};
+
+void RunFollower(TTrace& trace, bool rightHand) {
+    trace.list = TListKind::Way;
+    // Most walks pass a cell once or twice; longer ones grow the vectors.
+    TRecorder board(trace, 2, 2);
+    TSearchStats& stats = trace.stats;
+    const TAt at = board.At(0, 0);
+    if (!FollowerMayEnter(board, at)) {
+        return;
+    }
+    board.Set(at, cellVisited);
+    stats.cellsEntered = 1;
+    if (board.IsTarget(at)) {
+        stats.reached = true;
+        stats.wayLength = 1;
+        return;
+    }
+    thread_local TFollowerRoom room;
+    if (!room.clean || room.made.size() != board.Size()) {
+        room.wayIndex.assign(board.Size(), -1);
+        room.made.assign(board.Size(), 0);
+    }
+    room.clean = false;
+    std::vector<TAt> way{at};
+    std::vector<std::int32_t>& wayIndex = room.wayIndex;
+    wayIndex[static_cast<std::size_t>(at.index)] = 0;
+    // The moves made, by cell and direction: a move made twice would repeat the walk forever.
+    std::vector<std::uint8_t>& made = room.made;
+    Follow(trace, board, rightHand, way, wayIndex, made);
+    // The room as it was before the walk: its way, and the cells its steps moved onto.
+    for (const TAt& cell : way) {
+        wayIndex[static_cast<std::size_t>(cell.index)] = -1;
+    }
+    for (const TTraceStep& step : trace.steps) {
+        made[static_cast<std::size_t>(TAt::Of(step.row, step.col).index)] = 0;
+    }
+    room.clean = true;
 }
 
 std::string CellText(std::int32_t row, std::int32_t col) {
