@@ -85,6 +85,13 @@ public:
     // One step: the passage between the rooms and the room `to` opened (and `from`, if it was
     // not yet).
     void Join(TRoom from, TRoom to) {
+        if (fTrace == nullptr) {
+            // Nothing to write down: the three cells opened, whatever they were.
+            Cell(2 * from.row, 2 * from.col) = cellOpen;
+            Cell(from.row + to.row, from.col + to.col) = cellOpen;
+            Cell(2 * to.row, 2 * to.col) = cellOpen;
+            return;
+        }
         BeginStep(TStepEvent::Carved, 2 * to.row, 2 * to.col);
         Set(2 * from.row, 2 * from.col, cellOpen);
         Set(from.row + to.row, from.col + to.col, cellOpen);
