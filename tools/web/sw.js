@@ -3,9 +3,14 @@
 // version name below (tools/web/build writes it), which replaces the cache as a whole.
 "use strict";
 const VERSION = "gangflur-@VERSION@";
-const FILES = ["./", "index.html", "qtloader.js", "gangflur.js", "gangflur.wasm",
-               "manifest.webmanifest", "gangflur-64.png", "gangflur-128.png",
-               "gangflur-192.png", "gangflur-512.png"];
+importScripts("wasm-wahl.js");
+// Of the program's two builds the one this browser runs (wasm-wahl.js); the other is kept too
+// once the page has asked for it (?einfach).
+const FILES = ["./", "index.html", "qtloader.js", "wasm-wahl.js", gangflurBau() + ".js",
+               gangflurBau() + ".wasm", "manifest.webmanifest", "gangflur-64.png",
+               "gangflur-128.png", "gangflur-192.png", "gangflur-512.png"];
+const KEPT_AS_THEY_COME = ["gangflur.js", "gangflur.wasm", "gangflur-einfach.js",
+                           "gangflur-einfach.wasm"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES))
@@ -19,11 +24,22 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The cache first, the network for what it does not hold.
+// The cache first, the network for what it does not hold; a .wasm from the network is kept.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") {
     return;
   }
-  event.respondWith(caches.match(event.request, { ignoreSearch: true })
-    .then((kept) => kept || fetch(event.request)));
+  const name = new URL(event.request.url).pathname.split("/").pop();
+  event.respondWith(caches.match(event.request, { ignoreSearch: true }).then((kept) => {
+    if (kept) {
+      return kept;
+    }
+    return fetch(event.request).then((answer) => {
+      if (answer.ok && KEPT_AS_THEY_COME.includes(name)) {
+        const copy = answer.clone();
+        event.waitUntil(caches.open(VERSION).then((cache) => cache.put(event.request, copy)));
+      }
+      return answer;
+    });
+  }));
 });

@@ -43,6 +43,14 @@ const page = await browser.newPage();
 await page.setViewport({ width: 1280, height: 900 });
 const errors = [];
 page.on("pageerror", (error) => errors.push(error.message));
+// The program's builds the page asked for.
+const wasmAsked = [];
+page.on("request", (request) => {
+  const name = new URL(request.url()).pathname.split("/").pop();
+  if (name.endsWith(".wasm")) {
+    wasmAsked.push(name);
+  }
+});
 const cdp = await page.createCDPSession();
 await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
 
@@ -188,6 +196,8 @@ const firstPicture = Date.now() - navigated;
 await started();
 console.log(`       erstes Bild ${firstPicture} ms nach dem Aufruf der Seite`);
 check("Seitentitel am Anfang „Labyrinth“", (await page.title()) === "Labyrinth", await page.title());
+check("Chromium lädt den Bau mit Vektorbefehlen (gangflur.wasm)",
+      wasmAsked.join() === "gangflur.wasm", wasmAsked.join());
 const open = Array(41).fill("0".repeat(61)).join("\n");
 check("Startbrett: 41 × 61 offene Felder", boardOnScreen(await pixels(), 41, 61, 16) === open);
 
@@ -423,6 +433,17 @@ const offlineStart = await started().catch(() => -1);
 check("ohne Netz startet die Seite wieder", offlineStart >= 0);
 if (offlineStart >= 0) {
   check("ohne Netz: das Startbrett", boardOnScreen(await pixels(), 41, 61, 16) === open);
+}
+
+// The build without vector instructions, as older iPads load it: the same program.
+await page.setOfflineMode(false);
+wasmAsked.length = 0;
+await page.goto(address + "?einfach");
+const plainStart = await started().catch(() => -1);
+check("?einfach lädt den Bau ohne Vektorbefehle und startet",
+      plainStart >= 0 && wasmAsked.join() === "gangflur-einfach.wasm", wasmAsked.join());
+if (plainStart >= 0) {
+  check("ohne Vektorbefehle: das Startbrett", boardOnScreen(await pixels(), 41, 61, 16) === open);
 }
 
 check("keine Fehler der Seite", errors.length === 0, errors.join("; "));
