@@ -902,62 +902,76 @@ bool FollowerMayEnter(const TRecorder& board, const TAt& at) {
     return state != Outside && (state != cellWall || board.IsTarget(at));
 }
 
-// The walk of a follower from the start, which is on the way and not the target.
-void Follow(TTrace& trace, TRecorder& board, bool rightHand, std::vector<TAt>& way,
-            std::vector<std::int32_t>& wayIndex, std::vector<std::uint8_t>& made) {
-    TSearchStats& stats = trace.stats;
+// The walk of a follower from the start, which is the way's first cell and not the target;
+// returns the way's length at the end.
+std::size_t Follow(TTrace& trace, TRecorder& board, bool rightHand, std::vector<TAt>& way,
+                   std::vector<std::int32_t>& wayIndex, std::vector<std::uint8_t>& made) {
+    // Each move (a cell and the direction it is entered in) is made once at most, and each
+    // makes one change or gives up cells that an earlier move put on the way.
+    const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
+    TCursor out = board.Open(8 * cells, 4 * cells);
+    std::int32_t entered = 1;
+    std::size_t length = 1;
+    std::size_t longest = 0; // after a step
+    bool reached = false;
     TAt at = way.front();
-    const std::int32_t hand = rightHand ? 1 : 3;
-    std::int32_t heading = rightHand ? dirDown : dirRight;
+    const std::uint8_t hand = rightHand ? 1 : 3;
+    const std::array<std::uint8_t, 4> turns{hand, 0, static_cast<std::uint8_t>(4 - hand), 2};
+    std::uint8_t heading = rightHand ? dirDown : dirRight;
     for (;;) {
-        std::optional<TAt> next;
         std::uint8_t direction = 0;
-        for (const std::int32_t turn : {hand, 0, 4 - hand, 2}) {
-            direction = static_cast<std::uint8_t>((heading + turn) % 4);
-            if (const TAt candidate = board.Neighbour(at, direction);
-                FollowerMayEnter(board, candidate)) {
-                next = candidate;
+        std::size_t turn = 0;
+        for (; turn < 4; ++turn) {
+            direction = static_cast<std::uint8_t>((heading + turns[turn]) & 3U);
+            if (FollowerMayEnter(board, board.Neighbour(at, direction))) {
                 break;
             }
         }
-        if (!next) {
-            return;
+        if (turn == 4) {
+            break;
         }
-        std::uint8_t& moves = made[static_cast<std::size_t>(next->index)];
+        const TAt next = board.Neighbour(at, direction);
+        std::uint8_t& moves = made[static_cast<std::size_t>(next.index)];
         if ((moves >> direction & 1U) != 0) {
-            return;
+            break;
         }
         moves = static_cast<std::uint8_t>(moves | 1U << direction);
-        at = *next;
+        at = next;
         heading = direction;
-        TTraceStep& step = board.BeginStep(at, TStepEvent::Moved);
+        TTraceStep& step = board.BeginStep(out, at, TStepEvent::Moved);
         step.direction = direction;
         if (const std::int32_t onWay = wayIndex[static_cast<std::size_t>(at.index)]; onWay >= 0) {
             step.event = TStepEvent::Returned;
-            while (static_cast<std::int32_t>(way.size()) > onWay + 1) {
-                board.Set(way.back(), cellDeadEnd);
-                wayIndex[static_cast<std::size_t>(way.back().index)] = -1;
-                way.pop_back();
+            while (length > static_cast<std::size_t>(onWay) + 1) {
+                const TAt given = way[--length];
+                board.Set(out, given, cellDeadEnd);
+                wayIndex[static_cast<std::size_t>(given.index)] = -1;
             }
         } else {
-            if (board.State(at) != cellDeadEnd) {
-                ++stats.cellsEntered;
-            }
-            wayIndex[static_cast<std::size_t>(at.index)] = static_cast<std::int32_t>(way.size());
-            way.push_back(at);
-            board.Set(at, cellVisited);
+            entered += board.State(at) != cellDeadEnd ? 1 : 0;
+            wayIndex[static_cast<std::size_t>(at.index)] = static_cast<std::int32_t>(length);
+            way[length++] = at;
+            board.Set(out, at, cellVisited);
         }
-        board.NoteListSize(way.size());
+        longest = std::max(longest, length);
         if (board.IsTarget(at)) {
             step.event = TStepEvent::Target;
-            stats.reached = true;
-            stats.wayLength = static_cast<std::int32_t>(way.size());
-            for (std::size_t i = 1; i < way.size(); ++i) {
-                stats.wayCost += board.Cost(way[i]);
-            }
-            return;
+            reached = true;
+            break;
         }
     }
+    board.Close(out);
+    TSearchStats& stats = trace.stats;
+    stats.cellsEntered = entered;
+    board.NoteListSize(longest);
+    if (reached) {
+        stats.reached = true;
+        stats.wayLength = static_cast<std::int32_t>(length);
+        for (std::size_t i = 1; i < length; ++i) {
+            stats.wayCost += board.Cost(way[i]);
+        }
+    }
+    return length;
 }
 
 // What a wall follower keeps from one walk to the next on the same thread, left clean by every
@@ -970,8 +984,8 @@ struct TFollowerRoom {
 
 void RunFollower(TTrace& trace, bool rightHand) {
     trace.list = TListKind::Way;
-    // Most walks pass a cell once or twice; longer ones grow the vectors.
-    TRecorder board(trace, 2, 2);
+    // The walk sizes the trace itself.
+    TRecorder board(trace, 0, 0);
     TSearchStats& stats = trace.stats;
     const TAt at = board.At(0, 0);
     if (!FollowerMayEnter(board, at)) {
@@ -990,15 +1004,18 @@ void RunFollower(TTrace& trace, bool rightHand) {
         room.made.assign(board.Size(), 0);
     }
     room.clean = false;
-    std::vector<TAt> way{at};
+    // The way holds each cell once at most.
+    std::vector<TAt>& way =
+        RoomForOverwrite<TAt, 11>(static_cast<std::size_t>(trace.initial.CellCount()));
+    way[0] = at;
     std::vector<std::int32_t>& wayIndex = room.wayIndex;
     wayIndex[static_cast<std::size_t>(at.index)] = 0;
     // The moves made, by cell and direction: a move made twice would repeat the walk forever.
     std::vector<std::uint8_t>& made = room.made;
-    Follow(trace, board, rightHand, way, wayIndex, made);
+    const std::size_t length = Follow(trace, board, rightHand, way, wayIndex, made);
     // The room as it was before the walk: its way, and the cells its steps moved onto.
-    for (const TAt& cell : way) {
-        wayIndex[static_cast<std::size_t>(cell.index)] = -1;
+    for (std::size_t i = 0; i < length; ++i) {
+        wayIndex[static_cast<std::size_t>(way[i].index)] = -1;
     }
     for (const TTraceStep& step : trace.steps) {
         made[static_cast<std::size_t>(TAt::Of(step.row, step.col).index)] = 0;
