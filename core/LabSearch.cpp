@@ -103,6 +103,7 @@ public:
     }
 
     std::size_t Size() const { return fCells.size(); }
+    std::size_t CellCount() const { return static_cast<std::size_t>(fTrace.initial.CellCount()); }
     static TAt At(std::int32_t row, std::int32_t col) { return TAt::Of(row, col); }
     static TAt Neighbour(TAt at, std::uint8_t direction) {
         static constexpr std::array<std::int32_t, 4> Offsets{1, TAt::Stride, -1, -TAt::Stride};
@@ -374,7 +375,13 @@ public:
         Reached(at);
         return true;
     }
-    // The same through a cursor, for a queue: the cell waited, and the board keeps it waiting,
+    // The same through a cursor; at the target the caller closes it and calls Reached().
+    bool Take(TCursor& out, const TAt& at) {
+        fBoard.BeginStep(out, at, TStepEvent::Taken);
+        fBoard.Set(out, at, cellDeadEnd);
+        return fBoard.IsTarget(at);
+    }
+    // The same for a queue: the cell waited, and the board keeps it waiting,
     // since a queue never looks at a cell it took again (a store less for every cell); at the
     // target the caller closes the cursor and calls Reached(target, true).
     bool TakeQueued(TCursor& out, const TAt& at) {
@@ -429,6 +436,9 @@ public:
     }
 
     TRecorder& Board() { return fBoard; }
+    // For a search whose steps each take a cell: the cells taken.
+    void CountTaken() { fTrace.stats.cellsEntered = fTrace.StepCount(); }
+    std::size_t ChangeCount() const { return fTrace.changes.size(); }
 
     // Whether a search can begin at all; if so the start waits in the list before step 1.
     bool PutStart() {
@@ -497,6 +507,38 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     }
 }
 
+// Where A* and Dijkstra on costs write their changes, steps and keys (a key for each change):
+// room for six changes a cell, since a cell enters at most once from each neighbour, is taken
+// once and may lie on the way, and a step a cell.
+struct TOpenListOut {
+    TOpenListOut(TRecorder& searched, TTraceVector<std::uint32_t>& keyed)
+        : keys(keyed), board(searched) {
+        const std::size_t cells = board.CellCount();
+        cursor = board.Open(6 * cells, cells);
+        const std::size_t written = keys.size();
+        keys.resize(written + 6 * cells);
+        key = keys.data() + written;
+    }
+    // The cursors closed and the list's greatest length noted; where the last step took the
+    // target, the way painted (its changes without keys).
+    void Finish(TListSearch& search, std::optional<TAt> target) {
+        board.Close(cursor);
+        keys.resize(static_cast<std::size_t>(key - keys.data()));
+        board.NoteListSize(largest);
+        search.CountTaken();
+        if (target) {
+            search.Reached(*target);
+        }
+        keys.resize(search.ChangeCount(), 0);
+    }
+
+    TTraceVector<std::uint32_t>& keys;
+    TRecorder& board;
+    TCursor cursor{};
+    std::uint32_t* key = nullptr;
+    std::size_t largest = 0;
+};
+
 // The cells A* and Dijkstra have entered: the g of each cell's newest entry and the change that
 // made it. An entry whose change is no longer its cell's newest is stale. Both are read only
 // where a cell has been entered (a waiting cell, an entry taken from the list), so a run leaves
@@ -519,15 +561,16 @@ public:
 
     // Enters the neighbour at g where it is free, or where it waits with a higher g; returns
     // the entry's change, or none.
-    std::optional<std::int32_t> Offer(TListSearch& search, const TAt& next, std::uint8_t direction,
-                                      std::int32_t g, std::size_t& waiting) {
+    std::optional<std::int32_t> Offer(TListSearch& search, TCursor& out, const TAt& next,
+                                      std::uint8_t direction, std::int32_t g,
+                                      std::size_t& waiting) {
         TRecorder& board = search.Board();
         const bool fresh = board.IsFree(next);
         if (!fresh && !(board.State(next) == cellWaiting && g < G(next))) {
             return std::nullopt;
         }
         waiting += fresh ? 1 : 0;
-        const std::int32_t change = search.Enter(next, direction);
+        const std::int32_t change = search.Enter(out, next, direction);
         fNewest[static_cast<std::size_t>(next.index)] = change;
         fG[static_cast<std::size_t>(next.index)] = g;
         return change;
@@ -597,7 +640,6 @@ void RunAStar(TTrace& trace, std::int32_t order) {
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     const auto h = [&](const TAt& at) { return board.ToTarget(at); };
     TTraceVector<std::uint32_t>& keys = trace.openKeys;
-    keys.reserve(trace.changes.capacity());
     TEntries entries(board.Size());
     struct TEntry {
         TAt at;
@@ -635,6 +677,7 @@ void RunAStar(TTrace& trace, std::int32_t order) {
     entries.EnterStart(start);
     keys.push_back(AStarHigh(0, static_cast<std::uint32_t>(h(start))));
     put(h(start), h(start), start, 0);
+    TOpenListOut out(board, keys);
     std::size_t waiting = 1;
     for (std::int32_t f = h(start); waiting > 0;) {
         const auto bucket = static_cast<std::size_t>(f % Ring);
@@ -663,26 +706,26 @@ void RunAStar(TTrace& trace, std::int32_t order) {
         }
         --waiting;
         const std::int32_t g = entries.G(entry.at);
-        const bool reached = search.Take(entry.at);
-        keys.resize(trace.changes.size(), 0);
-        if (reached) {
-            board.NoteListSize(waiting);
+        *out.key++ = 0; // the cell taken: one change, no entry
+        if (search.Take(out.cursor, entry.at)) {
+            out.largest = std::max(out.largest, waiting);
+            out.Finish(search, entry.at);
             return;
         }
         for (const std::uint8_t direction : directions) {
             const TAt next = board.Neighbour(entry.at, direction);
             const std::int32_t nextG = g + board.Cost(next);
             if (const std::optional<std::int32_t> change =
-                    entries.Offer(search, next, direction, nextG, waiting)) {
+                    entries.Offer(search, out.cursor, next, direction, nextG, waiting)) {
                 const std::int32_t nextH = h(next);
-                keys.push_back(AStarHigh(static_cast<std::uint32_t>(nextG),
-                                         static_cast<std::uint32_t>(nextH)));
+                *out.key++ =
+                    AStarHigh(static_cast<std::uint32_t>(nextG), static_cast<std::uint32_t>(nextH));
                 put(nextG + nextH, nextH, next, *change);
             }
         }
-        board.NoteListSize(waiting);
+        out.largest = std::max(out.largest, waiting);
     }
-    keys.resize(trace.changes.size(), 0);
+    out.Finish(search, std::nullopt);
 }
 
 // Dijkstra with a bucket for each g, ten of them in a ring: every cost is 1 to 9, so what a step
@@ -696,8 +739,6 @@ void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
     TRecorder& board = search.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     TTraceVector<std::uint32_t>& keys = trace.openKeys;
-    keys.reserve(trace.changes.capacity());
-    const auto noKeysUpTo = [&] { keys.resize(trace.changes.size(), 0); };
     TEntries entries(board.Size());
     struct TEntry {
         TAt at;
@@ -712,6 +753,7 @@ void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
     entries.EnterStart(start);
     keys.push_back(0);
     buckets[0].push_back({start, 0});
+    TOpenListOut out(board, keys);
     std::size_t waiting = 1;
     for (std::int32_t g = 0; waiting > 0; ++g) {
         std::vector<TEntry>& bucket = buckets[static_cast<std::size_t>(g) % Ring];
@@ -721,26 +763,26 @@ void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
                 continue;
             }
             --waiting;
-            const bool reached = search.Take(entry.at);
-            noKeysUpTo();
-            if (reached) {
-                board.NoteListSize(waiting);
+            *out.key++ = 0; // the cell taken: one change, no entry
+            if (search.Take(out.cursor, entry.at)) {
+                out.largest = std::max(out.largest, waiting);
+                out.Finish(search, entry.at);
                 return;
             }
             for (const std::uint8_t direction : directions) {
                 const TAt next = board.Neighbour(entry.at, direction);
                 const std::int32_t nextG = g + board.Cost(next);
                 if (const std::optional<std::int32_t> change =
-                        entries.Offer(search, next, direction, nextG, waiting)) {
-                    keys.push_back(static_cast<std::uint32_t>(nextG));
+                        entries.Offer(search, out.cursor, next, direction, nextG, waiting)) {
+                    *out.key++ = static_cast<std::uint32_t>(nextG);
                     buckets[static_cast<std::size_t>(nextG) % Ring].push_back({next, *change});
                 }
             }
-            board.NoteListSize(waiting);
+            out.largest = std::max(out.largest, waiting);
         }
         bucket.clear();
     }
-    noKeysUpTo();
+    out.Finish(search, std::nullopt);
 }
 
 // Dijkstra where every cell costs 1: its open list is breadth-first's queue, each layer of it
