@@ -188,95 +188,102 @@ TRoom Pick(const TRoom (&rooms)[4], std::int32_t count, TMazeRandom& random) {
     return rooms[random.Below(static_cast<std::uint32_t>(count))];
 }
 
-// The rooms' marks in a grid framed by rooms marked already: a neighbour needs no test of the
-// board's edges. A room is its place in the grid.
-class TFramedMarks {
+// A mark for each room in a grid with a frame of cells around the rooms, a mark of its own
+// there: a neighbour needs no test of the board's edges. A room is its place in the grid.
+class TFramedRooms {
 public:
-    explicit TFramedMarks(const TCarver& maze)
+    TFramedRooms(const TCarver& maze, std::uint8_t frame, std::uint8_t room)
         : fStride(maze.Cols() + 2),
-          fMarks(static_cast<std::size_t>((maze.Rows() + 2) * fStride), 1) {
+          fMarks(static_cast<std::size_t>((maze.Rows() + 2) * fStride), frame) {
         for (std::int32_t row = 0; row < maze.Rows(); ++row) {
             const auto begin = fMarks.begin() + At({row, 0});
-            std::fill(begin, begin + maze.Cols(), 0);
+            std::fill(begin, begin + maze.Cols(), room);
         }
     }
     std::int32_t At(TRoom room) const { return (room.row + 1) * fStride + room.col + 1; }
     // The steps to the neighbours in the order of Steps.
     std::array<std::int32_t, 4> Offsets() const { return {-fStride, 1, fStride, -1}; }
-    bool IsMarked(std::int32_t at) const { return fMarks[static_cast<std::size_t>(at)] != 0; }
-    void Mark(std::int32_t at) { fMarks[static_cast<std::size_t>(at)] = 1; }
+    std::uint8_t& operator[](std::int32_t at) { return fMarks[static_cast<std::size_t>(at)]; }
 
 private:
     std::int32_t fStride;
     std::vector<std::uint8_t> fMarks;
 };
 
+// A room and its place in a TFramedRooms.
+struct TPlace {
+    TRoom room;
+    std::int32_t at;
+};
+
 void Backtracker(TCarver& maze, TMazeRandom& random) {
-    TFramedMarks visited(maze);
+    // 1: visited, as the frame is.
+    TFramedRooms visited(maze, 1, 0);
     const std::array<std::int32_t, 4> offsets = visited.Offsets();
-    struct TFrame {
-        TRoom room;
-        std::int32_t at;
-    };
     // Each room is on the stack once at most.
-    std::vector<TFrame> stack(static_cast<std::size_t>(maze.Count()));
+    std::vector<TPlace> stack(static_cast<std::size_t>(maze.Count()));
     std::size_t depth = 0;
     const TRoom first = RandomRoom(maze, random);
     stack[depth++] = {first, visited.At(first)};
-    visited.Mark(visited.At(first));
+    visited[visited.At(first)] = 1;
     maze.OpenFirst(first);
     while (depth > 0) {
-        const TFrame frame = stack[depth - 1];
+        const TPlace frame = stack[depth - 1];
         // The neighbours not yet visited, in the order of Steps, listed without a branch.
         std::array<std::uint8_t, 4> choices{};
         std::uint32_t count = 0;
         for (std::uint8_t way = 0; way < 4; ++way) {
             choices[count] = way;
-            count += visited.IsMarked(frame.at + offsets[way]) ? 0 : 1;
+            count += visited[frame.at + offsets[way]] != 0 ? 0 : 1;
         }
         if (count == 0) {
             --depth;
             continue;
         }
         const std::uint8_t way = choices[random.Below(count)];
-        const TFrame next{{frame.room.row + Steps[way].row, frame.room.col + Steps[way].col},
+        const TPlace next{{frame.room.row + Steps[way].row, frame.room.col + Steps[way].col},
                           frame.at + offsets[way]};
-        visited.Mark(next.at);
+        visited[next.at] = 1;
         maze.Join(frame.room, next.room);
         stack[depth++] = next;
     }
 }
 
 void Prim(TCarver& maze, TMazeRandom& random) {
-    enum TMark : std::uint8_t { Outside, Frontier, In };
-    std::vector<TMark> mark(static_cast<std::size_t>(maze.Count()), Outside);
-    std::vector<TRoom> frontier;
-    const auto take = [&](TRoom room) {
-        mark[static_cast<std::size_t>(maze.Index(room))] = In;
-        TRoom around[4];
-        const std::int32_t count = maze.Neighbours(room, around);
-        for (std::int32_t i = 0; i < count; ++i) {
-            TMark& m = mark[static_cast<std::size_t>(maze.Index(around[i]))];
-            if (m == Outside) {
-                m = Frontier;
-                frontier.push_back(around[i]);
+    enum TMark : std::uint8_t { Outside, Frontier, In, Edge };
+    TFramedRooms mark(maze, Edge, Outside);
+    const std::array<std::int32_t, 4> offsets = mark.Offsets();
+    // Each room is on the frontier once at most.
+    std::vector<TPlace> frontier(static_cast<std::size_t>(maze.Count()));
+    std::size_t size = 0;
+    const auto take = [&](const TPlace& place) {
+        mark[place.at] = In;
+        for (std::uint8_t way = 0; way < 4; ++way) {
+            const std::int32_t next = place.at + offsets[way];
+            if (mark[next] == Outside) {
+                mark[next] = Frontier;
+                frontier[size++] = {
+                    {place.room.row + Steps[way].row, place.room.col + Steps[way].col}, next};
             }
         }
     };
     const TRoom first = RandomRoom(maze, random);
     maze.OpenFirst(first);
-    take(first);
-    TRoom choices[4];
-    while (!frontier.empty()) {
-        const std::size_t at = random.Below(static_cast<std::uint32_t>(frontier.size()));
-        const TRoom room = frontier[at];
-        frontier[at] = frontier.back();
-        frontier.pop_back();
-        const std::int32_t count = NeighboursWhere(maze, room, choices, [&](TRoom next) {
-            return mark[static_cast<std::size_t>(maze.Index(next))] == In;
-        });
-        maze.Join(Pick(choices, count, random), room);
-        take(room);
+    take({first, mark.At(first)});
+    while (size > 0) {
+        const std::size_t at = random.Below(static_cast<std::uint32_t>(size));
+        const TPlace place = frontier[at];
+        frontier[at] = frontier[--size];
+        // The neighbours in the maze already, in the order of Steps, listed without a branch.
+        std::array<std::uint8_t, 4> choices{};
+        std::uint32_t count = 0;
+        for (std::uint8_t way = 0; way < 4; ++way) {
+            choices[count] = way;
+            count += mark[place.at + offsets[way]] == In ? 1 : 0;
+        }
+        const TRoom step = Steps[choices[random.Below(count)]];
+        maze.Join({place.room.row + step.row, place.room.col + step.col}, place.room);
+        take(place);
     }
 }
 
