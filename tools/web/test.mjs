@@ -98,6 +98,30 @@ async function pixels() {
   return onScreen((bytes, width, height) => ({ width, height, data: Array.from(bytes) }));
 }
 
+// The caption line of the window in front: the rows of its title bar (its blue over a third of
+// the page's width), as a picture of what stands on it, each pixel "1" where it is not the bar's
+// blue. Two captions alike give the same picture; "" where no title bar shows.
+function captionLine(shot) {
+  const isBar = (i) => Math.abs(shot.data[i] - 48) < 16 && Math.abs(shot.data[i + 1] - 140) < 16 &&
+                       Math.abs(shot.data[i + 2] - 198) < 16;
+  const lines = [];
+  for (let y = 0; y < shot.height; y += 1) {
+    let bar = 0;
+    for (let x = 0; x < shot.width; x += 1) {
+      bar += isBar(4 * (y * shot.width + x)) ? 1 : 0;
+    }
+    if (bar > shot.width / 3) {
+      let line = "";
+      for (let x = 0; x < shot.width; x += 1) {
+        line += isBar(4 * (y * shot.width + x)) ? "0" : "1";
+      }
+      lines.push(line);
+    }
+  }
+  return lines.join("\n");
+}
+const writing = (line) => line.replace(/[^1]/g, "").length;
+
 // Where the main window's board starts on the screen: 20 pixels inside its blue frame (a small
 // board leaves blue to its right, where the menu bar makes the window wider). The frame's rows
 // and columns hold more blue than an icon or a title bar does.
@@ -199,7 +223,12 @@ check("Seitentitel am Anfang „Labyrinth“", (await page.title()) === "Labyrin
 check("Chromium lädt den Bau mit Vektorbefehlen (gangflur.wasm)",
       wasmAsked.join() === "gangflur.wasm", wasmAsked.join());
 const open = Array(41).fill("0".repeat(61)).join("\n");
-check("Startbrett: 41 × 61 offene Felder", boardOnScreen(await pixels(), 41, 61, 16) === open);
+const startShot = await pixels();
+check("Startbrett: 41 × 61 offene Felder", boardOnScreen(startShot, 41, 61, 16) === open);
+// The caption stands in the line above the menu bar, the main window's title bar in the page.
+const startCaption = captionLine(startShot);
+check("die Überschrift „Labyrinth“ steht in der Zeile über der Menüleiste",
+      writing(startCaption) > 100, `${writing(startCaption)} Bildpunkte Schrift`);
 
 // "Beispiel 40*60", saved: the download is the board the screen shows.
 await page.mouse.click(640, 600); // a cell of the board: the page has the keyboard
@@ -238,6 +267,9 @@ await key("Enter");
 await sleep(800);
 check("Seitentitel nach Suche 1 „Schritte = 4487“", (await page.title()) === "Schritte = 4487",
       await page.title());
+const searchCaption = captionLine(await pixels());
+check("die Zeile über der Menüleiste zeigt nach Suche 1 eine andere Überschrift",
+      writing(searchCaption) > 100 && searchCaption !== startCaption);
 await keep("suche1");
 const mazeFile = path.join(scratch, "beispiel.txt");
 fs.writeFileSync(mazeFile, saved, "latin1");
@@ -432,7 +464,10 @@ await page.reload();
 const offlineStart = await started().catch(() => -1);
 check("ohne Netz startet die Seite wieder", offlineStart >= 0);
 if (offlineStart >= 0) {
-  check("ohne Netz: das Startbrett", boardOnScreen(await pixels(), 41, 61, 16) === open);
+  const offlineShot = await pixels();
+  check("ohne Netz: das Startbrett", boardOnScreen(offlineShot, 41, 61, 16) === open);
+  check("ohne Netz: wieder „Labyrinth“ in der Zeile über der Menüleiste",
+        captionLine(offlineShot) === startCaption);
 }
 
 // The build without vector instructions, as older iPads load it: the same program.
