@@ -416,18 +416,18 @@ void Eller(TCarver& maze, TMazeRandom& random) {
     const auto size = static_cast<std::size_t>(cols);
     std::vector<std::int32_t> parent(size);
     std::vector<std::int32_t> lowest(size); // by a set's own column: its lowest room
-    std::vector<std::int32_t> order;        // the row's sets by their own columns, lowest first
+    // The row's sets by their own columns, lowest first: the first `sets` of them.
+    std::vector<std::int32_t> order(size);
+    std::size_t sets = 0;
     // The same three for the row below, as it is carved.
     std::vector<std::int32_t> nextParent(size);
     std::vector<std::int32_t> nextLowest(size);
-    std::vector<std::int32_t> nextOrder;
+    std::vector<std::int32_t> nextOrder(size);
     std::vector<std::int32_t> first(size);   // by a set's own column: its leftmost column
     std::vector<std::int32_t> rightOf(size); // the next column of the same set, or -1
     // A set's columns, and those of them that go down.
     std::vector<std::int32_t> columns(size);
     std::vector<std::int32_t> downs(size);
-    order.reserve(size);
-    nextOrder.reserve(size);
     const auto find = [&](std::int32_t col) {
         while (parent[static_cast<std::size_t>(col)] != col) {
             std::int32_t& up = parent[static_cast<std::size_t>(col)];
@@ -440,7 +440,7 @@ void Eller(TCarver& maze, TMazeRandom& random) {
     for (std::int32_t col = 0; col < cols; ++col) {
         parent[static_cast<std::size_t>(col)] = col;
         lowest[static_cast<std::size_t>(col)] = maze.Index({0, col});
-        order.push_back(col);
+        order[sets++] = col;
     }
     for (std::int32_t row = 0; row < maze.Rows(); ++row) {
         const bool last = row + 1 == maze.Rows();
@@ -474,9 +474,9 @@ void Eller(TCarver& maze, TMazeRandom& random) {
         // The row below: a set for each column, joined to the one above where a passage goes
         // down.
         std::fill(nextParent.begin(), nextParent.end(), -1);
-        nextOrder.resize(size);
-        std::size_t sets = 0;
-        for (const std::int32_t set : order) {
+        std::size_t nextSets = 0;
+        for (std::size_t place = 0; place < sets; ++place) {
+            const std::int32_t set = order[place];
             if (parent[static_cast<std::size_t>(set)] != set) {
                 continue; // joined to a set with a lower root
             }
@@ -495,7 +495,7 @@ void Eller(TCarver& maze, TMazeRandom& random) {
                 downs[down++] = columns[random.Below(static_cast<std::uint32_t>(count))];
             }
             const std::int32_t own = downs[0];
-            nextOrder[sets++] = own;
+            nextOrder[nextSets++] = own;
             nextLowest[static_cast<std::size_t>(own)] = lowest[static_cast<std::size_t>(set)];
             for (std::size_t i = 0; i < down; ++i) {
                 maze.Join({row, downs[i]}, {row + 1, downs[i]});
@@ -505,15 +505,15 @@ void Eller(TCarver& maze, TMazeRandom& random) {
         // The rooms no passage reached begin sets of their own, each higher than all before.
         for (std::int32_t col = 0; col < cols; ++col) {
             if (nextParent[static_cast<std::size_t>(col)] < 0) {
-                nextOrder[sets++] = col;
+                nextOrder[nextSets++] = col;
                 nextParent[static_cast<std::size_t>(col)] = col;
                 nextLowest[static_cast<std::size_t>(col)] = maze.Index({row + 1, col});
             }
         }
-        nextOrder.resize(sets);
         parent.swap(nextParent);
         lowest.swap(nextLowest);
         order.swap(nextOrder);
+        sets = nextSets;
     }
 }
 
