@@ -381,9 +381,9 @@ public:
         fBoard.Set(out, at, cellDeadEnd);
         return fBoard.IsTarget(at);
     }
-    // The same for a queue: the cell waited, and the board keeps it waiting,
-    // since a queue never looks at a cell it took again (a store less for every cell); at the
-    // target the caller closes the cursor and calls Reached(target, true).
+    // The same for a queue: the cell waited, and the board keeps it waiting, since a queue never
+    // looks at a cell it took again (a store less for every cell); at the target the caller
+    // closes the cursor and calls Reached(target, true).
     bool TakeQueued(TCursor& out, const TAt& at) {
         fBoard.BeginStep(out, at, TStepEvent::Taken);
         fBoard.Note(out, at, cellDeadEnd, cellWaiting);
@@ -501,7 +501,7 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     board.Close(out);
     board.NoteListSize(largest);
     // Every step took a cell, the last one the target where it was reached.
-    trace.stats.cellsEntered = trace.StepCount();
+    list.CountTaken();
     if (reached) {
         list.Reached(queue[trace.steps.size() - 1], true);
     }
@@ -795,7 +795,6 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
     TRecorder& board = list.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     TTraceVector<std::uint32_t>& keys = trace.openKeys;
-    keys.reserve(trace.changes.capacity());
     keys.push_back(0);
     std::vector<TAt>& queue =
         RoomForOverwrite<TAt, 1>(static_cast<std::size_t>(trace.initial.CellCount()));
@@ -842,7 +841,7 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
     keys.resize(static_cast<std::size_t>(key - keys.data()));
     board.NoteListSize(largest);
     // Every step took a cell, the last one the target where it was reached.
-    trace.stats.cellsEntered = trace.StepCount();
+    list.CountTaken();
     if (reached) {
         list.Reached(queue[trace.steps.size() - 1], true);
     }
