@@ -360,9 +360,10 @@ void RunDfs(TTrace& trace, std::int32_t order) {
 // Breadth-first and A* share everything but the list's order.
 class TListSearch {
 public:
-    explicit TListSearch(TTrace& trace)
-        // A cell waits, is taken and may lie on the way once; a few re-enter A*'s list.
-        : fTrace(trace), fBoard(trace, 3, 1) {}
+    // A cell waits, is taken and may lie on the way once; a few re-enter A*'s list, and the
+    // searches that size their trace themselves (TOpenListOut) reserve what they size it to.
+    explicit TListSearch(TTrace& trace, std::size_t changesPerCell = 3)
+        : fTrace(trace), fBoard(trace, changesPerCell, 1) {}
 
     // Takes the cell as a step: done, and the way painted when it is the target.
     bool Take(const TAt& at) {
@@ -511,12 +512,14 @@ void RunBfs(TTrace& trace, std::int32_t order) {
 // room for six changes a cell, since a cell enters at most once from each neighbour, is taken
 // once and may lie on the way, and a step a cell.
 struct TOpenListOut {
+    static constexpr std::size_t ChangesPerCell = 6;
+
     TOpenListOut(TRecorder& searched, TTraceVector<std::uint32_t>& keyed)
         : keys(keyed), board(searched) {
         const std::size_t cells = board.CellCount();
-        cursor = board.Open(6 * cells, cells);
+        cursor = board.Open(ChangesPerCell * cells, cells);
         const std::size_t written = keys.size();
-        keys.resize(written + 6 * cells);
+        keys.resize(written + ChangesPerCell * cells);
         key = keys.data() + written;
     }
     // The cursors closed and the list's greatest length noted; where the last step took the
@@ -632,7 +635,7 @@ void RunGreedy(TTrace& trace, std::int32_t order) {
 void RunAStar(TTrace& trace, std::int32_t order) {
     trace.list = TListKind::Open;
     trace.keyKind = TOpenKeys::AStar;
-    TListSearch search(trace);
+    TListSearch search(trace, TOpenListOut::ChangesPerCell);
     if (!search.PutStart()) {
         return;
     }
@@ -732,7 +735,7 @@ void RunAStar(TTrace& trace, std::int32_t order) {
 // enters lies 1 to 9 buckets ahead and never in the one being taken from, and a bucket filled
 // in the order of entry gives the open list's order (g, entry) without a heap.
 void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
-    TListSearch search(trace);
+    TListSearch search(trace, TOpenListOut::ChangesPerCell);
     if (!search.PutStart()) {
         return;
     }
