@@ -1,11 +1,14 @@
 // The command line's runs without a window: the lab's comparison and one search's board.
 #include "app/Headless.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <limits>
 #include <new>
+#include <stdexcept>
+#include <utility>
 
 #include "core/Comparison.h"
 #include "core/LabSearch.h"
@@ -14,11 +17,10 @@
 #include "core/Terrain.h"
 #include "core/WorksheetMazes.h"
 #include "files/MazeText.h"
-#include "platform/Display.h"
+#include "platform/FileReasons.h"
 #include "platform/MazeFile.h"
 #include "platform/SafeWriter.h"
 #include "platform/Terminal.h"
-#include "platform/WorksheetFiles.h"
 
 namespace gangflur {
 
@@ -97,25 +99,25 @@ private:
     std::size_t fWidth = 0;
 };
 
-// A worksheet or picture of the mazes into the output, with fonts from a toolkit that needs no
-// display.
-void WriteSheet(const TCommandLine& line, TWorksheetMazes mazes, std::int32_t cellSize,
-                TProgress& progress) {
-    const TPaintingWithoutDisplay painting;
-    const TWorksheetOptions options{
-        .paper = line.paper, .perPage = line.perPage, .solutions = line.solution};
-    WriteWorksheet(NativeName(line.output.value()), line.sheet.value(), std::move(mazes), options,
-                   cellSize, StandardPalette(), progress);
+// The worksheet or picture of --sheet, through the toolkit's painting where the program has
+// loaded it.
+void WriteSheet(TSheetWriter writeSheet, const TCommandLine& line, TWorksheetMazes mazes,
+                std::int32_t cellSize, TProgress& progress) {
+    if (writeSheet == nullptr) {
+        throw std::logic_error("a worksheet without the toolkit's painting");
+    }
+    writeSheet(line, std::move(mazes), cellSize, progress);
 }
 
 // --generate with --output: the maze, or with --count the mazes of the seeds one after another,
 // as maze files or as a worksheet, made and written one at a time.
-void WriteMazes(const TCommandLine& line, std::uint32_t seed, TProgress& progress) {
+void WriteMazes(const TCommandLine& line, std::uint32_t seed, TSheetWriter writeSheet,
+                TProgress& progress) {
     const std::int32_t fieldSize = line.cellSize.value_or(16);
     const TFileName output = NativeName(line.output.value());
     const std::int32_t count = line.count.value_or(1);
     if (line.sheet) {
-        WriteSheet(line,
+        WriteSheet(writeSheet, line,
                    ClassSetMazes(line.generator, seed, line.maxRow, line.maxCol, count, line.title,
                                  line.terrain),
                    fieldSize, progress);
@@ -136,11 +138,12 @@ void WriteMazes(const TCommandLine& line, std::uint32_t seed, TProgress& progres
     set.Commit();
 }
 
-void Run(const TCommandLine& line, THeadlessResult& result, TProgress& progress) {
+void Run(const TCommandLine& line, THeadlessResult& result, TSheetWriter writeSheet,
+         TProgress& progress) {
     if (line.action == TCommandLine::TAction::Generate) {
         const TChosenSeed chosen = ChosenSeed(line);
         result.err = chosen.notice;
-        WriteMazes(line, chosen.seed, progress);
+        WriteMazes(line, chosen.seed, writeSheet, progress);
         return;
     }
     if (line.action == TCommandLine::TAction::Terrain) {
@@ -153,8 +156,8 @@ void Run(const TCommandLine& line, THeadlessResult& result, TProgress& progress)
     const TStagedMaze maze = ReadMazeFile(NativeName(line.mazeFile.value()));
     const TBoard board = BoardOfMaze(maze);
     if (line.action == TCommandLine::TAction::Worksheet) {
-        WriteSheet(line, std::vector{TWorksheetMaze{board, line.title, {}}}, maze.fieldSize,
-                   progress);
+        WriteSheet(writeSheet, line, std::vector{TWorksheetMaze{board, line.title, {}}},
+                   maze.fieldSize, progress);
         return;
     }
     if (line.action == TCommandLine::TAction::Compare) {
@@ -182,12 +185,32 @@ TChosenSeed ChosenSeed(const TCommandLine& line) {
     return {seed, "Startwert " + std::to_string(seed) + "\n"};
 }
 
-THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& program) {
+bool NeedsToolkit(const TCommandLine& line) {
+    switch (line.action) {
+    case TCommandLine::TAction::UsageError:
+    case TCommandLine::TAction::ShowHelp:
+    case TCommandLine::TAction::ShowVersion:
+    case TCommandLine::TAction::BadValue:
+    case TCommandLine::TAction::Compare:
+    case TCommandLine::TAction::Search:
+    case TCommandLine::TAction::Terrain:
+        return false;
+    case TCommandLine::TAction::Generate:
+        return !line.output || line.sheet;
+    case TCommandLine::TAction::Worksheet:
+    case TCommandLine::TAction::OpenWindow:
+        return true;
+    }
+    return true;
+}
+
+THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& program,
+                                 TSheetWriter writeSheet) {
     THeadlessResult result;
     const TInterruptWatch interrupts;
     try {
         TTerminalProgress progress(StandardErrorIsTerminal());
-        Run(line, result, progress);
+        Run(line, result, writeSheet, progress);
     } catch (const EGangflurError& error) {
         result.exitCode = FailureExitCode;
         result.err += ErrorLine(program, ErrorReportText(error.Detailed()));
@@ -200,6 +223,30 @@ THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& pr
                                          "keine Datei wurde geschrieben.");
     }
     return result;
+}
+
+int WriteStandardOutput(const std::string& text, const std::string& program, int exitCode) {
+    if (text.empty()) {
+        return exitCode;
+    }
+    errno = 0;
+    const bool written = std::fputs(text.c_str(), stdout) >= 0;
+    if (written && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return exitCode;
+    }
+    const int error = errno;
+    const std::string reason = error == EBADF
+                                   ? "sie ist geschlossen"
+                                   : FileErrorReason(error == 0 ? EIO : error, TFileAccess::Write);
+    std::fputs(ErrorLine(program, "Die Standardausgabe ließ sich nicht schreiben: " + reason + ".")
+                   .c_str(),
+               stderr);
+    return FailureExitCode;
+}
+
+int PrintResult(const THeadlessResult& result, const std::string& program) {
+    std::fputs(result.err.c_str(), stderr);
+    return WriteStandardOutput(result.out, program, result.exitCode);
 }
 
 } // namespace gangflur

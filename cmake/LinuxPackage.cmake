@@ -23,6 +23,8 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/package/gangflur.1.gz
 add_custom_target(gangflur_manual_page ALL DEPENDS ${CMAKE_BINARY_DIR}/package/gangflur.1.gz)
 
 install(TARGETS gangflur RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where the program looks for its part with the toolkit, from its own folder (app/Toolkit.h).
+install(TARGETS gangflur_toolkit LIBRARY DESTINATION ${GANGFLUR_TOOLKIT_DIR})
 install(FILES data/${GANGFLUR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 include(${CMAKE_SOURCE_DIR}/cmake/Metainfo.cmake)
 gangflur_configure_metainfo(${CMAKE_BINARY_DIR}/package/${GANGFLUR_APP_ID}.metainfo.xml

@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include "app/Headless.h"
+#include "app/HeadlessSheets.h"
 #include "core/FileNames.h"
 #include "core/LabSearch.h"
 #include "core/PerfectMaze.h"
@@ -55,7 +56,7 @@ protected:
                     line.action == TCommandLine::TAction::Terrain ||
                     line.action == TCommandLine::TAction::Worksheet)
             << line.error;
-        return RunWithoutWindow(line, "gangflur");
+        return RunWithoutWindow(line, "gangflur", &WriteSheetWithoutDisplay);
     }
 
     std::filesystem::path fFolder;
@@ -386,6 +387,38 @@ TEST_F(HeadlessTest, aClassSetsSvgPagesAreTitledAsTheSet) {
         EXPECT_EQ(page.title, QStringLiteral("Klasse 5a & 5b"));
         EXPECT_TRUE(page.texts.contains(QStringLiteral("Klasse 5a & 5b – Nr. %1").arg(k)))
             << page.texts.join('|').toStdString();
+    }
+}
+
+// Which command lines load the toolkit: the window and what is painted, and nothing else.
+TEST(NeedsToolkit, theWindowAndWhatIsPaintedOnly) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool needs;
+    } rows[] = {
+        {{}, true},
+        {{"irrgarten.txt"}, true},
+        {{"--generate", "prim"}, true},
+        {{"--generate", "prim", "--output", "satz.pdf"}, true},
+        {{"--generate", "prim", "--output", "bild.svg"}, true},
+        {{"--output", "blatt.pdf", "irrgarten.txt"}, true},
+        {{"--generate", "prim", "--output", "irrgarten.txt"}, false},
+        {{"--generate", "prim", "--count", "3", "--output", "satz.txt"}, false},
+        {{"--search", "astar", "--output", "zustand.txt", "irrgarten.txt"}, false},
+        {{"--compare", "irrgarten.txt"}, false},
+        {{"--compare", "--output", "vergleich.csv", "irrgarten.txt"}, false},
+        {{"--terrain", "7", "--output", "gelaende.txt"}, false},
+        {{"--help"}, false},
+        {{"--version"}, false},
+        {{"--gibt-es-nicht"}, false},
+    };
+    for (const auto& row : rows) {
+        const TCommandLine line = ParseCommandLine(row.arguments);
+        std::string shown;
+        for (const std::string& argument : row.arguments) {
+            shown += argument + " ";
+        }
+        EXPECT_EQ(NeedsToolkit(line), row.needs) << shown << line.error;
     }
 }
 

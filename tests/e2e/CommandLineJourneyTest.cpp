@@ -216,6 +216,56 @@ TEST(CommandLineJourney, TheLabRunsWithoutADisplay) {
                                                 "sein, nicht „9“.\n"));
 }
 
+// The commands without a window load none of the toolkit's graphics: they run where the
+// program's part with the toolkit is missing, which the window and a worksheet then say.
+TEST(CommandLineJourney, TheCommandsWithoutAWindowNeedNoToolkit) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString alone = folder.filePath(QStringLiteral("gangflur"));
+    ASSERT_TRUE(QFile::copy(Program, alone));
+    const QString maze =
+        WriteFile(folder, QStringLiteral("irrgarten.txt"), "16\r\n1\r\n2\r\n000\r\n100\r\n");
+
+    const TRun loaded = RunProgram({}, {QStringLiteral("LD_TRACE_LOADED_OBJECTS=1")}, {}, alone);
+    EXPECT_EQ(loaded.exitCode, 0) << loaded.err.toStdString();
+    EXPECT_TRUE(loaded.out.contains(QStringLiteral("libQt6Core")));
+    for (const char* graphics : {"libQt6Gui", "libQt6Widgets", "libfontconfig", "libX11"}) {
+        EXPECT_FALSE(loaded.out.contains(QLatin1String(graphics))) << graphics;
+    }
+
+    const QString board = folder.filePath(QStringLiteral("zustand.txt"));
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--search"), QStringLiteral("astar"),
+                      QStringLiteral("--output"), board, maze},
+          QStringList{QStringLiteral("--compare"), maze},
+          QStringList{QStringLiteral("--generate"), QStringLiteral("eller"),
+                      QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--output"),
+                      folder.filePath(QStringLiteral("neu.txt"))},
+          QStringList{QStringLiteral("--version")}}) {
+        const TRun run = RunProgram(arguments, {}, {}, alone);
+        EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << run.err.toStdString();
+        EXPECT_EQ(run.err, QString()) << arguments.join(' ').toStdString();
+    }
+
+    const QString missing =
+        alone +
+        QStringLiteral(": Der Programmteil für Fenster und Arbeitsblätter, "
+                       "gangflur-fenster.so, fehlt (gesucht als ") +
+        folder.filePath(QStringLiteral("gangflur-fenster.so")) + QStringLiteral(" und ") +
+        QDir::cleanPath(folder.path() +
+                        QStringLiteral("/../" GANGFLUR_TOOLKIT_DIR "/gangflur-fenster.so")) +
+        QStringLiteral("). Bitte Gangflur neu installieren.\n");
+    const QString sheet = folder.filePath(QStringLiteral("blatt.pdf"));
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{QStringLiteral("--output"), sheet, maze}}) {
+        const TRun run =
+            RunProgram(arguments, {QStringLiteral("QT_QPA_PLATFORM=offscreen")}, {}, alone);
+        EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, missing);
+    }
+    EXPECT_FALSE(QFile::exists(sheet));
+}
+
 // Perfect mazes into files without a display; a bad value is one line and exit code 1.
 TEST(CommandLineJourney, PerfectMazesIntoFilesWithoutADisplay) {
     const QTemporaryDir folder;
@@ -335,16 +385,23 @@ TEST(CommandLineJourney, CtrlCStopsASetWithNothingLeft) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-// The least address space the program starts in at all, in bytes.
+// The least address space the program paints the smallest worksheet in, in bytes: its start
+// with the toolkit.
 rlim_t LeastAddressSpace() {
+    const QTemporaryDir folder;
+    const QString sheet = folder.filePath(QStringLiteral("klein.pdf"));
     rlim_t works = 1024ULL << 20;
     rlim_t fails = 16ULL << 20;
     while (works - fails > (1ULL << 20)) {
         const rlim_t tried = (works + fails) / 2;
-        const TRun run = RunProgram({QStringLiteral("--version")}, {}, [tried] {
-            const rlimit limit{tried, tried};
-            ::setrlimit(RLIMIT_AS, &limit);
-        });
+        const TRun run =
+            RunProgram({QStringLiteral("--generate"), QStringLiteral("prim"),
+                        QStringLiteral("--size"), QStringLiteral("2x2"), QStringLiteral("--seed"),
+                        QStringLiteral("1"), QStringLiteral("--output"), sheet},
+                       {}, [tried] {
+                           const rlimit limit{tried, tried};
+                           ::setrlimit(RLIMIT_AS, &limit);
+                       });
         (run.exitCode == 0 ? works : fails) = tried;
     }
     return works;
@@ -364,8 +421,9 @@ TEST(CommandLineJourney, RunningOutOfMemoryIsOneLineAndNoFile) {
                       QFile::encodeName(fonts.filePath(QStringLiteral("cache"))) +
                       "</cachedir>\n  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf"
                       "</include>\n</fontconfig>\n");
-    // Enough to start and far too little for the mazes.
-    const rlim_t limit = LeastAddressSpace() + (10ULL << 20);
+    // Enough to start and paint, far too little for the mazes.
+    const rlim_t least = LeastAddressSpace();
+    const rlim_t limit = least + (2ULL << 20);
     for (const QString& name : {QStringLiteral("satz.pdf"), QStringLiteral("satz.svg")}) {
         const TRun run = RunProgram(
             {QStringLiteral("--generate"), QStringLiteral("prim"), QStringLiteral("--size"),
@@ -382,11 +440,11 @@ TEST(CommandLineJourney, RunningOutOfMemoryIsOneLineAndNoFile) {
                                                     "nicht; keine Datei wurde geschrieben.\n"));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
-    // Wherever it runs out, from the first maze to the painting and the file's end: the job
-    // is done or says so, and never ends the program by a signal.
+    // Wherever it runs out, from the toolkit's loading and the first maze to the painting and
+    // the file's end: the job is done or says so, and never ends the program by a signal.
     for (const QString& name : {QStringLiteral("blatt.pdf"), QStringLiteral("blatt.svg")}) {
-        for (rlim_t extra = 5; extra <= 60; extra += 5) {
-            const rlim_t bound = limit - (10ULL << 20) + (extra << 20);
+        for (rlim_t extra = 0; extra <= 60; extra += 5) {
+            const rlim_t bound = least - (10ULL << 20) + (extra << 20);
             const TRun run = RunProgram(
                 {QStringLiteral("--generate"), QStringLiteral("prim"), QStringLiteral("--size"),
                  QStringLiteral("500x500"), QStringLiteral("--seed"), QStringLiteral("2"),

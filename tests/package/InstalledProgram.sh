@@ -41,6 +41,9 @@ for file in usr/bin/gangflur usr/share/applications/de.gangflur.Gangflur.desktop
     usr/share/doc/gangflur/changelog.Debian.gz; do
     [ -e "$scratch/root/$file" ] || fail "missing in the package: $file"
 done
+# The part with the toolkit, as the program looks for it from usr/bin.
+toolkit=$(cd "$scratch/root" && ls usr/lib/*/gangflur/gangflur-fenster.so 2>/dev/null || true)
+[ -n "$toolkit" ] || fail "missing in the package: usr/lib/<architecture>/gangflur/gangflur-fenster.so"
 zcat "$scratch/root/usr/share/doc/gangflur/changelog.Debian.gz" |
     grep -q -- '-- Gangflur-Tests <tests@gangflur.example.org>' ||
     fail "the changelog is not signed by the package's maintainer"
