@@ -2,7 +2,10 @@
 // other benchmarks time alone in a process that has run it before (a trace in its own room, a
 // warm heap). The figure beside the one of the work alone shows what a fresh process pays: its
 // start, the file, and every page of memory touched for the first time. --version is the start
-// alone. The boards are those of the lab's benchmarks, written once as maze files.
+// alone. BM_CommandInProcess does the same command's whole work (the file read, the work, the
+// file written through the safe writer) in this process, again and again, as the benchmark of
+// the work it is held against. The boards are those of the lab's benchmarks, written once as
+// maze files.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "LabBoards.h"
+#include "app/Headless.h"
 
 extern char** environ;
 
@@ -82,8 +86,9 @@ bool Run(const std::vector<std::string>& arguments) {
            WEXITSTATUS(status) == 0;
 }
 
-void BM_Command(benchmark::State& state, const std::vector<std::string>& arguments,
-                const std::string& (*board)()) {
+// The arguments with OUT and OUT.ext as files of the bench's folder, and the board's file last.
+std::vector<std::string> Arguments(const std::vector<std::string>& arguments,
+                                   const std::string& (*board)()) {
     std::vector<std::string> line = arguments;
     for (std::string& argument : line) {
         if (argument == "OUT") {
@@ -95,6 +100,12 @@ void BM_Command(benchmark::State& state, const std::vector<std::string>& argumen
     if (board != nullptr) {
         line.push_back(board());
     }
+    return line;
+}
+
+void BM_Command(benchmark::State& state, const std::vector<std::string>& arguments,
+                const std::string& (*board)()) {
+    const std::vector<std::string> line = Arguments(arguments, board);
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         if (!Run(line)) {
@@ -131,6 +142,33 @@ BENCHMARK_CAPTURE(BM_Command, generate_kruskal,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Command, pdf_verstreut, {"--solution", "--output", "OUT.pdf"}, &ScatteredFile)
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CommandInProcess(benchmark::State& state, const std::vector<std::string>& arguments,
+                         const std::string& (*board)()) {
+    const TCommandLine line = ParseCommandLine(Arguments(arguments, board));
+    for (auto _ : state) {
+        const THeadlessResult result = RunWithoutWindow(line, "gangflur");
+        if (result.exitCode != 0) {
+            state.SkipWithError(result.err.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(result.out.data());
+    }
+}
+
+BENCHMARK_CAPTURE(BM_CommandInProcess, compare_leer, {"--compare"}, &EmptyFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CommandInProcess, search_astar_leer,
+                  {"--search", "astar", "--output", "OUT.txt"}, &EmptyFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CommandInProcess, search_bfs_leer, {"--search", "bfs", "--output", "OUT.txt"},
+                  &EmptyFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CommandInProcess, generate_kruskal,
+                  {"--generate", "kruskal", "--seed", "1", "--size", "500x500", "--output",
+                   "OUT.txt"},
+                  nullptr)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

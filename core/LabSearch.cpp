@@ -22,9 +22,11 @@ template <class T, int Slot> std::vector<T>& Room(std::size_t size, const T& val
     room.assign(size, value);
     return room;
 }
-// The same, of exactly this size, for a caller that writes every element before it reads it.
-template <class T, int Slot> std::vector<T>& RoomForOverwrite(std::size_t size) {
-    thread_local std::vector<T> room;
+// The same, of exactly this size, for a caller that writes every element before it reads it:
+// growing, it leaves the new elements unset, so that a fresh process touches only the pages a
+// search writes.
+template <class T, int Slot> TTraceVector<T>& RoomForOverwrite(std::size_t size) {
+    thread_local TTraceVector<T> room;
     room.resize(size);
     return room;
 }
@@ -229,7 +231,7 @@ private:
     // A cell's state in the low byte, where a list search first came from in the high one.
     // Two bytes, not one: stores through a byte may alias anything, and the compiler would then
     // load the trace's vectors anew after every store.
-    std::vector<std::uint16_t>& fCells;
+    TTraceVector<std::uint16_t>& fCells;
     std::uint16_t* const fCell; // fCells' first: one load less wherever a cell is read
     // Framed as fCells; empty on a board without costs.
     std::vector<std::uint8_t>& fCosts;
@@ -286,7 +288,7 @@ void RunDfs(TTrace& trace, std::int32_t order) {
     };
     // Each cell is entered at most once: the stack holds at most every cell.
     const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
-    std::vector<TFrame>& stack = RoomForOverwrite<TFrame, 9>(cells);
+    TTraceVector<TFrame>& stack = RoomForOverwrite<TFrame, 9>(cells);
     std::size_t depth = 0;
     std::size_t deepest = 0;
     std::int32_t entered = 0;
@@ -465,7 +467,7 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     TRecorder& board = list.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     // Every cell is queued at most once: the queue is a row of cells and two places in it.
-    std::vector<TAt>& queue =
+    TTraceVector<TAt>& queue =
         RoomForOverwrite<TAt, 1>(static_cast<std::size_t>(trace.initial.CellCount()));
     std::size_t tail = 0;
     queue[tail++] = board.At(0, 0);
@@ -549,18 +551,15 @@ struct TOpenListOut {
 // setting all of them.
 class TEntries {
 public:
-    explicit TEntries(std::size_t cells)
-        : fG(RoomForOverwrite<std::int32_t, 2>(cells)),
-          fNewest(RoomForOverwrite<std::int32_t, 3>(cells)) {}
+    explicit TEntries(std::size_t cells) : fEntries(RoomForOverwrite<TEntry, 2>(cells)) {}
 
     void EnterStart(const TAt& start) {
-        fNewest[static_cast<std::size_t>(start.index)] = 0;
-        fG[static_cast<std::size_t>(start.index)] = 0;
+        fEntries[static_cast<std::size_t>(start.index)] = {.g = 0, .newest = 0};
     }
     bool IsStale(const TAt& at, std::int32_t change) const {
-        return fNewest[static_cast<std::size_t>(at.index)] != change;
+        return fEntries[static_cast<std::size_t>(at.index)].newest != change;
     }
-    std::int32_t G(const TAt& at) const { return fG[static_cast<std::size_t>(at.index)]; }
+    std::int32_t G(const TAt& at) const { return fEntries[static_cast<std::size_t>(at.index)].g; }
 
     // Enters the neighbour at g where it is free, or where it waits with a higher g; returns
     // the entry's change, or none.
@@ -574,14 +573,18 @@ public:
         }
         waiting += fresh ? 1 : 0;
         const std::int32_t change = search.Enter(out, next, direction);
-        fNewest[static_cast<std::size_t>(next.index)] = change;
-        fG[static_cast<std::size_t>(next.index)] = g;
+        fEntries[static_cast<std::size_t>(next.index)] = {.g = g, .newest = change};
         return change;
     }
 
 private:
-    std::vector<std::int32_t>& fG;
-    std::vector<std::int32_t>& fNewest;
+    // Side by side: a cell's entry is one place in memory, one page where a fresh process
+    // touches it.
+    struct TEntry {
+        std::int32_t g;
+        std::int32_t newest;
+    };
+    TTraceVector<TEntry>& fEntries;
 };
 
 // The greedy search: an open list on a binary heap, ordered by (h, entry); h may rise and fall
@@ -799,7 +802,7 @@ void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     TTraceVector<std::uint32_t>& keys = trace.openKeys;
     keys.push_back(0);
-    std::vector<TAt>& queue =
+    TTraceVector<TAt>& queue =
         RoomForOverwrite<TAt, 1>(static_cast<std::size_t>(trace.initial.CellCount()));
     std::size_t tail = 0;
     queue[tail++] = board.At(0, 0);
@@ -885,8 +888,8 @@ void RunBidirectional(TTrace& trace, std::int32_t order) {
     const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
     // Which side has seen a cell: 0 none, 1 the start's, 2 the target's.
     std::vector<std::uint8_t>& seenBy = Room<std::uint8_t, 5>(board.Size(), 0);
-    std::array<std::vector<TAt>*, 2> queues{&RoomForOverwrite<TAt, 1>(cells),
-                                            &RoomForOverwrite<TAt, 6>(cells)};
+    std::array<TTraceVector<TAt>*, 2> queues{&RoomForOverwrite<TAt, 1>(cells),
+                                             &RoomForOverwrite<TAt, 6>(cells)};
     std::array<std::size_t, 2> head{0, 0};
     std::array<std::size_t, 2> tail{0, 0};
     TTraceVector<std::uint32_t>& keys = trace.openKeys;
@@ -948,7 +951,7 @@ bool FollowerMayEnter(const TRecorder& board, const TAt& at) {
 
 // The walk of a follower from the start, which is the way's first cell and not the target;
 // returns the way's length at the end.
-std::size_t Follow(TTrace& trace, TRecorder& board, bool rightHand, std::vector<TAt>& way,
+std::size_t Follow(TTrace& trace, TRecorder& board, bool rightHand, TTraceVector<TAt>& way,
                    std::vector<std::int32_t>& wayIndex, std::vector<std::uint8_t>& made) {
     // Each move (a cell and the direction it is entered in) is made once at most, and each
     // makes one change or gives up cells that an earlier move put on the way.
@@ -1049,7 +1052,7 @@ void RunFollower(TTrace& trace, bool rightHand) {
     }
     room.clean = false;
     // The way holds each cell once at most.
-    std::vector<TAt>& way =
+    TTraceVector<TAt>& way =
         RoomForOverwrite<TAt, 11>(static_cast<std::size_t>(trace.initial.CellCount()));
     way[0] = at;
     std::vector<std::int32_t>& wayIndex = room.wayIndex;
