@@ -24,21 +24,35 @@
 
 namespace {
 
-int RunWindow(char* argv[], const gangflur::TCommandLine& line, const std::string& program) {
+// What the window's run holds for as long as its message loop runs, the toolkit's arguments
+// before the application that keeps them, the application before the main window.
+struct TWindowRun {
+    TWindowRun(char* program, gangflur::TCommandLine commandLine)
+        : line(std::move(commandLine)), toolkitArguments(line.toolkitArguments) {
+        // The toolkit sees its own options only: a file name never reaches it as an option.
+        toolkitArgv.push_back(program);
+        for (std::string& argument : toolkitArguments) {
+            toolkitArgv.push_back(argument.data());
+        }
+        toolkitArgv.push_back(nullptr);
+        toolkitArgc = static_cast<int>(toolkitArgv.size()) - 1;
+    }
+
+    const gangflur::TCommandLine line;
+    std::vector<std::string> toolkitArguments;
+    std::vector<char*> toolkitArgv;
+    int toolkitArgc = 0;
+    std::optional<QApplication> app;
+    std::optional<gangflur::TForm1> form1;
+};
+
+int RunWindow(TWindowRun& run, const std::string& program) {
+    const gangflur::TCommandLine& line = run.line;
     // Qt aborts when it finds no display; say instead what to do.
     if (!gangflur::DisplayAvailable(!line.platform.empty() || !line.display.empty())) {
         std::fputs(gangflur::NoDisplayAdvice(program).c_str(), stderr);
         return gangflur::UsageExitCode;
     }
-
-    // The toolkit sees its own options only: a file name never reaches it as an option.
-    std::vector<char*> toolkitArgv{argv[0]};
-    std::vector<std::string> toolkitArguments = line.toolkitArguments;
-    for (std::string& argument : toolkitArguments) {
-        toolkitArgv.push_back(argument.data());
-    }
-    toolkitArgv.push_back(nullptr);
-    int toolkitArgc = static_cast<int>(toolkitArgv.size()) - 1;
 
     // What the command line named, for the hint when it does not answer.
     std::string named = line.platform.empty() ? "" : "-platform " + line.platform;
@@ -46,7 +60,7 @@ int RunWindow(char* argv[], const gangflur::TCommandLine& line, const std::strin
         named += (named.empty() ? "" : ", ") + std::string("-display ") + line.display;
     }
     std::optional<gangflur::TDisplayStartGuard> displayGuard(std::in_place, program, named);
-    QApplication app(toolkitArgc, toolkitArgv.data());
+    QApplication& app = run.app.emplace(run.toolkitArgc, run.toolkitArgv.data());
     displayGuard.reset();
     gangflur::UseProgramIdentity(GANGFLUR_VERSION);
     gangflur::UseGermanQtTexts(app);
@@ -54,7 +68,7 @@ int RunWindow(char* argv[], const gangflur::TCommandLine& line, const std::strin
     // The main window's close decides when the program ends (see TForm1::closeEvent).
     QApplication::setQuitOnLastWindowClosed(false);
 
-    gangflur::TForm1 form1;
+    gangflur::TForm1& form1 = run.form1.emplace();
     form1.show();
 
     // "gangflur FILE", as a file manager's "Open with" starts it: the maze is loaded once the
@@ -90,7 +104,15 @@ extern "C" int gangflur_run_with_toolkit(int argc, char* argv[]) {
     const gangflur::TCommandLine line = gangflur::ParseCommandLine(arguments);
     if (line.action == gangflur::TCommandLine::TAction::OpenWindow ||
         (line.action == gangflur::TCommandLine::TAction::Generate && !line.output)) {
-        return RunWindow(argv, line, program);
+#if defined(Q_OS_WASM)
+        // In the browser exec() hands the loop to the page and leaves this function at once,
+        // its frame given up while the page's loop goes on: the window's run lives on the heap
+        // for good.
+        return RunWindow(*new TWindowRun(argv[0], line), program);
+#else
+        TWindowRun run(argv[0], line);
+        return RunWindow(run, program);
+#endif
     }
     return gangflur::PrintResult(
         gangflur::RunWithoutWindow(line, program, &gangflur::WriteSheetWithoutDisplay), program);
