@@ -435,6 +435,14 @@ TCommandLine Completed(TCommandLine line, const TRawOptions& raw) {
 
 } // namespace
 
+std::string ProgramAsStarted(int argc, char* argv[]) {
+    return argc > 0 && argv[0][0] != '\0' ? argv[0] : "gangflur";
+}
+
+std::vector<std::string> ArgumentsAfterProgram(int argc, char* argv[]) {
+    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+}
+
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     TCommandLine line;
     bool optionsEnded = false;

@@ -75,6 +75,11 @@ struct TCommandLine {
 // usage error.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The program's name as it was started, for what it says about itself ("gangflur" where the
+// system gave none), and its arguments after it: main's argc and argv.
+std::string ProgramAsStarted(int argc, char* argv[]);
+std::vector<std::string> ArgumentsAfterProgram(int argc, char* argv[]);
+
 // What --help prints: every option.
 std::string UsageText();
 

@@ -185,23 +185,14 @@ TChosenSeed ChosenSeed(const TCommandLine& line) {
     return {seed, "Startwert " + std::to_string(seed) + "\n"};
 }
 
+bool OpensWindow(const TCommandLine& line) {
+    return line.action == TCommandLine::TAction::OpenWindow ||
+           (line.action == TCommandLine::TAction::Generate && !line.output);
+}
+
 bool NeedsToolkit(const TCommandLine& line) {
-    switch (line.action) {
-    case TCommandLine::TAction::UsageError:
-    case TCommandLine::TAction::ShowHelp:
-    case TCommandLine::TAction::ShowVersion:
-    case TCommandLine::TAction::BadValue:
-    case TCommandLine::TAction::Compare:
-    case TCommandLine::TAction::Search:
-    case TCommandLine::TAction::Terrain:
-        return false;
-    case TCommandLine::TAction::Generate:
-        return !line.output || line.sheet;
-    case TCommandLine::TAction::Worksheet:
-    case TCommandLine::TAction::OpenWindow:
-        return true;
-    }
-    return true;
+    return OpensWindow(line) || line.action == TCommandLine::TAction::Worksheet ||
+           (line.action == TCommandLine::TAction::Generate && line.sheet);
 }
 
 THeadlessResult RunWithoutWindow(const TCommandLine& line, const std::string& program,

@@ -23,6 +23,10 @@ struct THeadlessResult {
 using TSheetWriter = void (*)(const TCommandLine& line, TWorksheetMazes mazes,
                               std::int32_t cellSize, TProgress& progress);
 
+// Whether a command line opens the main window: no command, a maze file, or --generate without
+// an output.
+bool OpensWindow(const TCommandLine& line);
+
 // Whether a command line needs the toolkit: for the window, or for a worksheet or picture to
 // paint. The others are answered by the program without loading it.
 bool NeedsToolkit(const TCommandLine& line);

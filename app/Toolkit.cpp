@@ -99,11 +99,10 @@ int RunWindow(TWindowRun& run, const std::string& program) {
 } // namespace
 
 extern "C" int gangflur_run_with_toolkit(int argc, char* argv[]) {
-    const std::string program = argc > 0 && argv[0][0] != '\0' ? argv[0] : "gangflur";
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const gangflur::TCommandLine line = gangflur::ParseCommandLine(arguments);
-    if (line.action == gangflur::TCommandLine::TAction::OpenWindow ||
-        (line.action == gangflur::TCommandLine::TAction::Generate && !line.output)) {
+    const std::string program = gangflur::ProgramAsStarted(argc, argv);
+    const gangflur::TCommandLine line =
+        gangflur::ParseCommandLine(gangflur::ArgumentsAfterProgram(argc, argv));
+    if (gangflur::OpensWindow(line)) {
 #if defined(Q_OS_WASM)
         // In the browser exec() hands the loop to the page and leaves this function at once,
         // its frame given up while the page's loop goes on: the window's run lives on the heap

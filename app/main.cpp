@@ -13,10 +13,9 @@
 int main(int argc, char* argv[]) {
     gangflur::KeepFreedMemoryForReuse();
     gangflur::HoldClosedStandardStreams();
-    // The program as it was started, for what it says about itself.
-    const std::string program = argc > 0 && argv[0][0] != '\0' ? argv[0] : "gangflur";
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const gangflur::TCommandLine line = gangflur::ParseCommandLine(arguments);
+    const std::string program = gangflur::ProgramAsStarted(argc, argv);
+    const gangflur::TCommandLine line =
+        gangflur::ParseCommandLine(gangflur::ArgumentsAfterProgram(argc, argv));
 
     // The command line is answered first, also where there is no display.
     switch (line.action) {
