@@ -4,6 +4,7 @@
 #include "app/Toolkit.h"
 
 #include <dlfcn.h>
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,11 +22,21 @@ namespace {
 constexpr const char* ToolkitFile = "gangflur-fenster.so";
 
 // Where the library may be, beside the program first: the program's own file as the system
-// has it, whatever name or link it was started by.
+// has it, whatever name or link it was started by. Never the current folder, where anybody's
+// file of that name might lie: without a place for the program, none.
 std::vector<std::filesystem::path> ToolkitPlaces() {
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        // Without /proc (a chroot): the file the system started, as it was named to it.
+        const char* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+        self = started != nullptr ? std::filesystem::canonical(started, error)
+                                  : std::filesystem::path();
+    }
+    if (error || self.empty()) {
+        return {};
+    }
+    const std::filesystem::path folder = self.parent_path();
     return {folder / ToolkitFile, folder / ".." / GANGFLUR_TOOLKIT_DIR / ToolkitFile};
 }
 
@@ -68,7 +79,9 @@ int RunWithToolkit(int argc, char* argv[], const std::string& program) {
         }
         return entry(argc, argv);
     }
-    if (reason.empty()) {
+    if (reason.empty() && places.empty()) {
+        reason = "ist nicht zu finden: der Ort des Programms selbst ist unbekannt";
+    } else if (reason.empty()) {
         reason = "fehlt (gesucht als " + places.front().string() + " und " +
                  places.back().lexically_normal().string() + ")";
     }
