@@ -26,10 +26,6 @@ namespace gangflur {
 
 namespace {
 
-TFileName NativeName(const std::string& name) {
-    return TFileName::FromNative(QByteArray::fromStdString(name));
-}
-
 // Ctrl+C (or a polite kill) during a run: noted, and the run stops at its next piece with
 // every file as it was.
 volatile std::sig_atomic_t gInterrupted = 0;
@@ -114,7 +110,7 @@ void WriteSheet(TSheetWriter writeSheet, const TCommandLine& line, TWorksheetMaz
 void WriteMazes(const TCommandLine& line, std::uint32_t seed, TSheetWriter writeSheet,
                 TProgress& progress) {
     const std::int32_t fieldSize = line.cellSize.value_or(16);
-    const TFileName output = NativeName(line.output.value());
+    const TFileName output = TFileName::FromNativeString(line.output.value());
     const std::int32_t count = line.count.value_or(1);
     if (line.sheet) {
         WriteSheet(writeSheet, line,
@@ -149,11 +145,11 @@ void Run(const TCommandLine& line, THeadlessResult& result, TSheetWriter writeSh
     if (line.action == TCommandLine::TAction::Terrain) {
         TBoard board(line.maxRow, line.maxCol);
         LayTerrain(board, line.terrain.value());
-        WriteFileSafely(NativeName(line.output.value()),
+        WriteFileSafely(TFileName::FromNativeString(line.output.value()),
                         MazeTextOf(board, line.cellSize.value_or(16)));
         return;
     }
-    const TStagedMaze maze = ReadMazeFile(NativeName(line.mazeFile.value()));
+    const TStagedMaze maze = ReadMazeFile(TFileName::FromNativeString(line.mazeFile.value()));
     const TBoard board = BoardOfMaze(maze);
     if (line.action == TCommandLine::TAction::Worksheet) {
         WriteSheet(writeSheet, line, std::vector{TWorksheetMaze{board, line.title, {}}},
@@ -163,7 +159,7 @@ void Run(const TCommandLine& line, THeadlessResult& result, TSheetWriter writeSh
     if (line.action == TCommandLine::TAction::Compare) {
         const std::vector<TComparisonRow> rows = CompareSearches(board);
         if (line.output) {
-            WriteFileSafely(NativeName(*line.output), ComparisonCsv(rows));
+            WriteFileSafely(TFileName::FromNativeString(*line.output), ComparisonCsv(rows));
         } else {
             result.out = ComparisonTable(rows);
         }
@@ -172,7 +168,8 @@ void Run(const TCommandLine& line, THeadlessResult& result, TSheetWriter writeSh
     const TTrace trace = RunLabSearch(board, line.algorithm, line.order);
     const TBoard after =
         BoardAfterStep(trace, line.step.value_or(std::numeric_limits<std::int32_t>::max()));
-    WriteFileSafely(NativeName(line.output.value()), StateText(after, maze.fieldSize));
+    WriteFileSafely(TFileName::FromNativeString(line.output.value()),
+                    StateText(after, maze.fieldSize));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// The command line's worksheets and pictures, painted by the toolkit without a display.
 #include "app/HeadlessSheets.h"
 
 #include <utility>
@@ -14,9 +15,8 @@ void WriteSheetWithoutDisplay(const TCommandLine& line, TWorksheetMazes mazes,
     const TPaintingWithoutDisplay painting;
     const TWorksheetOptions options{
         .paper = line.paper, .perPage = line.perPage, .solutions = line.solution};
-    WriteWorksheet(TFileName::FromNative(QByteArray::fromStdString(line.output.value())),
-                   line.sheet.value(), std::move(mazes), options, cellSize, StandardPalette(),
-                   progress);
+    WriteWorksheet(TFileName::FromNativeString(line.output.value()), line.sheet.value(),
+                   std::move(mazes), options, cellSize, StandardPalette(), progress);
 }
 
 } // namespace gangflur

@@ -88,8 +88,7 @@ int RunWindow(TWindowRun& run, const std::string& program) {
             }));
     }
     if (line.mazeFile) {
-        const gangflur::TFileName name =
-            gangflur::TFileName::FromNative(QByteArray::fromStdString(*line.mazeFile));
+        const gangflur::TFileName name = gangflur::TFileName::FromNativeString(*line.mazeFile);
         QTimer::singleShot(0, &form1,
                            gangflur::Guarded([&form1, name] { form1.LoadMazeFile(name); }));
     }

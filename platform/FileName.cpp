@@ -61,8 +61,12 @@ TFileName TFileName::FromNative(const QByteArray& native) {
     return {native, QDir::toNativeSeparators(QFile::decodeName(native))};
 }
 
+TFileName TFileName::FromNativeString(const std::string& native) {
+    return FromNative(QByteArray::fromStdString(native));
+}
+
 TFileName TFileName::Numbered(std::int32_t number) const {
-    return FromNative(QByteArray::fromStdString(NumberedName(fNative.toStdString(), number)));
+    return FromNativeString(NumberedName(fNative.toStdString(), number));
 }
 
 } // namespace gangflur

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +17,7 @@ public:
     TFileName(const QString& name); // NOLINT: implicit, a QString names a file
     // The bytes as the system has them, as the command line gives them.
     static TFileName FromNative(const QByteArray& native);
+    static TFileName FromNativeString(const std::string& native); // the same bytes as a string
 
     const QByteArray& Native() const { return fNative; }
     const QString& Shown() const { return fShown; }
