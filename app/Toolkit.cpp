@@ -17,6 +17,7 @@
 #include "core/State.h"
 #include "platform/Display.h"
 #include "platform/FileDialogs.h"
+#include "platform/FontsReadAhead.h"
 #include "platform/GermanTexts.h"
 #include "platform/Guard.h"
 #include "platform/Identity.h"
@@ -48,6 +49,9 @@ struct TWindowRun {
 
 int RunWindow(TWindowRun& run, const std::string& program) {
     const gangflur::TCommandLine& line = run.line;
+    // The fonts are read while the application connects to the display, and are there before
+    // the first text of the window is measured.
+    gangflur::TFontsReadAhead fonts;
     // Qt aborts when it finds no display; say instead what to do.
     if (!gangflur::DisplayAvailable(!line.platform.empty() || !line.display.empty())) {
         std::fputs(gangflur::NoDisplayAdvice(program).c_str(), stderr);
@@ -62,13 +66,16 @@ int RunWindow(TWindowRun& run, const std::string& program) {
     std::optional<gangflur::TDisplayStartGuard> displayGuard(std::in_place, program, named);
     QApplication& app = run.app.emplace(run.toolkitArgc, run.toolkitArgv.data());
     displayGuard.reset();
+    fonts.Wait();
     gangflur::UseProgramIdentity(GANGFLUR_VERSION);
+    gangflur::TProgramIcon icon;
     gangflur::UseGermanQtTexts(app);
     gangflur::KeepNoToolkitSettings();
     // The main window's close decides when the program ends (see TForm1::closeEvent).
     QApplication::setQuitOnLastWindowClosed(false);
 
     gangflur::TForm1& form1 = run.form1.emplace();
+    icon.Use();
     form1.show();
 
     // "gangflur FILE", as a file manager's "Open with" starts it: the maze is loaded once the

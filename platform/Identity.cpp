@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QPixmap>
 
 namespace gangflur {
 
@@ -11,14 +12,38 @@ void UseProgramIdentity(const char* version) {
     QApplication::setApplicationName(QStringLiteral("Gangflur"));
     QApplication::setApplicationVersion(QString::fromLatin1(version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryName));
+}
 
-    // Each size as drawn for it, so that a title bar or task bar shows no scaled-down blur.
+TProgramIcon::TProgramIcon()
+    // Where no thread can be had (a browser's page without them), the images are read in
+    // Use() itself.
+    : fImages(std::async(std::launch::async | std::launch::deferred, [] {
+          // Up to 128 pixels, which a task switcher shows at twice the scale: every window
+          // hands its icon's pixels to the display when it is made, and the 256 pixels of the
+          // desktop entry's icon would be three quarters of them.
+          std::vector<QImage> images;
+          for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
+              const QString file =
+                  QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(DesktopEntryName);
+              if (QFile::exists(file)) {
+                  // Images, not pixmaps: those belong to the thread of the windows. In the
+                  // format a pixmap keeps, so that making one is no conversion.
+                  QImage image(file);
+                  if (!image.isNull()) {
+                      images.push_back(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+                  }
+              }
+          }
+          return images;
+      })) {}
+
+void TProgramIcon::Use() {
+    if (!fImages.valid()) {
+        return;
+    }
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString file = QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(DesktopEntryName);
-        if (QFile::exists(file)) {
-            icon.addFile(file, QSize(size, size));
-        }
+    for (const QImage& image : fImages.get()) {
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     if (!icon.isNull()) {
         QApplication::setWindowIcon(icon);

@@ -38,8 +38,8 @@ gangflur_install_missing() {
     echo "== Installiert."
 }
 
-gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev qt6-svg-dev libx11-dev qt6-translations-l10n
-    fonts-dejavu-core fonts-liberation)
+gangflur_build_packages=(g++ make cmake ninja-build qt6-base-dev qt6-svg-dev libx11-dev libfontconfig-dev
+    qt6-translations-l10n fonts-dejavu-core fonts-liberation)
 gangflur_test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox qt6-wayland imagemagick
     desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev xclip poppler-utils)
 
