@@ -18,7 +18,8 @@ struct TFrameExtents {
 // over) which frame it will give the window (an X window id, not mapped yet) and waits a
 // moment for the answer. No window manager that follows the desktop conventions: a frame of
 // nothing, as nothing will frame it. Nothing known (another platform, no answer in time):
-// std::nullopt.
+// std::nullopt. Of the toolkit's display it reads only the name, and it talks through a
+// connection of its own: it may run on any thread.
 std::optional<TFrameExtents> AskFrameExtents(void* toolkitDisplay, unsigned long window);
 
 // The frame the window manager gave the window, as it announces it on the window

@@ -4,10 +4,12 @@
 // names Xlib's macros would clash with.
 #include "platform/FrameExtents.h"
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
+
+#include <poll.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -79,6 +81,27 @@ std::optional<TFrameExtents> Extents(Display* display, Window window, Atom exten
                          static_cast<int>((*values)[1]), static_cast<int>((*values)[3])};
 }
 
+// Waits until the connection has events, or the deadline passes, and takes them: false when
+// the deadline passed first.
+bool WaitForEvents(Display* display, std::chrono::steady_clock::time_point deadline) {
+    while (XPending(display) == 0) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd connection{.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0};
+        if (poll(&connection, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+            return false;
+        }
+    }
+    while (XPending(display) > 0) {
+        XEvent event{};
+        XNextEvent(display, &event);
+    }
+    return true;
+}
+
 Display* OwnConnection(void* toolkitDisplay) {
     return toolkitDisplay != nullptr
                ? XOpenDisplay(DisplayString(static_cast<Display*>(toolkitDisplay)))
@@ -115,6 +138,9 @@ std::optional<TFrameExtents> AskFrameExtents(void* toolkitDisplay, unsigned long
         case TManager::WithoutRequest:
             break;
         case TManager::WithRequest: {
+            // The answer comes as a change of the window's property: this connection hears of
+            // the window's property changes from before the request on.
+            XSelectInput(x, window, PropertyChangeMask);
             XEvent event{};
             event.xclient.type = ClientMessage;
             event.xclient.window = window;
@@ -122,14 +148,12 @@ std::optional<TFrameExtents> AskFrameExtents(void* toolkitDisplay, unsigned long
             event.xclient.format = 32;
             XSendEvent(x, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
             XFlush(x);
-            // A window manager answers within a few milliseconds; one that is busy is not waited
-            // for long, the window is fitted again once it is framed.
+            // A window manager answers within a millisecond or so; one that is busy is not
+            // waited for long, the window is fitted again once it is framed.
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-            while (!answer && std::chrono::steady_clock::now() < deadline) {
+            answer = Extents(x, window, extents);
+            while (!answer && WaitForEvents(x, deadline)) {
                 answer = Extents(x, window, extents);
-                if (!answer) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                }
             }
             break;
         }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <system_error>
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -36,22 +38,52 @@ bool OnX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// The window manager's answer to a question about a window's frame, asked ahead on a thread
+// of its own (AskFrameAhead); a child of the window.
+class TFrameQuestion : public QObject {
+public:
+    TFrameQuestion(QWidget* window, std::future<std::optional<TFrameExtents>> answer)
+        : QObject(window), fAnswer(std::move(answer)) {}
+
+    // The window's question, or nullptr where none was asked ahead.
+    static TFrameQuestion* Of(QWidget* window) {
+        for (QObject* child : window->children()) {
+            if (auto* question = dynamic_cast<TFrameQuestion*>(child)) {
+                return question;
+            }
+        }
+        return nullptr;
+    }
+    // Waits for the answer; once.
+    std::optional<TFrameExtents> Answer() { return fAnswer.get(); }
+
+private:
+    std::future<std::optional<TFrameExtents>> fAnswer;
+};
+
 // The frame the window manager announced for a window before it framed it, in device pixels,
-// or std::nullopt; asked once per window.
+// or std::nullopt; asked once per window, or taken from the question asked ahead.
 std::optional<QMargins> AnnouncedFrame(QWidget* window) {
     static const char* const Asked = "gangflurFrameAsked";
     static const char* const Announced = "gangflurAnnouncedFrame";
     if (!window->property(Asked).toBool()) {
         window->setProperty(Asked, true);
+        std::optional<TFrameExtents> extents;
+        if (TFrameQuestion* question = TFrameQuestion::Of(window)) {
+            extents = question->Answer();
+            delete question;
+        } else {
 #if QT_CONFIG(xcb)
-        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-            if (const auto extents = AskFrameExtents(x11->display(), window->winId())) {
-                window->setProperty(Announced,
-                                    QVariant::fromValue(QMargins(extents->left, extents->top,
-                                                                 extents->right, extents->bottom)));
+            if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+                extents = AskFrameExtents(x11->display(), window->winId());
             }
-        }
 #endif
+        }
+        if (extents) {
+            window->setProperty(Announced,
+                                QVariant::fromValue(QMargins(extents->left, extents->top,
+                                                             extents->right, extents->bottom)));
+        }
     }
     const QVariant announced = window->property(Announced);
     return announced.isValid() ? std::optional<QMargins>(announced.value<QMargins>())
@@ -301,6 +333,27 @@ void FitWindow(QWidget* window, QSize wanted, QSize least,
     } else {
         window->resize(placed.size());
     }
+}
+
+void AskFrameAhead(QWidget* window) {
+#if QT_CONFIG(xcb)
+    auto* x11 = OnX11() ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 == nullptr || window->property("gangflurFrameAsked").toBool() ||
+        TFrameQuestion::Of(window) != nullptr) {
+        return;
+    }
+    void* const display = x11->display();
+    const unsigned long id = window->winId();
+    try {
+        new TFrameQuestion(window, std::async(std::launch::async, [display, id] {
+                               return AskFrameExtents(display, id);
+                           }));
+    } catch (const std::system_error&) {
+        // No thread to be had: the window's first fitting asks itself.
+    }
+#else
+    (void)window;
+#endif
 }
 
 void PlaceWhenFirstShown(QWidget* window, std::function<void()> refit) {

@@ -68,6 +68,11 @@ void FitWindow(QWidget* window, QSize wanted, QSize least,
 void FitMainWindow(QMainWindow* window, QScrollArea* scrollArea, QWidget* client, QSize clientSize,
                    int leastClientHeight);
 
+// On X11, asks the window manager now which frame it will give the window, on a thread of its
+// own, so that the answer is there when the window is first fitted or placed and the window's
+// making goes on meanwhile; it makes the window's native window. Elsewhere it does nothing.
+void AskFrameAhead(QWidget* window);
+
 // Places the window at its first showing: capped so that it fits in the free area of its
 // screen, frame included, and centred there. Whenever its real frame turns out other than the
 // one it was placed with, the window is fitted again: by `refit` when given, else capped and

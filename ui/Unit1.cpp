@@ -126,7 +126,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     PageTitleFollows(*this);
     resize(1024, 768);
     // Centred at the first showing; fitted to the board again when the window manager's frame
-    // turns out other than expected.
+    // turns out other than expected. The window manager answers while the window is made.
+    AskFrameAhead(this);
     PlaceWhenFirstShown(this, Guarded([this] { FitWindowToClientArea(fClient->size()); }));
     // The window itself holds the keyboard focus, so that it has it back after the menus.
     setFocusPolicy(Qt::StrongFocus);
