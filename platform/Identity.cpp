@@ -2,7 +2,8 @@
 #include "platform/Identity.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 
@@ -18,20 +19,16 @@ TProgramIcon::TProgramIcon()
     // Where no thread can be had (a browser's page without them), the images are read in
     // Use() itself.
     : fImages(std::async(std::launch::async | std::launch::deferred, [] {
-          // Up to 128 pixels, which a task switcher shows at twice the scale: every window
-          // hands its icon's pixels to the display when it is made, and the 256 pixels of the
-          // desktop entry's icon would be three quarters of them.
+          // Each size the resources hold, in a folder of its own.
           std::vector<QImage> images;
-          for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
-              const QString file =
-                  QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(DesktopEntryName);
-              if (QFile::exists(file)) {
-                  // Images, not pixmaps: those belong to the thread of the windows. In the
-                  // format a pixmap keeps, so that making one is no conversion.
-                  QImage image(file);
-                  if (!image.isNull()) {
-                      images.push_back(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-                  }
+          const QString icon = QStringLiteral("/%1.png").arg(DesktopEntryName);
+          for (const QFileInfo& size :
+               QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+              // Images, not pixmaps: those belong to the thread of the windows. In the format a
+              // pixmap keeps, so that making one is no conversion.
+              const QImage image(size.filePath() + icon);
+              if (!image.isNull()) {
+                  images.push_back(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
               }
           }
           return images;
