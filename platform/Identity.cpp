@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "platform/Ahead.h"
+
 namespace gangflur {
 
 void UseProgramIdentity(const char* version) {
@@ -16,9 +18,7 @@ void UseProgramIdentity(const char* version) {
 }
 
 TProgramIcon::TProgramIcon()
-    // Where no thread can be had (a browser's page without them), the images are read in
-    // Use() itself.
-    : fImages(std::async(std::launch::async | std::launch::deferred, [] {
+    : fImages(std::async(AheadLaunch, [] {
           // Each size the resources hold, in a folder of its own.
           std::vector<QImage> images;
           const QString icon = QStringLiteral("/%1.png").arg(DesktopEntryName);

@@ -61,13 +61,15 @@ private:
     std::future<std::optional<TFrameExtents>> fAnswer;
 };
 
+// Whether the window manager was asked for the window's frame (a property of the window).
+const char* const FrameAsked = "gangflurFrameAsked";
+
 // The frame the window manager announced for a window before it framed it, in device pixels,
 // or std::nullopt; asked once per window, or taken from the question asked ahead.
 std::optional<QMargins> AnnouncedFrame(QWidget* window) {
-    static const char* const Asked = "gangflurFrameAsked";
     static const char* const Announced = "gangflurAnnouncedFrame";
-    if (!window->property(Asked).toBool()) {
-        window->setProperty(Asked, true);
+    if (!window->property(FrameAsked).toBool()) {
+        window->setProperty(FrameAsked, true);
         std::optional<TFrameExtents> extents;
         if (TFrameQuestion* question = TFrameQuestion::Of(window)) {
             extents = question->Answer();
@@ -338,7 +340,7 @@ void FitWindow(QWidget* window, QSize wanted, QSize least,
 void AskFrameAhead(QWidget* window) {
 #if QT_CONFIG(xcb)
     auto* x11 = OnX11() ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 == nullptr || window->property("gangflurFrameAsked").toBool() ||
+    if (x11 == nullptr || window->property(FrameAsked).toBool() ||
         TFrameQuestion::Of(window) != nullptr) {
         return;
     }
