@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <numeric>
 #include <utility>
@@ -428,6 +429,13 @@ void Eller(TCarver& maze, TMazeRandom& random) {
     // A set's columns, and those of them that go down.
     std::vector<std::int32_t> columns(size);
     std::vector<std::int32_t> downs(size);
+    // A bit for each column whose room has a passage down, 64 columns to a word; and the bits
+    // that stand for a column at all.
+    std::vector<std::uint64_t> wentDown((size + 63) / 64);
+    std::vector<std::uint64_t> columnBits(wentDown.size(), ~std::uint64_t{0});
+    if (size % 64 != 0) {
+        columnBits.back() = (std::uint64_t{1} << (size % 64)) - 1;
+    }
     const auto find = [&](std::int32_t col) {
         while (parent[static_cast<std::size_t>(col)] != col) {
             std::int32_t& up = parent[static_cast<std::size_t>(col)];
@@ -473,7 +481,7 @@ void Eller(TCarver& maze, TMazeRandom& random) {
         }
         // The row below: a set for each column, joined to the one above where a passage goes
         // down.
-        std::fill(nextParent.begin(), nextParent.end(), -1);
+        std::fill(wentDown.begin(), wentDown.end(), 0);
         std::size_t nextSets = 0;
         for (std::size_t place = 0; place < sets; ++place) {
             const std::int32_t set = order[place];
@@ -498,16 +506,23 @@ void Eller(TCarver& maze, TMazeRandom& random) {
             nextOrder[nextSets++] = own;
             nextLowest[static_cast<std::size_t>(own)] = lowest[static_cast<std::size_t>(set)];
             for (std::size_t i = 0; i < down; ++i) {
+                const auto col = static_cast<std::size_t>(downs[i]);
                 maze.Join({row, downs[i]}, {row + 1, downs[i]});
-                nextParent[static_cast<std::size_t>(downs[i])] = own;
+                nextParent[col] = own;
+                wentDown[col / 64] |= std::uint64_t{1} << (col % 64);
             }
         }
-        // The rooms no passage reached begin sets of their own, each higher than all before.
-        for (std::int32_t col = 0; col < cols; ++col) {
-            if (nextParent[static_cast<std::size_t>(col)] < 0) {
+        // The rooms no passage reached begin sets of their own, each higher than all before:
+        // found by their bits, since which column is one cannot be foreseen.
+        const std::int32_t below = maze.Index({row + 1, 0});
+        for (std::size_t word = 0; word < wentDown.size(); ++word) {
+            std::uint64_t begins = ~wentDown[word] & columnBits[word];
+            for (; begins != 0; begins &= begins - 1) {
+                const auto col = static_cast<std::int32_t>(
+                    word * 64 + static_cast<std::size_t>(std::countr_zero(begins)));
                 nextOrder[nextSets++] = col;
                 nextParent[static_cast<std::size_t>(col)] = col;
-                nextLowest[static_cast<std::size_t>(col)] = maze.Index({row + 1, col});
+                nextLowest[static_cast<std::size_t>(col)] = below + col;
             }
         }
         parent.swap(nextParent);
