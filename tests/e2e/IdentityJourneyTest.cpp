@@ -51,9 +51,14 @@ TEST(Identity, EveryWindowCarriesTheIconAndTheClassOfTheDesktopEntry) {
         EXPECT_EQ(windowClass.name, wanted.toStdString());
         EXPECT_EQ(windowClass.instance, "gangflur");
         const auto sizes = IconSizes(display, window.toULong());
-        for (const int size : {16, 32, 48}) {
+        for (const int size : {16, 32, 48, 128}) {
             EXPECT_NE(std::find(sizes.begin(), sizes.end(), std::pair{size, size}), sizes.end())
                 << "no " << size << "x" << size << " icon";
+        }
+        // Every window hands its icon's pixels to the display: none larger than a task
+        // switcher shows.
+        for (const auto& [width, height] : sizes) {
+            EXPECT_LE(std::max(width, height), 128) << "an icon of " << width << "x" << height;
         }
     }
     session.Keys(box, {"Return"});
