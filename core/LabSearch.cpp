@@ -458,8 +458,13 @@ private:
     TRecorder fBoard;
 };
 
-void RunBfs(TTrace& trace, std::int32_t order) {
-    trace.list = TListKind::Queue;
+// Breadth-first search's queue, which Dijkstra without costs shares: each cell queued once, taken
+// in the order it came, its free neighbours entered. The hooks hear of what the trace does not
+// hold (Dijkstra's keys): Open(cells) once the start waits, Taken(layer) before each cell is
+// taken and Entered(layer) for each neighbour it enters, `layer` the taken cell's distance from
+// the start; Close() once the queue ends, and Finish() once the way is painted. The hooks are the
+// queue's own copy, so that what they keep stays in the loop's registers.
+template <class THooks> void RunQueue(TTrace& trace, std::int32_t order, THooks hooks) {
     TListSearch list(trace);
     if (!list.PutStart()) {
         return;
@@ -467,8 +472,8 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     TRecorder& board = list.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     // Every cell is queued at most once: the queue is a row of cells and two places in it.
-    TTraceVector<TAt>& queue =
-        RoomForOverwrite<TAt, 1>(static_cast<std::size_t>(trace.initial.CellCount()));
+    const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
+    TTraceVector<TAt>& queue = RoomForOverwrite<TAt, 1>(cells);
     std::size_t tail = 0;
     queue[tail++] = board.At(0, 0);
     // The four neighbours as steps through the framed board, worked out once.
@@ -478,14 +483,21 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     }
     // A cell waits once, is taken once and may lie on the way: three changes a cell at most,
     // and a step.
-    const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
     TCursor out = board.Open(3 * cells, cells);
+    hooks.Open(cells);
     std::size_t largest = 0;
     // The loop made twice, each way of walking the neighbours in a loop of its own; returns
     // whether it took the target.
     const auto search = [&](auto freeOnly) {
+        std::uint32_t layer = 0;
+        std::size_t layerEnd = 1;
         for (std::size_t head = 0; head < tail; ++head) {
+            if (head == layerEnd) {
+                ++layer;
+                layerEnd = tail;
+            }
             const TAt cell = queue[head];
+            hooks.Taken(layer);
             if (list.TakeQueued(out, cell)) {
                 largest = std::max(largest, tail - head - 1);
                 return true;
@@ -493,6 +505,7 @@ void RunBfs(TTrace& trace, std::int32_t order) {
             ForEachFreeNeighbour<freeOnly()>(board, cell, offsets, [&](std::size_t i) {
                 const TAt next{cell.index + offsets[i]};
                 list.Enter(out, next, directions[i]);
+                hooks.Entered(layer);
                 queue[tail++] = next;
             });
             largest = std::max(largest, tail - head - 1);
@@ -502,12 +515,28 @@ void RunBfs(TTrace& trace, std::int32_t order) {
     const bool reached = WalksFreeNeighboursOnly(trace.initial) ? search(std::true_type{})
                                                                 : search(std::false_type{});
     board.Close(out);
+    hooks.Close();
     board.NoteListSize(largest);
     // Every step took a cell, the last one the target where it was reached.
     list.CountTaken();
     if (reached) {
         list.Reached(queue[trace.steps.size() - 1], true);
     }
+    hooks.Finish();
+}
+
+// Breadth-first search needs nothing beyond the trace.
+struct TNoQueueHooks {
+    void Open(std::size_t /*cells*/) {}
+    void Taken(std::uint32_t /*layer*/) {}
+    void Entered(std::uint32_t /*layer*/) {}
+    void Close() {}
+    void Finish() {}
+};
+
+void RunBfs(TTrace& trace, std::int32_t order) {
+    trace.list = TListKind::Queue;
+    RunQueue(trace, order, TNoQueueHooks{});
 }
 
 // Where A* and Dijkstra on costs write their changes, steps and keys (a key for each change):
@@ -792,66 +821,33 @@ void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
 }
 
 // Dijkstra where every cell costs 1: its open list is breadth-first's queue, each layer of it
-// one g more than the one before.
+// one g more than the one before. Its keys: the g of each entry, 0 for the start's, for a cell
+// taken and for the way's changes.
+class TDijkstraKeys {
+public:
+    explicit TDijkstraKeys(TTrace& trace) : fTrace(trace) {}
+
+    // The start's change has its key; room for a key for each change the queue can write.
+    void Open(std::size_t cells) {
+        TTraceVector<std::uint32_t>& keys = fTrace.openKeys;
+        keys.assign(1, 0);
+        keys.resize(1 + 3 * cells);
+        fKey = keys.data() + 1;
+    }
+    void Taken(std::uint32_t /*layer*/) { *fKey++ = 0; }
+    void Entered(std::uint32_t layer) { *fKey++ = layer + 1; }
+    void Close() {
+        fTrace.openKeys.resize(static_cast<std::size_t>(fKey - fTrace.openKeys.data()));
+    }
+    void Finish() { fTrace.openKeys.resize(fTrace.changes.size(), 0); }
+
+private:
+    TTrace& fTrace;
+    std::uint32_t* fKey = nullptr;
+};
+
 void RunDijkstraWithoutCosts(TTrace& trace, std::int32_t order) {
-    TListSearch list(trace);
-    if (!list.PutStart()) {
-        return;
-    }
-    TRecorder& board = list.Board();
-    const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
-    TTraceVector<std::uint32_t>& keys = trace.openKeys;
-    keys.push_back(0);
-    TTraceVector<TAt>& queue =
-        RoomForOverwrite<TAt, 1>(static_cast<std::size_t>(trace.initial.CellCount()));
-    std::size_t tail = 0;
-    queue[tail++] = board.At(0, 0);
-    std::array<std::int32_t, 4> offsets{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        offsets[i] = TRecorder::Neighbour(TAt{0}, directions[i]).index;
-    }
-    // As in breadth-first search: three changes a cell at most, and a step; a key for each
-    // change.
-    const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
-    TCursor out = board.Open(3 * cells, cells);
-    keys.resize(1 + 3 * cells);
-    std::uint32_t* key = keys.data() + 1;
-    std::size_t largest = 0;
-    const auto search = [&](auto freeOnly) {
-        std::uint32_t g = 0;
-        std::size_t layerEnd = 1;
-        for (std::size_t head = 0; head < tail; ++head) {
-            if (head == layerEnd) {
-                ++g;
-                layerEnd = tail;
-            }
-            const TAt cell = queue[head];
-            *key++ = 0; // the cell taken: one change, no entry
-            if (list.TakeQueued(out, cell)) {
-                largest = std::max(largest, tail - head - 1);
-                return true;
-            }
-            ForEachFreeNeighbour<freeOnly()>(board, cell, offsets, [&](std::size_t i) {
-                const TAt next{cell.index + offsets[i]};
-                list.Enter(out, next, directions[i]);
-                *key++ = g + 1;
-                queue[tail++] = next;
-            });
-            largest = std::max(largest, tail - head - 1);
-        }
-        return false;
-    };
-    const bool reached = WalksFreeNeighboursOnly(trace.initial) ? search(std::true_type{})
-                                                                : search(std::false_type{});
-    board.Close(out);
-    keys.resize(static_cast<std::size_t>(key - keys.data()));
-    board.NoteListSize(largest);
-    // Every step took a cell, the last one the target where it was reached.
-    list.CountTaken();
-    if (reached) {
-        list.Reached(queue[trace.steps.size() - 1], true);
-    }
-    keys.resize(trace.changes.size(), 0);
+    RunQueue(trace, order, TDijkstraKeys(trace));
 }
 
 void RunDijkstra(TTrace& trace, std::int32_t order) {
