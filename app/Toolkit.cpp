@@ -68,14 +68,15 @@ int RunWindow(TWindowRun& run, const std::string& program) {
     displayGuard.reset();
     fonts.Wait();
     gangflur::UseProgramIdentity(GANGFLUR_VERSION);
-    gangflur::TProgramIcon icon;
     gangflur::UseGermanQtTexts(app);
     gangflur::KeepNoToolkitSettings();
     // The main window's close decides when the program ends (see TForm1::closeEvent).
     QApplication::setQuitOnLastWindowClosed(false);
 
     gangflur::TForm1& form1 = run.form1.emplace();
-    icon.Use();
+    // After the main window's menu bar, whose own icon has had the toolkit load its image
+    // plugins.
+    gangflur::UseProgramIcon();
     form1.show();
 
     // "gangflur FILE", as a file manager's "Open with" starts it: the maze is loaded once the

@@ -5,11 +5,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "platform/Ahead.h"
-
 namespace gangflur {
 
 // Where no thread can be had, Wait() reads them, as the toolkit would have.
-TFontsReadAhead::TFontsReadAhead() : fReading(std::async(AheadLaunch, [] { FcInit(); })) {}
+TFontsReadAhead::TFontsReadAhead()
+    : fReading(std::async(std::launch::async | std::launch::deferred, [] { FcInit(); })) {}
 
 } // namespace gangflur

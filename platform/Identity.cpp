@@ -5,9 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QPixmap>
-
-#include "platform/Ahead.h"
 
 namespace gangflur {
 
@@ -17,30 +14,13 @@ void UseProgramIdentity(const char* version) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryName));
 }
 
-TProgramIcon::TProgramIcon()
-    : fImages(std::async(AheadLaunch, [] {
-          // Each size the resources hold, in a folder of its own.
-          std::vector<QImage> images;
-          const QString icon = QStringLiteral("/%1.png").arg(DesktopEntryName);
-          for (const QFileInfo& size :
-               QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-              // Images, not pixmaps: those belong to the thread of the windows. In the format a
-              // pixmap keeps, so that making one is no conversion.
-              const QImage image(size.filePath() + icon);
-              if (!image.isNull()) {
-                  images.push_back(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-              }
-          }
-          return images;
-      })) {}
-
-void TProgramIcon::Use() {
-    if (!fImages.valid()) {
-        return;
-    }
+void UseProgramIcon() {
+    // Each size the resources hold, in a folder of its own.
     QIcon icon;
-    for (const QImage& image : fImages.get()) {
-        icon.addPixmap(QPixmap::fromImage(image));
+    const QString name = QStringLiteral("/%1.png").arg(DesktopEntryName);
+    for (const QFileInfo& size :
+         QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        icon.addFile(size.filePath() + name);
     }
     if (!icon.isNull()) {
         QApplication::setWindowIcon(icon);

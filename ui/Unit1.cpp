@@ -126,8 +126,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     PageTitleFollows(*this);
     resize(1024, 768);
     // Centred at the first showing; fitted to the board again when the window manager's frame
-    // turns out other than expected. The window manager answers while the window is made.
-    AskFrameAhead(this);
+    // turns out other than expected.
     PlaceWhenFirstShown(this, Guarded([this] { FitWindowToClientArea(fClient->size()); }));
     // The window itself holds the keyboard focus, so that it has it back after the menus.
     setFocusPolicy(Qt::StrongFocus);
@@ -178,6 +177,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
             Guarded([this] { ShowBoardNow(); }));
 
     CreateMenus();
+    // The window manager answers while the board is laid out, its first text measured. Asked
+    // once the menu bar is made, not before: without a session bus, the toolkit starts one there
+    // (a process of its own, forked), and a process forked while another thread holds a lock
+    // can hang.
+    AskFrameAhead(this);
     RunGuarded([this] { FormCreate(); });
     Form2 = new TForm2(this);
     Form3 = new TForm3(*this, this);
