@@ -48,7 +48,11 @@ TLabBoardArea::TMargins TLabBoardArea::MarginsFor(const QFont& rulerFont, std::i
     const int arrow = ArrowSize(metrics);
     // Room for the widest row number this board has.
     return {metrics.horizontalAdvance(QString::number(std::max(rows - 1, 0))) + arrow + 5,
-            metrics.height() + 2, arrow + 3};
+            metrics.height() + 2, arrow + 3, arrow + 1};
+}
+
+int TLabBoardArea::HeightWithMarks(const TMargins& margins, std::int32_t rows, std::int32_t cell) {
+    return rows * cell + std::max(0, (margins.lastRowMarks - cell + 1) / 2);
 }
 
 std::int32_t TLabBoardArea::CellSizeFor(QSize area, std::int32_t rows, std::int32_t cols,
@@ -59,7 +63,11 @@ std::int32_t TLabBoardArea::CellSizeFor(QSize area, std::int32_t rows, std::int3
     if (rows <= 0 || cols <= 0 || width <= 0 || height <= 0) {
         return 1;
     }
-    return std::clamp(std::min(width / cols, height / rows), 1, LargestCell);
+    int cell = std::clamp(std::min(width / cols, height / rows), 1, LargestCell);
+    while (cell > 1 && HeightWithMarks(margins, rows, cell) > height) {
+        --cell;
+    }
+    return cell;
 }
 
 std::int32_t TLabBoardArea::NumberStep(std::int32_t cellSize, int numberSize) {
@@ -124,7 +132,8 @@ void TLabBoardArea::Fit() {
     const int boardWidth = cell * fCols;
     const int boardHeight = cell * fRows;
     const int spareWidth = std::max(0, width() - margins.left - margins.right - boardWidth);
-    const int spareHeight = std::max(0, height() - margins.top - boardHeight);
+    const int spareHeight =
+        std::max(0, height() - margins.top - HeightWithMarks(margins, fRows, cell));
     fView->move(margins.left + spareWidth / 2, margins.top + spareHeight / 2);
     update();
     if (cell != before) {

@@ -57,7 +57,12 @@ private:
         int left;
         int top;
         int right;
+        // How high the target's arrow and the last row's number are: centred on the last row,
+        // they reach below it where the cells are smaller.
+        int lastRowMarks;
     };
+    // The board's height with what reaches below it.
+    static int HeightWithMarks(const TMargins& margins, std::int32_t rows, std::int32_t cell);
     static TMargins MarginsFor(const QFont& rulerFont, std::int32_t rows);
     void Fit();
 

@@ -86,6 +86,18 @@ constexpr const char* LongestNarration =
     "Schritt 1004004: zurück auf Feld (500, 500), 251001 Felder aufgegeben, als Nächstes oben. "
     "Der Weg wiederholt sich: Ziel nicht erreicht.";
 
+// The font a share `t` of the way from one size to the other, bold as the first.
+QFont Between(const QFont& from, const QFont& to, double t) {
+    QFont font = from;
+    if (from.pointSizeF() > 0 && to.pointSizeF() > 0) {
+        font.setPointSizeF(from.pointSizeF() + (to.pointSizeF() - from.pointSizeF()) * t);
+    } else if (from.pixelSize() > 0 && to.pixelSize() > 0) {
+        font.setPixelSize(
+            static_cast<int>(from.pixelSize() + (to.pixelSize() - from.pixelSize()) * t + 0.5));
+    }
+    return font;
+}
+
 } // namespace
 
 QFont ScaledFont(const QFont& base, double factor, bool bold) {
@@ -200,8 +212,14 @@ void TLabLane::SetTextScale(double scale) {
     }
     // Twice the desktop's font at 100 %, the statistics grow more slowly above it: already the
     // largest text, they would take the board's room first.
-    Statistics->setFont(
-        ScaledFont(base, StatisticsScale * (scale > 1 ? std::sqrt(scale) : scale), true));
+    fStatisticsFont =
+        ScaledFont(base, StatisticsScale * (scale > 1 ? std::sqrt(scale) : scale), true);
+    fNarrationFont = reading;
+    // Where a lane is short, these two give way to the board, though never below their size at
+    // 100 %: a larger text makes no text smaller.
+    fLeastStatisticsFont = scale > 1 ? ScaledFont(base, StatisticsScale, true) : fStatisticsFont;
+    fLeastNarrationFont = scale > 1 ? ScaledFont(base, ReadingScale) : fNarrationFont;
+    Statistics->setFont(fStatisticsFont);
     fArea->SetRulerFont(ScaledFont(base, scale * 0.9));
     updateGeometry();
     Arrange();
@@ -219,8 +237,8 @@ int TLabLane::ListWidth() const {
     return widest + 2 * ListCells->frameWidth() + 12;
 }
 
-int TLabLane::StatisticsColumns(int width) const {
-    const QFontMetrics metrics(Statistics->font());
+int TLabLane::StatisticsColumns(int width, const QFont& font) {
+    const QFontMetrics metrics(font);
     int widest = 0;
     for (std::size_t i = 0; i < WidestStatistics.size(); ++i) {
         widest =
@@ -231,10 +249,10 @@ int TLabLane::StatisticsColumns(int width) const {
     return std::clamp(columns, 1, static_cast<int>(WidestStatistics.size()));
 }
 
-int TLabLane::StatisticsHeight(int width) const {
+int TLabLane::StatisticsHeight(int width, const QFont& font) {
     // The widest statistics in the lines they take at this width, wrapped where even one is
     // wider than the room (a large text size).
-    const int columns = StatisticsColumns(width);
+    const int columns = StatisticsColumns(width, font);
     QStringList lines;
     for (std::size_t i = 0; i < WidestStatistics.size(); i += static_cast<std::size_t>(columns)) {
         QStringList line;
@@ -243,20 +261,45 @@ int TLabLane::StatisticsHeight(int width) const {
         }
         lines << line.join(QStringLiteral("   "));
     }
-    return QFontMetrics(Statistics->font())
+    return QFontMetrics(font)
                .boundingRect(QRect(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap,
                              lines.join(QLatin1Char('\n')))
                .height() +
            2;
 }
 
-int TLabLane::NarrationHeight(int width) const {
-    const QFontMetrics metrics(StepLine->font());
+int TLabLane::NarrationHeight(int width, const QFont& font) {
+    const QFontMetrics metrics(font);
     return metrics
                .boundingRect(QRect(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap,
                              QString::fromUtf8(LongestNarration))
                .height() +
            2;
+}
+
+TLabLane::TTexts TLabLane::TextsAt(int step) const {
+    const double t = static_cast<double>(step) / TextSteps;
+    TTexts texts;
+    texts.statistics = Between(fStatisticsFont, fLeastStatisticsFont, t);
+    texts.narration = Between(fNarrationFont, fLeastNarrationFont, t);
+    return texts;
+}
+
+TLabLane::TTexts TLabLane::TextsBelow(int width, int room) const {
+    // The first step that leaves the board half of the room, else the last: on a projector's
+    // short screen at a large text size the board stays large enough to follow, where the
+    // statistics alone took twice its height.
+    TTexts texts;
+    for (int step = 0; step <= TextSteps; ++step) {
+        texts = TextsAt(step);
+        texts.statisticsHeight = StatisticsHeight(width, texts.statistics);
+        texts.narrationHeight = NarrationHeight(width, texts.narration);
+        const int board = room - texts.statisticsHeight - texts.narrationHeight - 2 * Gap;
+        if (2 * board >= room) {
+            break;
+        }
+    }
+    return texts;
 }
 
 int TLabLane::ListRowsShown() const {
@@ -279,7 +322,7 @@ int TLabLane::BoxesHeightBelow(int width) const {
     if (AlgorithmBox->sizeHint().width() + OrderBox->sizeHint().width() + Gap <= width) {
         return boxHeight + Gap;
     }
-    return 2 * boxHeight + Gap + QFontMetrics(StepLine->font()).lineSpacing() + 2 + Gap / 2;
+    return 2 * boxHeight + Gap + QFontMetrics(HoverLine->font()).lineSpacing() + 2 + Gap / 2;
 }
 
 QSize TLabLane::minimumSizeHint() const {
@@ -289,10 +332,10 @@ QSize TLabLane::minimumSizeHint() const {
 int TLabLane::heightForWidth(int laneWidth) const {
     const int width = std::max(laneWidth, ListWidth() + 60) - 2 * Margin;
     const int titleHeight = 2 * QFontMetrics(ListTitle->font()).lineSpacing() + 2;
-    const int readingLine = QFontMetrics(StepLine->font()).lineSpacing() + 2;
+    const int readingLine = QFontMetrics(HoverLine->font()).lineSpacing() + 2;
     const int middle = std::max(titleHeight + readingLine, 40);
-    return BoxesHeightBelow(width) + middle + StatisticsHeight(width) + NarrationHeight(width) +
-           2 * Gap + 2 * Margin;
+    return BoxesHeightBelow(width) + middle + StatisticsHeight(width, fLeastStatisticsFont) +
+           NarrationHeight(width, fLeastNarrationFont) + 2 * Gap + 2 * Margin;
 }
 
 void TLabLane::resizeEvent(QResizeEvent* event) {
@@ -310,26 +353,43 @@ void TLabLane::Arrange() {
         std::max(AlgorithmBox->sizeHint().height(), OrderBox->sizeHint().height());
     const int algorithmWidth = AlgorithmBox->sizeHint().width();
     const int orderWidth = OrderBox->sizeHint().width();
-    const int readingLine = QFontMetrics(StepLine->font()).lineSpacing() + 2;
+    const int readingLine = QFontMetrics(HoverLine->font()).lineSpacing() + 2;
     const int listWidth = ListWidth();
     const int titleHeight = 2 * QFontMetrics(ListTitle->font()).lineSpacing() + 2;
-    const QFontMetrics statisticsMetrics(Statistics->font());
-    // The column is as wide as the statistics but the way's cost, which wraps at its largest
-    // rather than narrow every board for a sum few ways ever reach.
-    int widestStatistic = 0;
-    for (std::size_t i = 0; i + 1 < WidestStatistics.size(); ++i) {
-        widestStatistic =
-            std::max(widestStatistic,
-                     statisticsMetrics.horizontalAdvance(QString::fromUtf8(WidestStatistics[i])));
-    }
-    const int side = std::max({algorithmWidth, orderWidth, listWidth, widestStatistic + 4});
     // Wide lanes have their texts in a column beside the board; narrow ones below it. Which it
     // is depends on the lane and the text size alone, not on the board or the search it shows.
-    // The column beside the board must hold all of its texts and a line of the list.
-    const int sideHeight = 2 * boxHeight + Gap + readingLine + titleHeight + readingLine +
-                           StatisticsHeight(side) + NarrationHeight(side) + 2 * Gap;
-    fBeside = width >= height * 5 / 4 && side <= width / 2 && sideHeight <= height;
+    // The column beside the board must hold all of its texts and a line of the list, at the
+    // largest of the texts' sizes that lets it.
+    TTexts texts;
+    int side = 0;
+    fBeside = false;
+    for (int step = 0; step <= TextSteps && !fBeside && width >= height * 5 / 4; ++step) {
+        texts = TextsAt(step);
+        const QFontMetrics statisticsMetrics(texts.statistics);
+        // The column is as wide as the statistics but the way's cost, which wraps at its
+        // largest rather than narrow every board for a sum few ways ever reach.
+        int widestStatistic = 0;
+        for (std::size_t i = 0; i + 1 < WidestStatistics.size(); ++i) {
+            widestStatistic = std::max(
+                widestStatistic,
+                statisticsMetrics.horizontalAdvance(QString::fromUtf8(WidestStatistics[i])));
+        }
+        side = std::max({algorithmWidth, orderWidth, listWidth, widestStatistic + 4});
+        texts.statisticsHeight = StatisticsHeight(side, texts.statistics);
+        texts.narrationHeight = NarrationHeight(side, texts.narration);
+        const int sideHeight = 2 * boxHeight + Gap + readingLine + titleHeight + readingLine +
+                               texts.statisticsHeight + texts.narrationHeight + 2 * Gap;
+        fBeside = side <= width / 2 && sideHeight <= height;
+    }
+    // A font set anew only where it changes: each change lays the label out again.
+    const auto use = [](QLabel* label, const QFont& font) {
+        if (label->font() != font) {
+            label->setFont(font);
+        }
+    };
     if (fBeside) {
+        use(Statistics, texts.statistics);
+        use(StepLine, texts.narration);
         const int x = Margin + width - side;
         int y = Margin;
         // A box is as wide as its widest choice: it sets that size itself when its choices
@@ -340,8 +400,8 @@ void TLabLane::Arrange() {
         y += boxHeight + Gap / 2;
         HoverLine->setGeometry(x, y, side, readingLine);
         y += readingLine;
-        const int statisticsHeight = StatisticsHeight(side);
-        const int narrationHeight = NarrationHeight(side);
+        const int statisticsHeight = texts.statisticsHeight;
+        const int narrationHeight = texts.narrationHeight;
         const int listHeight =
             std::max(readingLine, Margin + height - y - titleHeight - statisticsHeight -
                                       narrationHeight - 2 * Gap);
@@ -371,9 +431,12 @@ void TLabLane::Arrange() {
             HoverLine->setGeometry(Margin, y, width, readingLine);
             y += readingLine + Gap / 2;
         }
-        const int narrationHeight = NarrationHeight(width);
-        const int statisticsHeight = StatisticsHeight(width);
         const int bottom = Margin + height;
+        texts = TextsBelow(width, bottom - y);
+        use(Statistics, texts.statistics);
+        use(StepLine, texts.narration);
+        const int narrationHeight = texts.narrationHeight;
+        const int statisticsHeight = texts.statisticsHeight;
         StepLine->setGeometry(Margin, bottom - narrationHeight, width, narrationHeight);
         Statistics->setGeometry(Margin, bottom - narrationHeight - Gap - statisticsHeight, width,
                                 statisticsHeight);
@@ -530,7 +593,7 @@ void TLabLane::ShowStep() {
                       // On every board, so that a board with costs moves nothing else.
                       QStringLiteral("Kosten des Weges: %1").arg(stats.wayCost)};
     // In the columns the room takes: the pairs of a line side by side.
-    const int columns = StatisticsColumns(Statistics->width());
+    const int columns = StatisticsColumns(Statistics->width(), Statistics->font());
     QStringList lines;
     for (qsizetype i = 0; i < pairs.size(); i += columns) {
         lines << pairs.mid(i, columns).join(QStringLiteral("   "));

@@ -37,7 +37,8 @@ QFont ScaledFont(const QFont& base, double factor, bool bold = false);
 // The lane lays its parts out by hand, from its size and its fonts alone, so that nothing moves
 // while a search plays or when another is chosen: where the lane is wide, the list, the
 // statistics and the narration stand in a column beside the board; where it is not, the list
-// stands beside the board and the rest below it. The board takes what room is left.
+// stands beside the board and the rest below it. The board takes what room is left; where that
+// is too little, the statistics and the narration give way, down to their size at 100 %.
 class TLabLane : public QWidget {
     Q_OBJECT
 public:
@@ -97,9 +98,22 @@ private:
     // What the boxes take above the board when the texts stand below it, at this width.
     int BoxesHeightBelow(int width) const;
     // The statistics in as many columns as the width takes, one per line at the narrowest.
-    int StatisticsColumns(int width) const;
-    int StatisticsHeight(int width) const;
-    int NarrationHeight(int width) const;
+    static int StatisticsColumns(int width, const QFont& font);
+    static int StatisticsHeight(int width, const QFont& font);
+    static int NarrationHeight(int width, const QFont& font);
+    // The statistics' and the narration's fonts, and the heights they take where they stand.
+    struct TTexts {
+        QFont statistics;
+        QFont narration;
+        int statisticsHeight = 0;
+        int narrationHeight = 0;
+    };
+    // Where the board would have too little room, the two give way, in even steps from their
+    // sizes at the text size (step 0) down to the controls' size (the last).
+    static constexpr int TextSteps = 8;
+    TTexts TextsAt(int step) const;
+    // Below the board, in `room` of the lane's height: as large as leaves the board half of it.
+    TTexts TextsBelow(int width, int room) const;
     int ListWidth() const;
     int ListRowsShown() const;
     void ShowHighlight();
@@ -111,6 +125,12 @@ private:
     TPlayer fPlayer;
     std::uint32_t fSeed = PerfectMazeSeedFromClock();
     double fTextScale = 1;
+    // The statistics' and the narration's fonts at the text size, and the least they give way
+    // to where the board would have too little room.
+    QFont fStatisticsFont;
+    QFont fNarrationFont;
+    QFont fLeastStatisticsFont;
+    QFont fLeastNarrationFont;
     bool fBeside = true;
 };
 

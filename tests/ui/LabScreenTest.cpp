@@ -1,6 +1,7 @@
 // The lab in front of a class, on the screens school projectors and monitors have (one of them
 // per run, see CMakeLists.txt): every part of it on the screen and whole, no scroll bar, boards
 // as large as the room allows, and a layout that holds while the teacher works it.
+#include <cstdlib>
 #include <map>
 
 #include <QAbstractButton>
@@ -19,9 +20,12 @@
 #include "core/Board.h"
 #include "core/LabSearch.h"
 #include "core/State.h"
+#include "platform/BoardView.h"
 #include "platform/Utf8.h"
 #include "support/MainWindowSession.h"
+#include "ui/LabBoard.h"
 #include "ui/LabComparison.h"
+#include "ui/LabLane.h"
 #include "ui/LabWindow.h"
 #include "ui/Unit1.h"
 
@@ -168,19 +172,55 @@ QStringList Problems(const TLabWindow& lab) {
     return problems;
 }
 
-// The smallest cell size each screen's boards must get, for "Beispiel 40*60": alone, and two.
+// Whether the start's and the target's arrows beside a lane's board both stand whole in its room:
+// their fills in the ball's colour as high as each other, where the target's arrow, centred on
+// the last row, would be cut at the room's bottom edge.
+bool ArrowsWhole(const TLabLane& lane) {
+    Settle();
+    const QImage area = lane.Area()->grab().toImage();
+    const double scale = area.devicePixelRatio();
+    const QRect board = lane.View()->geometry();
+    const QRgb ball = lane.View()->Palette().ball.rgb();
+    // The rows each arrow's fill reaches, first and last.
+    std::pair<int, int> left{area.height(), -1};
+    std::pair<int, int> right{area.height(), -1};
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (area.pixel(x, y) != ball) {
+                continue;
+            }
+            auto& rows = x < board.left() * scale ? left : right;
+            if (x < board.left() * scale || x > (board.right() + 1) * scale) {
+                rows = {std::min(rows.first, y), std::max(rows.second, y)};
+            }
+        }
+    }
+    // Within two pixels (at 150 % the arrows' edges fall on other fractions of a pixel), and
+    // off the bottom edge.
+    const int leftHeight = left.second - left.first;
+    const int rightHeight = right.second - right.first;
+    return leftHeight > 0 && std::abs(leftHeight - rightHeight) <= 2 &&
+           right.second < area.height() - 1;
+}
+
+// The smallest cell size each screen's boards must get, for "Beispiel 40*60": alone, and two;
+// the same at the lab's text size of 150 %, where the texts give way before the boards do.
 struct TScreenCase {
     QString name;
     std::int32_t alone;
     std::int32_t two;
+    std::int32_t aloneAt150 = 1;
+    std::int32_t twoAt150 = 1;
 };
 
 TScreenCase ThisScreen() {
     const QString name = qEnvironmentVariable("GANGFLUR_LAB_SCREEN");
     const std::map<QString, TScreenCase> cases{
-        {"1024x768", {"1024x768", 10, 5}},           {"1280x720", {"1280x720", 12, 7}},
-        {"1366x768", {"1366x768", 12, 7}},           {"1920x1080", {"1920x1080", 18, 10}},
-        {"1920x1080@150", {"1920x1080@150", 12, 7}},
+        {"1024x768", {"1024x768", 10, 5, 6, 2}},
+        {"1280x720", {"1280x720", 12, 7, 6, 4}},
+        {"1366x768", {"1366x768", 12, 7, 12, 6}},
+        {"1920x1080", {"1920x1080", 18, 10, 20, 10}},
+        {"1920x1080@150", {"1920x1080@150", 12, 7, 6, 4}},
     };
     const auto found = cases.find(name);
     return found != cases.end() ? found->second : TScreenCase{name, 1, 1};
@@ -293,20 +333,35 @@ private slots:
     }
 
     // A larger text up to 150 % keeps everything on the screen and whole; beyond it the boards
-    // shrink, and the lab scrolls rather than cut a text.
+    // shrink, and the lab scrolls rather than cut a text. The statistics and the narration give
+    // way first, though never below their size at 100 %: a board of 2 pixels a cell under
+    // statistics twice its height helps no class.
     void largerTextStaysWhole() {
-        if (ThisScreen().name == QLatin1String("1024x768")) {
-            QSKIP("150 % is asked for from 1280 x 720 on");
-        }
+        const TScreenCase screen = ThisScreen();
         TLabWindow* lab = OpenLab();
         QVERIFY(lab != nullptr);
         for (const bool two : {false, true}) {
             lab->TwoBoards->setChecked(two);
             Settle();
             const std::int32_t normal = lab->Lane(0)->CellSize();
+            QVERIFY(ArrowsWhole(*lab->Lane(0)));
+            const QList<QLabel*> texts{lab->Lane(0)->Statistics, lab->Lane(0)->StepLine};
+            QList<int> normalSizes;
+            for (const QLabel* text : texts) {
+                normalSizes << text->fontInfo().pixelSize();
+            }
             lab->SetTextSize(150);
-            ExpectNone(Problems(*lab));
+            Settle();
+            if (screen.name != QLatin1String("1024x768")) { // asked for from 1280 x 720 on
+                ExpectNone(Problems(*lab));
+            }
             QVERIFY(lab->Lane(0)->CellSize() <= normal);
+            QVERIFY(ArrowsWhole(*lab->Lane(0)));
+            QVERIFY2(lab->Lane(0)->CellSize() >= (two ? screen.twoAt150 : screen.aloneAt150),
+                     qPrintable(QString::number(lab->Lane(0)->CellSize())));
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                QVERIFY(texts[i]->fontInfo().pixelSize() >= normalSizes[i]);
+            }
             lab->SetTextSize(100);
             Settle();
             QCOMPARE(lab->Lane(0)->CellSize(), normal);
