@@ -25,10 +25,14 @@
 #include <QStyle>
 #include <QTreeView>
 
+#include <sys/stat.h>
+
 #include "platform/BrowserFiles.h"
+#include "platform/FileReasons.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
+#include "platform/Utf8.h"
 
 namespace gangflur {
 
@@ -413,7 +417,46 @@ void SetFileDialogResponderWithShownName(
     gResponder = std::move(responder);
 }
 
+namespace {
+
+// Why the entry at the path can be no file that a save replaces, or "" where it can: a folder, a
+// pipe, a device, also at the end of a link. Said in a message, and nothing is asked.
+QString NoFileToReplace(const QString& path) {
+    const QFileInfo entry(path);
+    if (!entry.exists() || entry.isFile()) {
+        return {};
+    }
+    if (entry.isDir()) {
+        return FromUtf8(NotARegularFileReason(S_IFDIR));
+    }
+#ifndef Q_OS_WIN
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        return FromUtf8(NotARegularFileReason(status.st_mode));
+    }
+#endif
+    return QStringLiteral("ist keine gewöhnliche Datei");
+}
+
+bool RefusedAsNoFile(const QStringList& paths) {
+    for (const QString& path : paths) {
+        const QString reason = NoFileToReplace(path);
+        if (!reason.isEmpty()) {
+            ShowErrorBox(QStringLiteral("„%1“ kann nicht ersetzt werden: %2. Bitte einen anderen "
+                                        "Namen wählen.")
+                             .arg(QFileInfo(path).fileName(), reason));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool AskToReplace(const QString& path, QWidget* parent) {
+    if (RefusedAsNoFile({path})) {
+        return false;
+    }
     const QString text = QStringLiteral("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
                              .arg(QFileInfo(path).fileName());
     return AskQuestion(text, QStringLiteral("&Ersetzen"), QStringLiteral("Abbrechen"), parent);
@@ -425,6 +468,9 @@ bool AskToReplaceFiles(const QStringList& paths, QWidget* parent) {
     }
     if (paths.size() == 1) {
         return AskToReplace(paths.first(), parent);
+    }
+    if (RefusedAsNoFile(paths)) {
+        return false;
     }
     constexpr qsizetype Listed = 10;
     QStringList names;

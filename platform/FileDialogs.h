@@ -50,13 +50,15 @@ void SetFileDialogResponderWithShownName(
 
 // The question asked before a save replaces a file that exists: "Die Datei „NAME“ gibt es
 // schon. Soll sie ersetzt werden?" with "Ersetzen" and "Abbrechen", the default (Enter and Esc).
-// True for "Ersetzen".
+// True for "Ersetzen". Where the name is a folder or another entry that is no file, which no
+// save replaces, a message says so ("„NAME“ kann nicht ersetzt werden: ist ein Ordner. ...")
+// instead, and the answer is false.
 bool AskToReplace(const QString& path, QWidget* parent);
 
 // The same question for the files of a set that are there already: "3 Dateien gibt es schon:
 // klasse-1.png, klasse-2.png, klasse-3.png. Sollen sie ersetzt werden?" (the first ten names,
 // then how many more); for one file, AskToReplace's. True for "Ersetzen", and at once when
-// none of them is there.
+// none of them is there; false, with the message, where one of them is no file.
 bool AskToReplaceFiles(const QStringList& paths, QWidget* parent);
 
 // The program keeps no settings and no history: Qt's own (a file dialog's recent folders) are

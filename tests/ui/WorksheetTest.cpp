@@ -684,6 +684,75 @@ private slots:
         gangflur::testing::CloseMainWindow(form);
     }
 
+    // A name of the set that is a folder is no file to replace: a message says so, nothing is
+    // asked, nothing is written, and the chooser stays open for another name.
+    void aSaveOntoAFolderSaysSoAndWritesNothing_data() {
+        QTest::addColumn<bool>("classSet");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("a class set of three pictures")
+            << true << QStringLiteral("klasse.png") << QStringLiteral("klasse-2.png");
+        QTest::newRow("one PDF") << false << QStringLiteral("satz.pdf")
+                                 << QStringLiteral("satz.pdf");
+    }
+    void aSaveOntoAFolderSaysSoAndWritesNothing() {
+        QFETCH(bool, classSet);
+        QFETCH(QString, name);
+        QFETCH(QString, folderName);
+        QStringList messages;
+        auto form = gangflur::testing::OpenMainWindow(messages);
+        QVERIFY(form);
+        const QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(folderName));
+        {
+            QFile photo(folder.filePath(QStringLiteral("klasse-1.png")));
+            QVERIFY(photo.open(QIODevice::WriteOnly));
+            photo.write("ein Foto");
+        }
+        bool chooserAgain = false;
+        SetFileDialogResponderWithShownName([&](TFileDialogKind, const QString& shown) {
+            if (shown.isEmpty()) {
+                return std::optional(folder.filePath(name));
+            }
+            chooserAgain = true;
+            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+            return std::optional<QString>();
+        });
+        // A question, were one asked, is told and answered "Abbrechen".
+        QString question;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            QWidget* front = QApplication::activeModalWidget();
+            if (front != nullptr && qobject_cast<TWorksheetDialog*>(front) == nullptr) {
+                question = front->findChild<QLabel*>()->text();
+                front->close();
+            }
+        });
+        watch.start(20);
+        testing::WhenModal([&](QWidget& front) {
+            auto& dialog = dynamic_cast<TWorksheetDialog&>(front);
+            dialog.ClassSet->setChecked(classSet);
+            dialog.Count->setValue(3);
+            dialog.Rows->setValue(4);
+            dialog.Cols->setValue(6);
+            dialog.OkButton->click();
+        });
+        form->ArbeitsblattSpeichern1->trigger();
+        watch.stop();
+        QCOMPARE(question, QString());
+        QCOMPARE(messages, QStringList{QStringLiteral("„%1“ kann nicht ersetzt werden: ist ein "
+                                                      "Ordner. Bitte einen anderen Namen wählen.")
+                                           .arg(folderName)});
+        QVERIFY(chooserAgain);
+        QFile photo(folder.filePath(QStringLiteral("klasse-1.png")));
+        QVERIFY(photo.open(QIODevice::ReadOnly));
+        QCOMPARE(photo.readAll(), QByteArray("ein Foto"));
+        QVERIFY(QFileInfo(folder.filePath(folderName)).isDir());
+        QVERIFY(QDir(folder.filePath(folderName)).isEmpty());
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("klasse-3.png"))));
+        gangflur::testing::CloseMainWindow(form);
+    }
+
     // A set that takes a while shows how far it is, in the window's own words; "Abbrechen"
     // stops it with no file written, and the window goes on as before.
     void aLongSetShowsItsProgressAndCanBeStopped_data() {
