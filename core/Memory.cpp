@@ -1,6 +1,9 @@
 // Freed memory kept for the next use, where the C library lets the program say so.
 #include "core/Memory.h"
 
+// Any header of the C library says which it is.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
