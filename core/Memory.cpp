@@ -1,7 +1,8 @@
 // Freed memory kept for the next use, where the C library lets the program say so.
 #include "core/Memory.h"
 
-// Any header of the C library says which it is.
+// <cstdlib> brings in the C library's own headers, glibc's <features.h> among them, which defines
+// __GLIBC__: without a header before it, the test below is always false.
 #include <cstdlib>
 
 #if defined(__GLIBC__)

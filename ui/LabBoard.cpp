@@ -130,7 +130,6 @@ void TLabBoardArea::Fit() {
     // The board stands in the middle of its room, the numbers at its left and top edges.
     const TMargins margins = MarginsFor(fRulerFont, fRows);
     const int boardWidth = cell * fCols;
-    const int boardHeight = cell * fRows;
     const int spareWidth = std::max(0, width() - margins.left - margins.right - boardWidth);
     const int spareHeight =
         std::max(0, height() - margins.top - HeightWithMarks(margins, fRows, cell));

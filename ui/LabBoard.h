@@ -57,8 +57,9 @@ private:
         int left;
         int top;
         int right;
-        // How high the target's arrow and the last row's number are: centred on the last row,
-        // they reach below it where the cells are smaller.
+        // How high the target's arrow is with its edge: centred on the last row, it reaches
+        // below the board where the cells are smaller (the last row's number, shorter in ink,
+        // stays within it).
         int lastRowMarks;
     };
     // The board's height with what reaches below it.

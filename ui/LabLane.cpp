@@ -90,10 +90,9 @@ constexpr const char* LongestNarration =
 QFont Between(const QFont& from, const QFont& to, double t) {
     QFont font = from;
     if (from.pointSizeF() > 0 && to.pointSizeF() > 0) {
-        font.setPointSizeF(from.pointSizeF() + (to.pointSizeF() - from.pointSizeF()) * t);
+        font.setPointSizeF(std::lerp(from.pointSizeF(), to.pointSizeF(), t));
     } else if (from.pixelSize() > 0 && to.pixelSize() > 0) {
-        font.setPixelSize(
-            static_cast<int>(from.pixelSize() + (to.pixelSize() - from.pixelSize()) * t + 0.5));
+        font.setPixelSize(static_cast<int>(std::lerp(from.pixelSize(), to.pixelSize(), t) + 0.5));
     }
     return font;
 }
@@ -216,7 +215,8 @@ void TLabLane::SetTextScale(double scale) {
         ScaledFont(base, StatisticsScale * (scale > 1 ? std::sqrt(scale) : scale), true);
     fNarrationFont = reading;
     // Where a lane is short, these two give way to the board, though never below their size at
-    // 100 %: a larger text makes no text smaller.
+    // 100 %. So on a short screen they may stay as they were, or even shrink a little, when the
+    // text grows from 150 % on, while the controls and the list grow.
     fLeastStatisticsFont = scale > 1 ? ScaledFont(base, StatisticsScale, true) : fStatisticsFont;
     fLeastNarrationFont = scale > 1 ? ScaledFont(base, ReadingScale) : fNarrationFont;
     Statistics->setFont(fStatisticsFont);

@@ -71,8 +71,9 @@ public:
     // Whether the list, the statistics and the narration stand beside the board.
     bool InfoBeside() const { return fBeside; }
 
-    // At the least, the texts below a board of a few pixels, as high as they are at the width:
-    // at a large text size the lab scrolls rather than cut a text.
+    // At the least, the texts below a board of a few pixels, as high as they are at the width
+    // and at their least sizes (those at 100 %): at a large text size the lab scrolls rather
+    // than cut a text.
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -109,7 +110,7 @@ private:
         int narrationHeight = 0;
     };
     // Where the board would have too little room, the two give way, in even steps from their
-    // sizes at the text size (step 0) down to the controls' size (the last).
+    // sizes at the text size (step 0) down to their sizes at 100 % (the last).
     static constexpr int TextSteps = 8;
     TTexts TextsAt(int step) const;
     // Below the board, in `room` of the lane's height: as large as leaves the board half of it.

@@ -1,7 +1,7 @@
 // The lab in front of a class, on the screens school projectors and monitors have (one of them
 // per run, see CMakeLists.txt): every part of it on the screen and whole, no scroll bar, boards
 // as large as the room allows, and a layout that holds while the teacher works it.
-#include <cstdlib>
+#include <climits>
 #include <map>
 
 #include <QAbstractButton>
@@ -172,35 +172,51 @@ QStringList Problems(const TLabWindow& lab) {
     return problems;
 }
 
-// Whether the start's and the target's arrows beside a lane's board both stand whole in its room:
-// their fills in the ball's colour as high as each other, where the target's arrow, centred on
-// the last row, would be cut at the room's bottom edge.
-bool ArrowsWhole(const TLabLane& lane) {
+// Whether the start's and the target's arrows beside a board both stand whole in its room: the
+// target's arrow, centred on the last row, is cut where it reaches the room's bottom edge with
+// less of its ink than the start's arrow has.
+bool ArrowsWhole(TLabBoardArea& room) {
     Settle();
-    const QImage area = lane.Area()->grab().toImage();
+    const QImage area = room.grab().toImage();
     const double scale = area.devicePixelRatio();
-    const QRect board = lane.View()->geometry();
-    const QRgb ball = lane.View()->Palette().ball.rgb();
-    // The rows each arrow's fill reaches, first and last.
-    std::pair<int, int> left{area.height(), -1};
-    std::pair<int, int> right{area.height(), -1};
+    const QRect board = room.View()->geometry();
+    const QRgb ball = room.View()->Palette().ball.rgb();
+    const QRgb background = area.pixel(0, 0);
+    // Each arrow's columns, by its fill in the ball's colour, and the rows its ink reaches there,
+    // edge included.
+    struct TArrow {
+        int left = INT_MAX;
+        int right = -1;
+        int top = INT_MAX;
+        int bottom = -1;
+    };
+    TArrow start;
+    TArrow target;
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {
-            if (area.pixel(x, y) != ball) {
-                continue;
-            }
-            auto& rows = x < board.left() * scale ? left : right;
-            if (x < board.left() * scale || x > (board.right() + 1) * scale) {
-                rows = {std::min(rows.first, y), std::max(rows.second, y)};
+            if (area.pixel(x, y) == ball &&
+                (x < board.left() * scale || x > (board.right() + 1) * scale)) {
+                TArrow& arrow = x < board.left() * scale ? start : target;
+                arrow.left = std::min(arrow.left, x);
+                arrow.right = std::max(arrow.right, x);
             }
         }
     }
-    // Within two pixels (at 150 % the arrows' edges fall on other fractions of a pixel), and
-    // off the bottom edge.
-    const int leftHeight = left.second - left.first;
-    const int rightHeight = right.second - right.first;
-    return leftHeight > 0 && std::abs(leftHeight - rightHeight) <= 2 &&
-           right.second < area.height() - 1;
+    for (TArrow* arrow : {&start, &target}) {
+        for (int y = 0; y < area.height(); ++y) {
+            for (int x = arrow->left; x <= arrow->right; ++x) {
+                if (area.pixel(x, y) != background) {
+                    arrow->top = std::min(arrow->top, y);
+                    arrow->bottom = std::max(arrow->bottom, y);
+                }
+            }
+        }
+    }
+    if (start.right < 0 || target.right < 0) {
+        return false;
+    }
+    return !(target.bottom - target.top < start.bottom - start.top &&
+             target.bottom >= area.height() - 1);
 }
 
 // The smallest cell size each screen's boards must get, for "Beispiel 40*60": alone, and two;
@@ -211,6 +227,8 @@ struct TScreenCase {
     std::int32_t two;
     std::int32_t aloneAt150 = 1;
     std::int32_t twoAt150 = 1;
+    // Whether the boards have room enough at 150 % that the texts need not give way.
+    bool roomAt150 = false;
 };
 
 TScreenCase ThisScreen() {
@@ -219,7 +237,7 @@ TScreenCase ThisScreen() {
         {"1024x768", {"1024x768", 10, 5, 6, 2}},
         {"1280x720", {"1280x720", 12, 7, 6, 4}},
         {"1366x768", {"1366x768", 12, 7, 12, 6}},
-        {"1920x1080", {"1920x1080", 18, 10, 20, 10}},
+        {"1920x1080", {"1920x1080", 18, 10, 20, 10, true}},
         {"1920x1080@150", {"1920x1080@150", 12, 7, 6, 4}},
     };
     const auto found = cases.find(name);
@@ -344,7 +362,7 @@ private slots:
             lab->TwoBoards->setChecked(two);
             Settle();
             const std::int32_t normal = lab->Lane(0)->CellSize();
-            QVERIFY(ArrowsWhole(*lab->Lane(0)));
+            QVERIFY(ArrowsWhole(*lab->Lane(0)->Area()));
             const QList<QLabel*> texts{lab->Lane(0)->Statistics, lab->Lane(0)->StepLine};
             QList<int> normalSizes;
             for (const QLabel* text : texts) {
@@ -356,15 +374,48 @@ private slots:
                 ExpectNone(Problems(*lab));
             }
             QVERIFY(lab->Lane(0)->CellSize() <= normal);
-            QVERIFY(ArrowsWhole(*lab->Lane(0)));
+            QVERIFY(ArrowsWhole(*lab->Lane(0)->Area()));
             QVERIFY2(lab->Lane(0)->CellSize() >= (two ? screen.twoAt150 : screen.aloneAt150),
                      qPrintable(QString::number(lab->Lane(0)->CellSize())));
             for (qsizetype i = 0; i < texts.size(); ++i) {
                 QVERIFY(texts[i]->fontInfo().pixelSize() >= normalSizes[i]);
+                if (screen.roomAt150) {
+                    QVERIFY(texts[i]->fontInfo().pixelSize() > normalSizes[i]);
+                }
             }
             lab->SetTextSize(100);
             Settle();
             QCOMPARE(lab->Lane(0)->CellSize(), normal);
+        }
+    }
+
+    // Whatever room a board gets, its two arrows stand whole in it: the target's, centred on the
+    // last row, reaches below small cells, and the board leaves room for it (down to cells of a
+    // pixel, which are the least, whether the room holds them or not).
+    void theArrowsStandWholeInEveryRoom() {
+        TBoard board(40, 60);
+        for (const double textSize : {0.9, 2.0}) {
+            QFont font = QApplication::font();
+            font.setPointSizeF(font.pointSizeF() * textSize);
+            for (const std::int32_t rows : {7, 41}) {
+                TLabBoardArea area(nullptr);
+                area.View()->SetBoard(&board);
+                area.SetRulerFont(font);
+                area.SetBoardSize(rows, 61);
+                area.show();
+                for (int height = 40; height <= 400; ++height) {
+                    area.resize(1000, height);
+                    Settle();
+                    if (area.CellSize() == 1) {
+                        continue; // the least there is, whether or not it fits
+                    }
+                    QVERIFY2(ArrowsWhole(area),
+                             qPrintable(QStringLiteral("%1 rows at %2 px, cells of %3 px")
+                                            .arg(rows)
+                                            .arg(height)
+                                            .arg(area.CellSize())));
+                }
+            }
         }
     }
 
