@@ -25,12 +25,10 @@
 #include <QStyle>
 #include <QTreeView>
 
-#include <sys/stat.h>
-
 #include "platform/BrowserFiles.h"
-#include "platform/FileReasons.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeWriter.h"
 #include "platform/Screen.h"
 #include "platform/Utf8.h"
 
@@ -419,28 +417,11 @@ void SetFileDialogResponderWithShownName(
 
 namespace {
 
-// Why the entry at the path can be no file that a save replaces, or "" where it can: a folder, a
-// pipe, a device, also at the end of a link. Said in a message, and nothing is asked.
-QString NoFileToReplace(const QString& path) {
-    const QFileInfo entry(path);
-    if (!entry.exists() || entry.isFile()) {
-        return {};
-    }
-    if (entry.isDir()) {
-        return FromUtf8(NotARegularFileReason(S_IFDIR));
-    }
-#ifndef Q_OS_WIN
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
-        return FromUtf8(NotARegularFileReason(status.st_mode));
-    }
-#endif
-    return QStringLiteral("ist keine gewöhnliche Datei");
-}
-
+// Where one of the paths is no file a save replaces (a folder, a pipe, a device, also at the
+// end of a link), a message says so, and nothing is asked.
 bool RefusedAsNoFile(const QStringList& paths) {
     for (const QString& path : paths) {
-        const QString reason = NoFileToReplace(path);
+        const QString reason = FromUtf8(WhyNotReplaceable(path));
         if (!reason.isEmpty()) {
             ShowErrorBox(QStringLiteral("„%1“ kann nicht ersetzt werden: %2. Bitte einen anderen "
                                         "Namen wählen.")

@@ -272,6 +272,13 @@ TTarget ResolveTarget(const TFileName& name) {
     }
 }
 
+// Why what stands at the target is no file a set replaces, or "" where it is one or is not there.
+std::string NoFileReason(const TTarget& target) {
+    return target.existing && !S_ISREG(target.existing->st_mode)
+               ? NotARegularFileReason(target.existing->st_mode)
+               : std::string();
+}
+
 // All of the bytes through pread or pwrite, again after an interruption; false, with errno set,
 // when the system moved none (then `stalled` is the error).
 template <class Bytes, class Move>
@@ -413,8 +420,8 @@ void TFileSet::Add(const TFileName& name, const std::function<void(QIODevice&)>&
         Fail(name, FileErrorReason(ENOENT, TFileAccess::Read));
     }
     const TTarget target = ResolveTarget(name);
-    if (target.existing && !S_ISREG(target.existing->st_mode)) {
-        Fail(name, NotARegularFileReason(target.existing->st_mode));
+    if (const std::string reason = NoFileReason(target); !reason.empty()) {
+        Fail(name, reason);
     }
     const QByteArray folder = FolderOf(target.path);
     const bool newFolder = std::none_of(fStaged.begin(), fStaged.end(), [&](const auto& staged) {
@@ -519,6 +526,14 @@ std::vector<TFileName> ExistingNames(const std::vector<TFileName>& names) {
     return existing;
 }
 
+std::string WhyNotReplaceable(const TFileName& name) {
+    try {
+        return NoFileReason(ResolveTarget(name));
+    } catch (const EFCreateError&) {
+        return {}; // a link it will not follow: the save itself says so
+    }
+}
+
 #else // Windows
 
 namespace {
@@ -560,6 +575,28 @@ struct TFileSet::TStaged {
     bool existed = false;
 };
 
+namespace {
+
+// What the name stands for, a link followed.
+QFileInfo TargetOf(const TFileName& name) {
+    QString path = QFile::decodeName(name.Native());
+    const QFileInfo given(path);
+    if (given.isSymLink()) {
+        path = given.symLinkTarget();
+    }
+    return QFileInfo(path);
+}
+
+// Why what stands at the target is no file a set replaces, or "" where it is one or is not there.
+std::string NoFileReason(const QFileInfo& target) {
+    if (!target.exists() || target.isFile()) {
+        return {};
+    }
+    return target.isDir() ? FileErrorReason(EISDIR, TFileAccess::Write) : NotARegularFileReason(0);
+}
+
+} // namespace
+
 TFileSet::TFileSet() = default;
 
 TFileSet::~TFileSet() {
@@ -574,15 +611,9 @@ void TFileSet::Add(const TFileName& name, const std::function<void(QIODevice&)>&
     if (name.Native().isEmpty()) {
         Fail(name, FileErrorReason(ENOENT, TFileAccess::Read));
     }
-    QString path = QFile::decodeName(name.Native());
-    const QFileInfo given(path);
-    if (given.isSymLink()) {
-        path = given.symLinkTarget();
-    }
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        Fail(name, target.isDir() ? FileErrorReason(EISDIR, TFileAccess::Write)
-                                  : NotARegularFileReason(0));
+    const QFileInfo target = TargetOf(name);
+    if (const std::string reason = NoFileReason(target); !reason.empty()) {
+        Fail(name, reason);
     }
     auto staged = std::make_unique<TStaged>(TStaged{.name = name,
                                                     .target = target.absoluteFilePath(),
@@ -647,6 +678,10 @@ std::vector<TFileName> ExistingNames(const std::vector<TFileName>& names) {
         }
     }
     return existing;
+}
+
+std::string WhyNotReplaceable(const TFileName& name) {
+    return NoFileReason(TargetOf(name));
 }
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,5 +60,10 @@ void WriteFileSafely(const TFileName& name, std::string_view bytes);
 // Those of the names that are there (a file, a folder, a link), for the question before a set
 // replaces them.
 std::vector<TFileName> ExistingNames(const std::vector<TFileName>& names);
+
+// Why a set cannot replace what stands at the name, as Add() says it ("ist ein Ordner", ...), a
+// link followed; "" where it can: nothing is there, or a file. The question before a set
+// replaces files offers none that this names.
+std::string WhyNotReplaceable(const TFileName& name);
 
 } // namespace gangflur

@@ -3,8 +3,12 @@
 
 #include <cstdlib>
 
-#if defined(__GLIBC__)
+// glibc's allocator from 2.33 on, whose figures mallinfo2() gives; the sanitizers bring their own.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if __GLIBC_PREREQ(2, 33)
 #include <malloc.h>
+#define GANGFLUR_GLIBC_ALLOCATOR 1
+#endif
 #endif
 
 #include "core/Memory.h"
@@ -17,7 +21,7 @@ namespace {
 // process of its own: where other tests freed large blocks before, glibc has moved its threshold
 // by itself, and the block would come from the heap anyway.
 TEST(MemoryDeathTest, aLargeBlockComesFromTheHeapAndStaysWhenFreed) {
-#if !defined(__GLIBC__) || !__GLIBC_PREREQ(2, 33) || defined(__SANITIZE_ADDRESS__)
+#if !defined(GANGFLUR_GLIBC_ALLOCATOR)
     GTEST_SKIP() << "only glibc's allocator has these settings, and the sanitizers bring their own";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");

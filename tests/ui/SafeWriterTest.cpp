@@ -110,6 +110,44 @@ private slots:
     }
     void cleanup() { fFolder.reset(); }
 
+    // What the question before a set asks about: what the set can replace (nothing, a file, a
+    // link to a file) says nothing, what it cannot says why, also at the end of a link.
+    void whatASetCannotReplaceSaysWhy_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing") << "nothing"
+                                 << "";
+        QTest::newRow("a file") << "file"
+                                << "";
+        QTest::newRow("a link to a file") << "link to a file"
+                                          << "";
+        QTest::newRow("a folder") << "folder"
+                                  << "ist ein Ordner";
+        QTest::newRow("a link to a folder") << "link to a folder"
+                                            << "ist ein Ordner";
+        QTest::newRow("a pipe") << "pipe"
+                                << "ist eine Pipe (FIFO), keine gewöhnliche Datei";
+    }
+    void whatASetCannotReplaceSaysWhy() {
+        QFETCH(QString, entry);
+        QFETCH(QString, reason);
+        WriteAll(Path("datei.txt"), "A\n");
+        QVERIFY(QDir().mkdir(Path("ordner")));
+        const QString name = Path("k.txt");
+        if (entry == "file") {
+            WriteAll(name, "B\n");
+        } else if (entry == "link to a file") {
+            QVERIFY(QFile::link(QStringLiteral("datei.txt"), name));
+        } else if (entry == "folder") {
+            QVERIFY(QDir().mkdir(name));
+        } else if (entry == "link to a folder") {
+            QVERIFY(QFile::link(QStringLiteral("ordner"), name));
+        } else if (entry == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        }
+        QCOMPARE(QString::fromStdString(WhyNotReplaceable(name)), reason);
+    }
+
     // Whatever stops a set before its files are in place, every file that was there stays as
     // it was, and nothing is left of the set: the user's own files of the same names, a link
     // among them and the file it points to.
