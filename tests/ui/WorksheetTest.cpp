@@ -31,6 +31,7 @@
 #include "platform/Worksheet.h"
 #include "platform/WorksheetFiles.h"
 #include "support/Examples.h"
+#include "support/FileBytes.h"
 #include "support/MainWindowSession.h"
 #include "support/Modal.h"
 #include "support/SwampBoard.h"
@@ -39,6 +40,23 @@
 using namespace gangflur;
 
 namespace {
+
+// The chooser answered with the path; where the check refuses it and the chooser stays open
+// (asked again, the refused name shown), it is cancelled, and with it the worksheet's dialog.
+// `again`, where given, says whether it was asked again.
+void ChooseOnceThenCancel(const QString& path, bool* again = nullptr) {
+    gangflur::SetFileDialogResponderWithShownName(
+        [path, again](gangflur::TFileDialogKind, const QString& shown) {
+            if (shown.isEmpty()) {
+                return std::optional(path);
+            }
+            if (again != nullptr) {
+                *again = true;
+            }
+            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+            return std::optional<QString>();
+        });
+}
 
 // What a poppler tool printed, and its exit code.
 struct TTool {
@@ -646,15 +664,7 @@ private slots:
             QVERIFY(photo.open(QIODevice::WriteOnly));
             photo.write("ein Foto");
         }
-        // Refused, the chooser would stay open: it is cancelled then, and so the worksheet's
-        // dialog.
-        SetFileDialogResponderWithShownName([&](TFileDialogKind, const QString& shown) {
-            if (shown.isEmpty()) {
-                return std::optional(folder.filePath("klasse.png"));
-            }
-            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-            return std::optional<QString>();
-        });
+        ChooseOnceThenCancel(folder.filePath("klasse.png"));
         QString question;
         testing::WhenModal([&](QWidget& front) {
             auto& dialog = dynamic_cast<TWorksheetDialog&>(front);
@@ -704,20 +714,9 @@ private slots:
         QVERIFY(form);
         const QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(folderName));
-        {
-            QFile photo(folder.filePath(QStringLiteral("klasse-1.png")));
-            QVERIFY(photo.open(QIODevice::WriteOnly));
-            photo.write("ein Foto");
-        }
+        testing::WriteAll(folder.filePath(QStringLiteral("klasse-1.png")), "ein Foto");
         bool chooserAgain = false;
-        SetFileDialogResponderWithShownName([&](TFileDialogKind, const QString& shown) {
-            if (shown.isEmpty()) {
-                return std::optional(folder.filePath(name));
-            }
-            chooserAgain = true;
-            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-            return std::optional<QString>();
-        });
+        ChooseOnceThenCancel(folder.filePath(name), &chooserAgain);
         // A question, were one asked, is told and answered "Abbrechen".
         QString question;
         QTimer watch;
@@ -744,9 +743,8 @@ private slots:
                                                       "Ordner. Bitte einen anderen Namen wählen.")
                                            .arg(folderName)});
         QVERIFY(chooserAgain);
-        QFile photo(folder.filePath(QStringLiteral("klasse-1.png")));
-        QVERIFY(photo.open(QIODevice::ReadOnly));
-        QCOMPARE(photo.readAll(), QByteArray("ein Foto"));
+        QCOMPARE(testing::ReadAll(folder.filePath(QStringLiteral("klasse-1.png"))),
+                 QByteArray("ein Foto"));
         QVERIFY(QFileInfo(folder.filePath(folderName)).isDir());
         QVERIFY(QDir(folder.filePath(folderName)).isEmpty());
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("klasse-3.png"))));
