@@ -41,7 +41,9 @@ struct TAt {
     std::int32_t index;
 
     static constexpr std::int32_t Stride = 512;
-    static TAt Of(std::int32_t row, std::int32_t col) { return {(row + 1) * Stride + col + 1}; }
+    static constexpr TAt Of(std::int32_t row, std::int32_t col) {
+        return {(row + 1) * Stride + col + 1};
+    }
     std::int32_t Row() const { return (index >> 9) - 1; }
     std::int32_t Col() const { return (index & (Stride - 1)) - 1; }
     bool operator==(const TAt&) const = default;
@@ -221,9 +223,11 @@ private:
         return {place << 6 | static_cast<std::uint32_t>(state) << 3 |
                 static_cast<std::uint32_t>(before)};
     }
+    // The step's place is the cell's index: row + 1 and column + 1 side by side in 18 bits.
     static TTraceStep Step(const TAt& at, TStepEvent event, std::int32_t firstChange) {
-        return {firstChange, static_cast<std::int16_t>(at.Row()),
-                static_cast<std::int16_t>(at.Col()), event, NoDirection};
+        static_assert(TAt::Of(500, 500).index == TTraceStep::Place(500, 500) &&
+                      TAt::Of(-1, -1).index == TTraceStep::Place(-1, -1));
+        return TTraceStep::Make(firstChange, static_cast<std::uint32_t>(at.index), event);
     }
 
     TTrace& fTrace;
@@ -325,7 +329,8 @@ void RunDfs(TTrace& trace, std::int32_t order) {
             board.Set(out, stack[--depth].at, cellDeadEnd);
         }
         if (depth > 0) {
-            (out.step - 1)->direction = directions[static_cast<std::size_t>(stack[depth - 1].next)];
+            (out.step - 1)
+                ->SetDirection(directions[static_cast<std::size_t>(stack[depth - 1].next)]);
         }
         deepest = std::max(deepest, depth);
     };
@@ -404,7 +409,7 @@ public:
                 }
             }
         }
-        fTrace.steps.back().event = TStepEvent::Target;
+        fTrace.steps.back().SetEvent(TStepEvent::Target);
         const auto [length, cost] = PaintWayBack(target, fBoard.At(0, 0));
         fTrace.stats.reached = true;
         fTrace.stats.wayLength = length;
@@ -499,7 +504,7 @@ template <class THooks> void RunQueue(TTrace& trace, std::int32_t order, THooks 
             const TAt cell = queue[head];
             hooks.Taken(layer);
             if (list.TakeQueued(out, cell)) {
-                largest = std::max(largest, tail - head - 1);
+                largest = std::max(largest, tail - head);
                 return true;
             }
             ForEachFreeNeighbour<freeOnly()>(board, cell, offsets, [&](std::size_t i) {
@@ -508,7 +513,9 @@ template <class THooks> void RunQueue(TTrace& trace, std::int32_t order, THooks 
                 hooks.Entered(layer);
                 queue[tail++] = next;
             });
-            largest = std::max(largest, tail - head - 1);
+            // The queue's length after the step, and one more: the cell the step took, which
+            // is taken off once at the end rather than at every step.
+            largest = std::max(largest, tail - head);
         }
         return false;
     };
@@ -516,7 +523,7 @@ template <class THooks> void RunQueue(TTrace& trace, std::int32_t order, THooks 
                                                                 : search(std::false_type{});
     board.Close(out);
     hooks.Close();
-    board.NoteListSize(largest);
+    board.NoteListSize(largest - 1);
     // Every step took a cell, the last one the target where it was reached.
     list.CountTaken();
     if (reached) {
@@ -912,8 +919,8 @@ void RunBidirectional(TTrace& trace, std::int32_t order) {
             const std::uint8_t seen = seenBy[static_cast<std::size_t>(next.index)];
             if (seen == 2 - side) {
                 // The other side was here: its way and this side's make the whole way.
-                step.event = TStepEvent::Target;
-                step.direction = direction;
+                step.SetEvent(TStepEvent::Target);
+                step.SetDirection(direction);
                 const TAt fromStart = side == 0 ? cell : next;
                 const TAt fromTarget = side == 0 ? next : cell;
                 const auto [startLength, startCost] = search.PaintWayBack(fromStart, start);
@@ -982,9 +989,9 @@ std::size_t Follow(TTrace& trace, TRecorder& board, bool rightHand, TTraceVector
         at = next;
         heading = direction;
         TTraceStep& step = board.BeginStep(out, at, TStepEvent::Moved);
-        step.direction = direction;
+        step.SetDirection(direction);
         if (const std::int32_t onWay = wayIndex[static_cast<std::size_t>(at.index)]; onWay >= 0) {
-            step.event = TStepEvent::Returned;
+            step.SetEvent(TStepEvent::Returned);
             while (length > static_cast<std::size_t>(onWay) + 1) {
                 const TAt given = way[--length];
                 board.Set(out, given, cellDeadEnd);
@@ -998,7 +1005,7 @@ std::size_t Follow(TTrace& trace, TRecorder& board, bool rightHand, TTraceVector
         }
         longest = std::max(longest, length);
         if (board.IsTarget(at)) {
-            step.event = TStepEvent::Target;
+            step.SetEvent(TStepEvent::Target);
             reached = true;
             break;
         }
@@ -1061,7 +1068,7 @@ void RunFollower(TTrace& trace, bool rightHand) {
         wayIndex[static_cast<std::size_t>(way[i].index)] = -1;
     }
     for (const TTraceStep& step : trace.steps) {
-        made[static_cast<std::size_t>(TAt::Of(step.row, step.col).index)] = 0;
+        made[static_cast<std::size_t>(TAt::Of(step.Row(), step.Col()).index)] = 0;
     }
     room.clean = true;
 }
@@ -1191,16 +1198,17 @@ std::string DescribeStep(const TTrace& trace, std::int32_t step) {
     }
     step = std::min(step, trace.StepCount());
     const TTraceStep& at = trace.steps.at(static_cast<std::size_t>(step - 1));
-    const std::int32_t count = at.event == TStepEvent::Target ? trace.stats.wayLength
-                               : at.event == TStepEvent::Taken
+    const std::int32_t count = at.Event() == TStepEvent::Target ? trace.stats.wayLength
+                               : at.Event() == TStepEvent::Taken
                                    ? trace.ChangedInStep(step, cellWaiting)
                                    : trace.ChangedInStep(step, cellDeadEnd);
-    const std::string cell = CellText(at.row, at.col);
+    const std::string cell = CellText(at.Row(), at.Col());
     std::string text = "Schritt " + std::to_string(step) + ": ";
     const bool follower = trace.list == TListKind::Way;
-    const std::string move =
-        at.direction == NoDirection ? "" : "nach " + std::string(Compass[at.direction].name) + " ";
-    switch (at.event) {
+    const std::string move = at.Direction() == NoDirection
+                                 ? ""
+                                 : "nach " + std::string(Compass[at.Direction()].name) + " ";
+    switch (at.Event()) {
     case TStepEvent::Carved:
         return text + "Feld " + cell + " an den Irrgarten angeschlossen.";
     case TStepEvent::Walled:
@@ -1230,9 +1238,9 @@ std::string DescribeStep(const TTrace& trace, std::int32_t step) {
                 " aufgegeben";
         break;
     case TStepEvent::Target: {
-        if (trace.list == TListKind::TwoQueues && at.direction != NoDirection) {
-            const std::int32_t row = at.row + Compass[at.direction].rowStep;
-            const std::int32_t col = at.col + Compass[at.direction].colStep;
+        if (trace.list == TListKind::TwoQueues && at.Direction() != NoDirection) {
+            const std::int32_t row = at.Row() + Compass[at.Direction()].rowStep;
+            const std::int32_t col = at.Col() + Compass[at.Direction()].colStep;
             text += "Feld " + cell + " aus " + listName + " genommen, sein Nachbar " +
                     CellText(row, col) + " ist schon von der Suche vom " +
                     (targetSide ? "Start" : "Ziel") + " gefunden: die Wege treffen sich";
@@ -1253,8 +1261,8 @@ std::string DescribeStep(const TTrace& trace, std::int32_t step) {
         if (count > 0) {
             text += ", " + Cells(count, "Feld", "Felder") + " aufgegeben";
         }
-        if (at.direction != NoDirection) {
-            text += ", als Nächstes " + std::string(Compass[at.direction].name) + ".";
+        if (at.Direction() != NoDirection) {
+            text += ", als Nächstes " + std::string(Compass[at.Direction()].name) + ".";
             return text;
         }
     }

@@ -143,9 +143,8 @@ private:
     }
     void BeginStep(TStepEvent event, std::int32_t row, std::int32_t col) {
         if (fTrace != nullptr) {
-            fTrace->steps.push_back({static_cast<std::int32_t>(fTrace->changes.size()),
-                                     static_cast<std::int16_t>(row), static_cast<std::int16_t>(col),
-                                     event, NoDirection});
+            fTrace->steps.push_back(TTraceStep::Make(
+                static_cast<std::int32_t>(fTrace->changes.size()), row, col, event));
         }
     }
     void Set(std::int32_t row, std::int32_t col, TCellState state) {

@@ -15,7 +15,7 @@ std::int32_t TTrace::FirstChange(std::int32_t step) const {
     if (step > StepCount()) {
         return static_cast<std::int32_t>(changes.size());
     }
-    return steps[static_cast<std::size_t>(step - 1)].firstChange;
+    return steps[static_cast<std::size_t>(step - 1)].FirstChange();
 }
 
 std::uint64_t TTrace::ListKey(std::int32_t change) const {

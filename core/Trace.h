@@ -63,16 +63,48 @@ enum class TStepEvent : std::uint8_t {
     Walled,   // recursive division drew a wall, with one gap
 };
 
-struct TTraceStep {
-    std::int32_t firstChange; // the step's changes are changes[firstChange ...] up to the next
-    std::int16_t row;         // the cell the step was about, which may lie beyond the edge
-    std::int16_t col;
-    TStepEvent event;
-    std::uint8_t direction; // depth-first: the direction tried next; followers: the move's;
-                            // NoDirection where there is none
-};
-
 inline constexpr std::uint8_t NoDirection = 0xFF;
+
+// One step: where its changes begin, and what it was about, packed into one word that a search
+// writes with one store (a trace of a 501 x 501 board holds up to half a million steps, and a
+// store for each field took much of a step's time).
+struct TTraceStep {
+    // Bits 0..31: the first change; the step's changes are changes[FirstChange() ...] up to the
+    // next step's first. Bits 32..49: the cell the step was about, which may lie one cell beyond
+    // the edge, as its place (below). Bits 50..55: the event. Bits 56..63: the direction:
+    // depth-first the direction tried next, followers the move's, NoDirection where there is none.
+    std::uint64_t bits;
+
+    // A cell as row + 1 in bits 9..17 and column + 1 in bits 0..8, as the lab's searches number
+    // their cells.
+    static constexpr std::uint32_t Place(std::int32_t row, std::int32_t col) {
+        return static_cast<std::uint32_t>(row + 1) << 9 | static_cast<std::uint32_t>(col + 1);
+    }
+    static constexpr TTraceStep Make(std::int32_t firstChange, std::uint32_t place,
+                                     TStepEvent event, std::uint8_t direction = NoDirection) {
+        return {static_cast<std::uint32_t>(firstChange) | std::uint64_t{place} << 32 |
+                std::uint64_t{static_cast<std::uint8_t>(event)} << 50 |
+                std::uint64_t{direction} << 56};
+    }
+    static constexpr TTraceStep Make(std::int32_t firstChange, std::int32_t row, std::int32_t col,
+                                     TStepEvent event, std::uint8_t direction = NoDirection) {
+        return Make(firstChange, Place(row, col), event, direction);
+    }
+
+    std::int32_t FirstChange() const { return static_cast<std::int32_t>(bits & 0xFFFFFFFFU); }
+    std::int32_t Row() const { return static_cast<std::int32_t>(bits >> 41 & 0x1FF) - 1; }
+    std::int32_t Col() const { return static_cast<std::int32_t>(bits >> 32 & 0x1FF) - 1; }
+    TStepEvent Event() const { return static_cast<TStepEvent>(bits >> 50 & 0x3F); }
+    std::uint8_t Direction() const { return static_cast<std::uint8_t>(bits >> 56); }
+    void SetEvent(TStepEvent event) {
+        bits = (bits & ~(std::uint64_t{0x3F} << 50)) |
+               std::uint64_t{static_cast<std::uint8_t>(event)} << 50;
+    }
+    void SetDirection(std::uint8_t direction) {
+        bits = (bits & ~(std::uint64_t{0xFF} << 56)) | std::uint64_t{direction} << 56;
+    }
+};
+static_assert(sizeof(TTraceStep) == 8);
 
 // Which cells make the list the lab shows beside the board, and how it is ordered. A cell's
 // place in the list is the change that last put it there: the cells of a stack or a way in the

@@ -221,7 +221,7 @@ TSearchStats TPlayer::StatsAfter(std::int32_t step) const {
 
 TCell TPlayer::CellOf(std::int32_t step) const {
     const TTraceStep& at = fTrace->steps.at(static_cast<std::size_t>(step - 1));
-    return {at.row, at.col};
+    return {at.Row(), at.Col()};
 }
 
 std::optional<TCell> TPlayer::CurrentCell() const {
@@ -233,7 +233,7 @@ std::optional<TCell> TPlayer::CurrentCell() const {
 
 std::optional<std::int32_t> TPlayer::NextMoveStep() const {
     for (std::int32_t step = fStep + 1; fTrace && step <= fTrace->StepCount(); ++step) {
-        switch (fTrace->steps[static_cast<std::size_t>(step - 1)].event) {
+        switch (fTrace->steps[static_cast<std::size_t>(step - 1)].Event()) {
         case TStepEvent::Wall:
         case TStepEvent::Marked:
         case TStepEvent::Outside:

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "core/Board.h"
+#include "core/Directions.h"
 #include "core/Generation.h"
 #include "core/LabSearch.h"
 #include "core/Search.h"
@@ -30,8 +31,8 @@ std::vector<TPaint> Paints(const TTrace& trace) {
     std::int32_t step = 0;
     for (std::size_t i = 0; i < trace.changes.size(); ++i) {
         while (step < trace.StepCount() &&
-               static_cast<std::size_t>(trace.steps[static_cast<std::size_t>(step)].firstChange) <=
-                   i) {
+               static_cast<std::size_t>(
+                   trace.steps[static_cast<std::size_t>(step)].FirstChange()) <= i) {
             ++step;
         }
         const TCellChange& change = trace.changes[i];
@@ -629,6 +630,42 @@ TEST(LabSearch, algorithmIdsReadBack) {
     }
     EXPECT_EQ(AlgorithmFromId("DFS"), std::nullopt);
     EXPECT_EQ(AlgorithmFromId(""), std::nullopt);
+}
+
+// A step's fields share one word: each comes back as it went in, at the edges of its range,
+// and setting the event or the direction leaves the others as they were.
+TEST(TraceStep, eachFieldComesBackAndSettersTouchOnlyTheirOwn) {
+    struct TCase {
+        std::int32_t firstChange;
+        std::int32_t row;
+        std::int32_t col;
+        TStepEvent event;
+        std::uint8_t direction;
+    };
+    const TCase cases[] = {
+        {0, -1, -1, TStepEvent::Entered, NoDirection},
+        {2147483647, 501, 501, TStepEvent::Walled, dirUp},
+        {1, 0, 501, TStepEvent::Outside, dirRight},
+        {1500000, 501, -1, TStepEvent::Target, dirLeft},
+    };
+    for (const TCase& c : cases) {
+        TTraceStep step = TTraceStep::Make(c.firstChange, c.row, c.col, c.event, c.direction);
+        const auto expect = [&](TStepEvent event, std::uint8_t direction) {
+            EXPECT_EQ(step.FirstChange(), c.firstChange);
+            EXPECT_EQ(step.Row(), c.row);
+            EXPECT_EQ(step.Col(), c.col);
+            EXPECT_EQ(step.Event(), event);
+            EXPECT_EQ(step.Direction(), direction);
+        };
+        expect(c.event, c.direction);
+        step.SetEvent(TStepEvent::Returned);
+        expect(TStepEvent::Returned, c.direction);
+        step.SetDirection(dirDown);
+        expect(TStepEvent::Returned, dirDown);
+        step.SetDirection(NoDirection);
+        step.SetEvent(c.event);
+        expect(c.event, NoDirection);
+    }
 }
 
 TEST(Board, accessIsCheckedAndTheMainBoardGoesBothWays) {
