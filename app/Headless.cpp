@@ -149,11 +149,17 @@ void Run(const TCommandLine& line, THeadlessResult& result, TSheetWriter writeSh
                         MazeTextOf(board, line.cellSize.value_or(16)));
         return;
     }
-    const TStagedMaze maze = ReadMazeFile(TFileName::FromNativeString(line.mazeFile.value()));
-    const TBoard board = BoardOfMaze(maze);
+    // The maze as read is given back once it is a board: a command's later work then finds its
+    // memory, where a fresh process pays for every page it touches the first time.
+    std::int32_t fieldSize = 0;
+    TBoard board = [&] {
+        const TStagedMaze maze = ReadMazeFile(TFileName::FromNativeString(line.mazeFile.value()));
+        fieldSize = maze.fieldSize;
+        return BoardOfMaze(maze);
+    }();
     if (line.action == TCommandLine::TAction::Worksheet) {
-        WriteSheet(writeSheet, line, std::vector{TWorksheetMaze{board, line.title, {}}},
-                   maze.fieldSize, progress);
+        WriteSheet(writeSheet, line, std::vector{TWorksheetMaze{board, line.title, {}}}, fieldSize,
+                   progress);
         return;
     }
     if (line.action == TCommandLine::TAction::Compare) {
@@ -165,11 +171,10 @@ void Run(const TCommandLine& line, THeadlessResult& result, TSheetWriter writeSh
         }
         return;
     }
-    const TTrace trace = RunLabSearch(board, line.algorithm, line.order);
-    const TBoard after =
-        BoardAfterStep(trace, line.step.value_or(std::numeric_limits<std::int32_t>::max()));
-    WriteFileSafely(TFileName::FromNativeString(line.output.value()),
-                    StateText(after, maze.fieldSize));
+    TTrace trace = RunLabSearch(std::move(board), line.algorithm, line.order);
+    const TBoard after = BoardAfterStep(
+        std::move(trace), line.step.value_or(std::numeric_limits<std::int32_t>::max()));
+    WriteFileSafely(TFileName::FromNativeString(line.output.value()), StateText(after, fieldSize));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "core/Directions.h"
 #include "core/NamedValues.h"
@@ -580,47 +581,57 @@ struct TOpenListOut {
     std::size_t largest = 0;
 };
 
-// The cells A* and Dijkstra have entered: the g of each cell's newest entry and the change that
-// made it. An entry whose change is no longer its cell's newest is stale. Both are read only
-// where a cell has been entered (a waiting cell, an entry taken from the list), so a run leaves
-// the rest as the one before left it: a search that ends after a few steps does not pay for
-// setting all of them.
-class TEntries {
+// The g of the newest entry of each cell A* and Dijkstra have entered. An entry taken from the
+// list with another g is stale: a cell enters again only with a lower g, so no two of its
+// entries share one, and the list's order tells each entry's g (A*: f less h; Dijkstra: the
+// bucket's g) without keeping it. Read only where a cell has been entered (a waiting cell, an
+// entry taken from the list), so a run leaves the rest as the one before left it: a search that
+// ends after a few steps does not pay for setting all of them.
+template <bool Tiled> class TEntries {
 public:
-    explicit TEntries(std::size_t cells) : fEntries(RoomForOverwrite<TEntry, 2>(cells)) {}
+    // For a framed board of this many cells (TRecorder::Size()), whole tiles where Tiled.
+    explicit TEntries(std::size_t cells)
+        : fG(RoomForOverwrite<std::int32_t, 2>(Tiled ? (cells / TAt::Stride + TileRows - 1) /
+                                                           TileRows * TileRows * TAt::Stride
+                                                     : cells)) {}
 
-    void EnterStart(const TAt& start) {
-        fEntries[static_cast<std::size_t>(start.index)] = {.g = 0, .newest = 0};
-    }
-    bool IsStale(const TAt& at, std::int32_t change) const {
-        return fEntries[static_cast<std::size_t>(at.index)].newest != change;
-    }
-    std::int32_t G(const TAt& at) const { return fEntries[static_cast<std::size_t>(at.index)].g; }
+    void EnterStart(const TAt& start) { fG[Slot(start)] = 0; }
+    bool IsStale(const TAt& at, std::int32_t g) const { return fG[Slot(at)] != g; }
+    std::int32_t G(const TAt& at) const { return fG[Slot(at)]; }
 
     // Enters the neighbour at g where it is free, or where it waits with a higher g; returns
-    // the entry's change, or none.
-    std::optional<std::int32_t> Offer(TListSearch& search, TCursor& out, const TAt& next,
-                                      std::uint8_t direction, std::int32_t g,
-                                      std::size_t& waiting) {
+    // whether it did.
+    bool Offer(TListSearch& search, TCursor& out, const TAt& next, std::uint8_t direction,
+               std::int32_t g, std::size_t& waiting) {
         TRecorder& board = search.Board();
         const bool fresh = board.IsFree(next);
         if (!fresh && !(board.State(next) == cellWaiting && g < G(next))) {
-            return std::nullopt;
+            return false;
         }
         waiting += fresh ? 1 : 0;
-        const std::int32_t change = search.Enter(out, next, direction);
-        fEntries[static_cast<std::size_t>(next.index)] = {.g = g, .newest = change};
-        return change;
+        search.Enter(out, next, direction);
+        fG[Slot(next)] = g;
+        return true;
     }
 
 private:
-    // Side by side: a cell's entry is one place in memory, one page where a fresh process
-    // touches it.
-    struct TEntry {
-        std::int32_t g;
-        std::int32_t newest;
-    };
-    TTraceVector<TEntry>& fEntries;
+    // A* lays the entries out in tiles of 16 rows of 64 cells, a page of memory each, rather
+    // than row by row: heading for the target across the board, it enters a band of cells a few
+    // wide, and row by row every second row of it was a page of its own, which a fresh process
+    // pays for as a page fault. The tile's place: the bits of the cell's index (row + 1 in bits
+    // 9..17, column + 1 in bits 0..8) with the row's lowest four moved below the column's
+    // highest three. Dijkstra enters every cell near the start before those farther off, and
+    // keeps the rows.
+    static constexpr std::size_t TileRows = 16;
+    static std::size_t Slot(const TAt& at) {
+        const auto index = static_cast<std::size_t>(at.index);
+        if constexpr (Tiled) {
+            return (index & 0x3E03F) | (index >> 3 & 0x3C0) | (index << 4 & 0x1C00);
+        } else {
+            return index;
+        }
+    }
+    TTraceVector<std::int32_t>& fG;
 };
 
 // The greedy search: an open list on a binary heap, ordered by (h, entry); h may rise and fall
@@ -682,87 +693,92 @@ void RunAStar(TTrace& trace, std::int32_t order) {
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     const auto h = [&](const TAt& at) { return board.ToTarget(at); };
     TTraceVector<std::uint32_t>& keys = trace.openKeys;
-    TEntries entries(board.Size());
-    struct TEntry {
-        TAt at;
-        std::int32_t change;
-    };
+    TEntries<true> entries(board.Size());
     constexpr std::int32_t Ring = 11;
     const std::int32_t hCount = trace.initial.MaxRow() + trace.initial.MaxCol() + 1;
-    thread_local std::vector<std::vector<TEntry>> lists;
-    thread_local std::vector<std::size_t> read;                    // how far each list is taken
-    thread_local std::array<std::vector<std::int32_t>, Ring> used; // the h of each bucket's lists
-    // What a run before this one left, on a board of any size, goes; the lists keep their room.
-    lists.resize(static_cast<std::size_t>(Ring * hCount));
-    for (std::vector<TEntry>& list : lists) {
-        list.clear();
-    }
-    read.assign(lists.size(), 0);
-    for (std::vector<std::int32_t>& hs : used) {
-        hs.clear();
+    // For each bucket, its list for each h (the cells entered at the bucket's f and that h, in
+    // the order of entry) and how far each list is taken. A bucket's lists are made when the
+    // bucket is first used: on a board with few walls and no costs f hardly grows, and the
+    // search uses two or three of the eleven.
+    struct TBucket {
+        std::vector<std::vector<TAt>> lists;
+        std::vector<std::size_t> read;
+        std::vector<std::int32_t> used; // the h of the lists that are not empty
+    };
+    thread_local std::array<TBucket, Ring> buckets;
+    // What a run before this one left goes; the lists keep their room.
+    for (TBucket& bucket : buckets) {
+        for (const std::int32_t hh : bucket.used) {
+            bucket.lists[static_cast<std::size_t>(hh)].clear();
+            bucket.read[static_cast<std::size_t>(hh)] = 0;
+        }
+        bucket.used.clear();
     }
     std::array<std::int32_t, Ring> lowest{};
     lowest.fill(hCount);
     std::array<std::size_t, Ring> inBucket{};
-    const auto put = [&](std::int32_t f, std::int32_t hh, const TAt& at, std::int32_t change) {
-        const std::int32_t bucket = f % Ring;
-        std::vector<TEntry>& list = lists[static_cast<std::size_t>(bucket * hCount + hh)];
-        if (list.empty()) {
-            used[static_cast<std::size_t>(bucket)].push_back(hh);
+    const auto put = [&](std::int32_t f, std::int32_t hh, const TAt& at) {
+        const auto bucket = static_cast<std::size_t>(f % Ring);
+        TBucket& in = buckets[bucket];
+        if (in.lists.size() < static_cast<std::size_t>(hCount)) {
+            in.lists.resize(static_cast<std::size_t>(hCount));
+            in.read.resize(static_cast<std::size_t>(hCount), 0);
         }
-        list.push_back({at, change});
-        lowest[static_cast<std::size_t>(bucket)] =
-            std::min(lowest[static_cast<std::size_t>(bucket)], hh);
-        ++inBucket[static_cast<std::size_t>(bucket)];
+        std::vector<TAt>& list = in.lists[static_cast<std::size_t>(hh)];
+        if (list.empty()) {
+            in.used.push_back(hh);
+        }
+        list.push_back(at);
+        lowest[bucket] = std::min(lowest[bucket], hh);
+        ++inBucket[bucket];
     };
     const TAt start = board.At(0, 0);
     entries.EnterStart(start);
     keys.push_back(AStarHigh(0, static_cast<std::uint32_t>(h(start))));
-    put(h(start), h(start), start, 0);
+    put(h(start), h(start), start);
     TOpenListOut out(board, keys);
     std::size_t waiting = 1;
     for (std::int32_t f = h(start); waiting > 0;) {
         const auto bucket = static_cast<std::size_t>(f % Ring);
+        TBucket& in = buckets[bucket];
         if (inBucket[bucket] == 0) {
             // Done with this f: its lists are empty for the f eleven on.
-            for (const std::int32_t hh : used[bucket]) {
-                lists[bucket * static_cast<std::size_t>(hCount) + static_cast<std::size_t>(hh)]
-                    .clear();
-                read[bucket * static_cast<std::size_t>(hCount) + static_cast<std::size_t>(hh)] = 0;
+            for (const std::int32_t hh : in.used) {
+                in.lists[static_cast<std::size_t>(hh)].clear();
+                in.read[static_cast<std::size_t>(hh)] = 0;
             }
-            used[bucket].clear();
+            in.used.clear();
             lowest[bucket] = hCount;
             ++f;
             continue;
         }
-        std::size_t at =
-            bucket * static_cast<std::size_t>(hCount) + static_cast<std::size_t>(lowest[bucket]);
-        while (read[at] == lists[at].size()) {
+        // The lowest h with an entry left; the entry's g is f less that h.
+        auto listH = static_cast<std::size_t>(lowest[bucket]);
+        while (in.read[listH] == in.lists[listH].size()) {
             ++lowest[bucket];
-            ++at;
+            ++listH;
         }
-        const TEntry entry = lists[at][read[at]++];
+        const TAt taken = in.lists[listH][in.read[listH]++];
         --inBucket[bucket];
-        if (entries.IsStale(entry.at, entry.change)) {
+        const std::int32_t g = f - static_cast<std::int32_t>(listH);
+        if (entries.IsStale(taken, g)) {
             continue;
         }
         --waiting;
-        const std::int32_t g = entries.G(entry.at);
         *out.key++ = 0; // the cell taken: one change, no entry
-        if (search.Take(out.cursor, entry.at)) {
+        if (search.Take(out.cursor, taken)) {
             out.largest = std::max(out.largest, waiting);
-            out.Finish(search, entry.at);
+            out.Finish(search, taken);
             return;
         }
         for (const std::uint8_t direction : directions) {
-            const TAt next = board.Neighbour(entry.at, direction);
+            const TAt next = board.Neighbour(taken, direction);
             const std::int32_t nextG = g + board.Cost(next);
-            if (const std::optional<std::int32_t> change =
-                    entries.Offer(search, out.cursor, next, direction, nextG, waiting)) {
+            if (entries.Offer(search, out.cursor, next, direction, nextG, waiting)) {
                 const std::int32_t nextH = h(next);
                 *out.key++ =
                     AStarHigh(static_cast<std::uint32_t>(nextG), static_cast<std::uint32_t>(nextH));
-                put(nextG + nextH, nextH, next, *change);
+                put(nextG + nextH, nextH, next);
             }
         }
         out.largest = std::max(out.largest, waiting);
@@ -781,43 +797,39 @@ void RunDijkstraWithCosts(TTrace& trace, std::int32_t order) {
     TRecorder& board = search.Board();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     TTraceVector<std::uint32_t>& keys = trace.openKeys;
-    TEntries entries(board.Size());
-    struct TEntry {
-        TAt at;
-        std::int32_t change;
-    };
+    TEntries<false> entries(board.Size());
+    // The cells entered at each g, in the order of entry.
     constexpr std::size_t Ring = 10;
-    thread_local std::array<std::vector<TEntry>, Ring> buckets;
-    for (std::vector<TEntry>& bucket : buckets) {
+    thread_local std::array<std::vector<TAt>, Ring> buckets;
+    for (std::vector<TAt>& bucket : buckets) {
         bucket.clear();
     }
     const TAt start = board.At(0, 0);
     entries.EnterStart(start);
     keys.push_back(0);
-    buckets[0].push_back({start, 0});
+    buckets[0].push_back(start);
     TOpenListOut out(board, keys);
     std::size_t waiting = 1;
     for (std::int32_t g = 0; waiting > 0; ++g) {
-        std::vector<TEntry>& bucket = buckets[static_cast<std::size_t>(g) % Ring];
+        std::vector<TAt>& bucket = buckets[static_cast<std::size_t>(g) % Ring];
         for (std::size_t i = 0; i < bucket.size(); ++i) {
-            const TEntry entry = bucket[i];
-            if (entries.IsStale(entry.at, entry.change)) {
+            const TAt taken = bucket[i];
+            if (entries.IsStale(taken, g)) {
                 continue;
             }
             --waiting;
             *out.key++ = 0; // the cell taken: one change, no entry
-            if (search.Take(out.cursor, entry.at)) {
+            if (search.Take(out.cursor, taken)) {
                 out.largest = std::max(out.largest, waiting);
-                out.Finish(search, entry.at);
+                out.Finish(search, taken);
                 return;
             }
             for (const std::uint8_t direction : directions) {
-                const TAt next = board.Neighbour(entry.at, direction);
+                const TAt next = board.Neighbour(taken, direction);
                 const std::int32_t nextG = g + board.Cost(next);
-                if (const std::optional<std::int32_t> change =
-                        entries.Offer(search, out.cursor, next, direction, nextG, waiting)) {
+                if (entries.Offer(search, out.cursor, next, direction, nextG, waiting)) {
                     *out.key++ = static_cast<std::uint32_t>(nextG);
-                    buckets[static_cast<std::size_t>(nextG) % Ring].push_back({next, *change});
+                    buckets[static_cast<std::size_t>(nextG) % Ring].push_back(next);
                 }
             }
             out.largest = std::max(out.largest, waiting);
@@ -1117,14 +1129,10 @@ bool HasOrder(TLabAlgorithm algorithm) {
     return algorithm != TLabAlgorithm::RightHand && algorithm != TLabAlgorithm::LeftHand;
 }
 
-TTrace RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order) {
-    TTrace trace;
-    RunLabSearch(board, algorithm, order, trace);
-    return trace;
-}
+namespace {
 
-void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order, TTrace& trace) {
-    trace.initial = board;
+// Runs the algorithm on the trace's initial board, whose marks it clears first.
+void RunOnInitial(TTrace& trace, TLabAlgorithm algorithm, std::int32_t order) {
     trace.initial.ClearMarks();
     trace.changes.clear();
     trace.steps.clear();
@@ -1159,6 +1167,20 @@ void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t ord
         break;
     }
     trace.stats.steps = trace.StepCount();
+}
+
+} // namespace
+
+TTrace RunLabSearch(TBoard board, TLabAlgorithm algorithm, std::int32_t order) {
+    TTrace trace;
+    trace.initial = std::move(board);
+    RunOnInitial(trace, algorithm, order);
+    return trace;
+}
+
+void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order, TTrace& trace) {
+    trace.initial = board;
+    RunOnInitial(trace, algorithm, order);
 }
 
 std::vector<TComparisonRow> CompareSearches(const TBoard& board) {

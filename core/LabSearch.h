@@ -70,7 +70,8 @@ bool HasOrder(TLabAlgorithm algorithm);
 //   else back. The way is the walk with every loop erased as it closes. The walk ends on the
 //   target, or where it would make a move it has made before: back on the start, that is where
 //   it would set off as it first did.
-TTrace RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order);
+// A board handed over (std::move) becomes the trace's initial board without a copy.
+TTrace RunLabSearch(TBoard board, TLabAlgorithm algorithm, std::int32_t order);
 // The same into a trace whose room is used again, for many runs one after another.
 void RunLabSearch(const TBoard& board, TLabAlgorithm algorithm, std::int32_t order, TTrace& trace);
 

@@ -2,6 +2,7 @@
 #include "core/Trace.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gangflur {
 
@@ -47,13 +48,28 @@ std::int32_t TTrace::ChangedInStep(std::int32_t step, TCellState state) const {
     return count;
 }
 
-TBoard BoardAfterStep(const TTrace& trace, std::int32_t step) {
-    TBoard board = trace.initial;
+namespace {
+
+// Replays the trace's changes up to the end of the step onto the board, its initial one.
+void ReplayOnto(TBoard& board, const TTrace& trace, std::int32_t step) {
     const std::int32_t end = trace.FirstChange(std::min(step, trace.StepCount()) + 1);
     for (std::int32_t i = 0; i < end; ++i) {
         const TCellChange& change = trace.changes[static_cast<std::size_t>(i)];
         board(change.Row(), change.Col()) = change.State();
     }
+}
+
+} // namespace
+
+TBoard BoardAfterStep(const TTrace& trace, std::int32_t step) {
+    TBoard board = trace.initial;
+    ReplayOnto(board, trace, step);
+    return board;
+}
+
+TBoard BoardAfterStep(TTrace&& trace, std::int32_t step) {
+    TBoard board = std::move(trace.initial);
+    ReplayOnto(board, trace, step);
     return board;
 }
 

@@ -182,6 +182,8 @@ struct TTrace {
 // The board after the given step (0: before the first), replayed from the start; a step past
 // the end gives the end.
 TBoard BoardAfterStep(const TTrace& trace, std::int32_t step);
+// The same, replayed onto the initial board of a trace handed over (std::move), without a copy.
+TBoard BoardAfterStep(TTrace&& trace, std::int32_t step);
 
 // The board as a maze text with each cell's state as its digit (0 open, 1 wall, 2 on the way,
 // 3 done, 4 waiting): a maze text as the program writes it, read back as the maze itself.
