@@ -219,6 +219,7 @@ void TLabLane::SetTextScale(double scale) {
     // text grows from 150 % on, while the controls and the list grow.
     fLeastStatisticsFont = scale > 1 ? ScaledFont(base, StatisticsScale, true) : fStatisticsFont;
     fLeastNarrationFont = scale > 1 ? ScaledFont(base, ReadingScale) : fNarrationFont;
+    fMeasured.clear();
     Statistics->setFont(fStatisticsFont);
     fArea->SetRulerFont(ScaledFont(base, scale * 0.9));
     updateGeometry();
@@ -277,6 +278,28 @@ int TLabLane::NarrationHeight(int width, const QFont& font) {
            2;
 }
 
+int TLabLane::MeasuredHeight(bool narration, int width, const QFont& font) const {
+    for (const TMeasured& measured : fMeasured) {
+        if (measured.narration == narration && measured.width == width && measured.font == font) {
+            return measured.height;
+        }
+    }
+    // A window resized by hand meets many widths; what it met long ago goes.
+    constexpr std::size_t Kept = 64;
+    if (fMeasured.size() >= Kept) {
+        fMeasured.clear();
+    }
+    const int height = narration ? NarrationHeight(width, font) : StatisticsHeight(width, font);
+    fMeasured.push_back({narration, width, font, height});
+    return height;
+}
+
+int TLabLane::LastTextStep() const {
+    return fStatisticsFont == fLeastStatisticsFont && fNarrationFont == fLeastNarrationFont
+               ? 0
+               : TextSteps;
+}
+
 TLabLane::TTexts TLabLane::TextsAt(int step) const {
     const double t = static_cast<double>(step) / TextSteps;
     TTexts texts;
@@ -290,10 +313,10 @@ TLabLane::TTexts TLabLane::TextsBelow(int width, int room) const {
     // short screen at a large text size the board stays large enough to follow, where the
     // statistics alone took twice its height.
     TTexts texts;
-    for (int step = 0; step <= TextSteps; ++step) {
+    for (int step = 0; step <= LastTextStep(); ++step) {
         texts = TextsAt(step);
-        texts.statisticsHeight = StatisticsHeight(width, texts.statistics);
-        texts.narrationHeight = NarrationHeight(width, texts.narration);
+        texts.statisticsHeight = MeasuredHeight(false, width, texts.statistics);
+        texts.narrationHeight = MeasuredHeight(true, width, texts.narration);
         const int board = room - texts.statisticsHeight - texts.narrationHeight - 2 * Gap;
         if (2 * board >= room) {
             break;
@@ -334,8 +357,8 @@ int TLabLane::heightForWidth(int laneWidth) const {
     const int titleHeight = 2 * QFontMetrics(ListTitle->font()).lineSpacing() + 2;
     const int readingLine = QFontMetrics(HoverLine->font()).lineSpacing() + 2;
     const int middle = std::max(titleHeight + readingLine, 40);
-    return BoxesHeightBelow(width) + middle + StatisticsHeight(width, fLeastStatisticsFont) +
-           NarrationHeight(width, fLeastNarrationFont) + 2 * Gap + 2 * Margin;
+    return BoxesHeightBelow(width) + middle + MeasuredHeight(false, width, fLeastStatisticsFont) +
+           MeasuredHeight(true, width, fLeastNarrationFont) + 2 * Gap + 2 * Margin;
 }
 
 void TLabLane::resizeEvent(QResizeEvent* event) {
@@ -363,7 +386,7 @@ void TLabLane::Arrange() {
     TTexts texts;
     int side = 0;
     fBeside = false;
-    for (int step = 0; step <= TextSteps && !fBeside && width >= height * 5 / 4; ++step) {
+    for (int step = 0; step <= LastTextStep() && !fBeside && width >= height * 5 / 4; ++step) {
         texts = TextsAt(step);
         const QFontMetrics statisticsMetrics(texts.statistics);
         // The column is as wide as the statistics but the way's cost, which wraps at its
@@ -375,8 +398,8 @@ void TLabLane::Arrange() {
                 statisticsMetrics.horizontalAdvance(QString::fromUtf8(WidestStatistics[i])));
         }
         side = std::max({algorithmWidth, orderWidth, listWidth, widestStatistic + 4});
-        texts.statisticsHeight = StatisticsHeight(side, texts.statistics);
-        texts.narrationHeight = NarrationHeight(side, texts.narration);
+        texts.statisticsHeight = MeasuredHeight(false, side, texts.statistics);
+        texts.narrationHeight = MeasuredHeight(true, side, texts.narration);
         const int sideHeight = 2 * boxHeight + Gap + readingLine + titleHeight + readingLine +
                                texts.statisticsHeight + texts.narrationHeight + 2 * Gap;
         fBeside = side <= width / 2 && sideHeight <= height;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QFont>
 #include <QWidget>
@@ -102,6 +103,9 @@ private:
     static int StatisticsColumns(int width, const QFont& font);
     static int StatisticsHeight(int width, const QFont& font);
     static int NarrationHeight(int width, const QFont& font);
+    // The same, each measured once for a width and a font: the lane is laid out at every
+    // resize, and each size of the texts it tries lays them out with word wrap.
+    int MeasuredHeight(bool narration, int width, const QFont& font) const;
     // The statistics' and the narration's fonts, and the heights they take where they stand.
     struct TTexts {
         QFont statistics;
@@ -113,6 +117,9 @@ private:
     // sizes at the text size (step 0) down to their sizes at 100 % (the last).
     static constexpr int TextSteps = 8;
     TTexts TextsAt(int step) const;
+    // The last step that differs from the one before: 0 where the texts' sizes at the text size
+    // are their sizes at 100 %.
+    int LastTextStep() const;
     // Below the board, in `room` of the lane's height: as large as leaves the board half of it.
     TTexts TextsBelow(int width, int room) const;
     int ListWidth() const;
@@ -132,6 +139,13 @@ private:
     QFont fNarrationFont;
     QFont fLeastStatisticsFont;
     QFont fLeastNarrationFont;
+    struct TMeasured {
+        bool narration;
+        int width;
+        QFont font;
+        int height;
+    };
+    mutable std::vector<TMeasured> fMeasured; // forgotten when the fonts change
     bool fBeside = true;
 };
 
