@@ -136,19 +136,36 @@ public:
         const TCellState state = State(at);
         return state == cellOpen || (state == cellWall && IsTarget(at));
     }
-    // Which of the cell's four neighbours, at these steps, are free: bit i for offsets[i]. Found
-    // without a branch, so that a search walks the free ones alone: on scattered walls which
-    // neighbour is free cannot be foreseen, and a guess gone wrong costs more than the test.
-    unsigned FreeNeighbours(const TAt& at, const std::array<std::int32_t, 4>& offsets) const {
-        unsigned free = 0;
+    // Which of the cell's four neighbours, at these steps, are open: bit i for offsets[i]. Found
+    // without a branch, so that a search walks the open ones alone: on scattered walls which
+    // neighbour is open cannot be foreseen, and a guess gone wrong costs more than the test.
+    unsigned OpenNeighbours(const TAt& at, const std::array<std::int32_t, 4>& offsets) const {
+        unsigned open = 0;
         for (std::size_t i = 0; i < 4; ++i) {
-            const TAt next{at.index + offsets[i]};
-            const TCellState state = State(next);
-            free |=
-                static_cast<unsigned>((state == cellOpen) | ((state == cellWall) & IsTarget(next)))
-                << i;
+            open |= static_cast<unsigned>(State(TAt{at.index + offsets[i]}) == cellOpen) << i;
         }
-        return free;
+        return open;
+    }
+
+    // For a search that asks only whether a cell is open, not also whether it is the target: a
+    // target that is a wall is set open here, and WallTargetEntered() puts its change right once
+    // the search is done. Returns whether it was a wall.
+    bool OpenWallTarget() {
+        if (State(fTarget) != cellWall) {
+            return false;
+        }
+        PutRight(fTarget, cellOpen);
+        return true;
+    }
+    // The change that put the opened target into the list, if any, made from the wall it was.
+    void WallTargetEntered() {
+        const auto place = static_cast<std::uint32_t>(fTarget.index - TAt::Stride - 1);
+        for (auto change = fTrace.changes.rbegin(); change != fTrace.changes.rend(); ++change) {
+            if (change->packed >> 6 == place && change->State() == cellWaiting) {
+                *change = Packed(fTarget, change->State(), cellWall);
+                return;
+            }
+        }
     }
 
     // Returns the change's index.
@@ -248,8 +265,8 @@ std::array<std::uint8_t, 4> DirectionsOf(std::int32_t order) {
             OrderDirection(order, 3)};
 }
 
-// Whether breadth-first search walks only the free neighbours of each cell, found without a
-// branch (TRecorder::FreeNeighbours): where walls stand here and there, which neighbour is free
+// Whether breadth-first search walks only the open neighbours of each cell, found without a
+// branch (TRecorder::OpenNeighbours): where walls stand here and there, which neighbour is open
 // cannot be foreseen, and a guess gone wrong costs more than the test; on a board with few walls
 // the guesses come true, and testing each neighbour in turn is faster.
 bool WalksFreeNeighboursOnly(const TBoard& board) {
@@ -263,19 +280,20 @@ bool WalksFreeNeighboursOnly(const TBoard& board) {
     return walls * 16 >= looked;
 }
 
-// Calls enter(i) for each free neighbour of the cell, at offsets[i], in the order of i.
-template <bool FreeOnly, class TEnter>
-void ForEachFreeNeighbour(const TRecorder& board, const TAt& cell,
+// Calls enter(i) for each open neighbour of the cell, at offsets[i], in the order of i: a free
+// one where the search opened a target that is a wall (TRecorder::OpenWallTarget).
+template <bool OpenOnly, class TEnter>
+void ForEachOpenNeighbour(const TRecorder& board, const TAt& cell,
                           const std::array<std::int32_t, 4>& offsets, const TEnter& enter) {
-    if constexpr (FreeOnly) {
-        for (unsigned free = board.FreeNeighbours(cell, offsets); free != 0; free &= free - 1) {
-            enter(static_cast<std::size_t>(std::countr_zero(free)));
+    if constexpr (OpenOnly) {
+        for (unsigned open = board.OpenNeighbours(cell, offsets); open != 0; open &= open - 1) {
+            enter(static_cast<std::size_t>(std::countr_zero(open)));
         }
         return;
     }
 #pragma GCC unroll 4
     for (std::size_t i = 0; i < 4; ++i) {
-        if (board.IsFree(TAt{cell.index + offsets[i]})) {
+        if (board.State(TAt{cell.index + offsets[i]}) == cellOpen) {
             enter(i);
         }
     }
@@ -476,6 +494,8 @@ template <class THooks> void RunQueue(TTrace& trace, std::int32_t order, THooks 
         return;
     }
     TRecorder& board = list.Board();
+    // The loop asks only whether a neighbour is open, a test less for each of them.
+    const bool wallTarget = board.OpenWallTarget();
     const std::array<std::uint8_t, 4> directions = DirectionsOf(order);
     // Every cell is queued at most once: the queue is a row of cells and two places in it.
     const auto cells = static_cast<std::size_t>(trace.initial.CellCount());
@@ -494,7 +514,7 @@ template <class THooks> void RunQueue(TTrace& trace, std::int32_t order, THooks 
     std::size_t largest = 0;
     // The loop made twice, each way of walking the neighbours in a loop of its own; returns
     // whether it took the target.
-    const auto search = [&](auto freeOnly) {
+    const auto search = [&](auto openOnly) {
         std::uint32_t layer = 0;
         std::size_t layerEnd = 1;
         for (std::size_t head = 0; head < tail; ++head) {
@@ -508,7 +528,7 @@ template <class THooks> void RunQueue(TTrace& trace, std::int32_t order, THooks 
                 largest = std::max(largest, tail - head);
                 return true;
             }
-            ForEachFreeNeighbour<freeOnly()>(board, cell, offsets, [&](std::size_t i) {
+            ForEachOpenNeighbour<openOnly()>(board, cell, offsets, [&](std::size_t i) {
                 const TAt next{cell.index + offsets[i]};
                 list.Enter(out, next, directions[i]);
                 hooks.Entered(layer);
@@ -523,6 +543,9 @@ template <class THooks> void RunQueue(TTrace& trace, std::int32_t order, THooks 
     const bool reached = WalksFreeNeighboursOnly(trace.initial) ? search(std::true_type{})
                                                                 : search(std::false_type{});
     board.Close(out);
+    if (wallTarget) {
+        board.WallTargetEntered();
+    }
     hooks.Close();
     board.NoteListSize(largest - 1);
     // Every step took a cell, the last one the target where it was reached.

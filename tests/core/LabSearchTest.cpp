@@ -504,6 +504,15 @@ TEST(LabSearch, wallsOnTheStartAndTheTarget) {
             EXPECT_EQ(trace.stats.steps, c.steps[i])
                 << c.name << " " << AlgorithmId(AllLabAlgorithms[i]);
             EXPECT_EQ(trace.stats.wayLength, c.reached ? c.maxCol + 1 : 0) << c.name;
+            // Each change names the state it replaced, which a player going back restores: a
+            // target that is a wall was one before it was entered.
+            TBoard replayed = trace.initial;
+            for (const TCellChange& change : trace.changes) {
+                EXPECT_EQ(change.Before(), replayed(change.Row(), change.Col()))
+                    << c.name << " " << AlgorithmId(AllLabAlgorithms[i]) << " at " << change.Row()
+                    << "," << change.Col();
+                replayed(change.Row(), change.Col()) = change.State();
+            }
         }
     }
 }
