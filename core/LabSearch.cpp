@@ -280,8 +280,9 @@ bool WalksFreeNeighboursOnly(const TBoard& board) {
     return walls * 16 >= looked;
 }
 
-// Calls enter(i) for each open neighbour of the cell, at offsets[i], in the order of i: a free
-// one where the search opened a target that is a wall (TRecorder::OpenWallTarget).
+// Calls enter(i) for each open neighbour of the cell, at offsets[i], in the order of i. Every
+// free neighbour is open once the search has opened a target that is a wall
+// (TRecorder::OpenWallTarget).
 template <bool OpenOnly, class TEnter>
 void ForEachOpenNeighbour(const TRecorder& board, const TAt& cell,
                           const std::array<std::int32_t, 4>& offsets, const TEnter& enter) {
