@@ -159,9 +159,9 @@ public:
     }
     // The change that put the opened target into the list, if any, made from the wall it was.
     void WallTargetEntered() {
-        const auto place = static_cast<std::uint32_t>(fTarget.index - TAt::Stride - 1);
         for (auto change = fTrace.changes.rbegin(); change != fTrace.changes.rend(); ++change) {
-            if (change->packed >> 6 == place && change->State() == cellWaiting) {
+            if (change->State() == cellWaiting && change->Row() == fTarget.Row() &&
+                change->Col() == fTarget.Col()) {
                 *change = Packed(fTarget, change->State(), cellWall);
                 return;
             }
