@@ -660,9 +660,7 @@ private slots:
         QVERIFY(form);
         const QTemporaryDir folder;
         for (int k = 1; k <= 3; ++k) {
-            QFile photo(folder.filePath(QStringLiteral("klasse-%1.png").arg(k)));
-            QVERIFY(photo.open(QIODevice::WriteOnly));
-            photo.write("ein Foto");
+            testing::WriteAll(folder.filePath(QStringLiteral("klasse-%1.png").arg(k)), "ein Foto");
         }
         ChooseOnceThenCancel(folder.filePath("klasse.png"));
         QString question;
@@ -686,9 +684,13 @@ private slots:
                                           "klasse-3.png. Sollen sie ersetzt werden?"));
         QCOMPARE(messages, QStringList());
         for (int k = 1; k <= 3; ++k) {
-            QFile photo(folder.filePath(QStringLiteral("klasse-%1.png").arg(k)));
-            QVERIFY(photo.open(QIODevice::ReadOnly));
-            QCOMPARE(photo.readAll().startsWith("\x89PNG"), replaced);
+            const QByteArray bytes =
+                testing::ReadAll(folder.filePath(QStringLiteral("klasse-%1.png").arg(k)));
+            if (replaced) {
+                QVERIFY(bytes.startsWith("\x89PNG"));
+            } else {
+                QCOMPARE(bytes, QByteArray("ein Foto"));
+            }
         }
         QVERIFY(!QFile::exists(folder.filePath("klasse.png")));
         gangflur::testing::CloseMainWindow(form);
