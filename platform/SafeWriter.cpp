@@ -102,19 +102,31 @@ protected:
         if (fFailed) {
             return -1;
         }
-        fBuffer.append(data, static_cast<std::size_t>(size));
-        if (fBuffer.size() >= BufferSize) {
+        const auto length = static_cast<std::size_t>(size);
+        // A large piece, as a maze's whole text is, goes out as it stands, not copied into the
+        // buffer first; what the buffer holds goes out before it.
+        const bool direct = length >= DirectSize;
+        if (direct || fBuffer.size() + length > BufferSize) {
             FlushBuffer();
+        }
+        if (direct) {
+            WriteOut(data, length);
+        } else {
+            fBuffer.append(data, length);
         }
         return fFailed ? -1 : size;
     }
 
 private:
     static constexpr std::size_t BufferSize = 256 * 1024;
+    static constexpr std::size_t DirectSize = 64 * 1024;
 
     void FlushBuffer() {
-        const char* next = fBuffer.data();
-        std::size_t left = fBuffer.size();
+        WriteOut(fBuffer.data(), fBuffer.size());
+        fBuffer.clear();
+    }
+
+    void WriteOut(const char* next, std::size_t left) {
         while (left > 0 && !fFailed) {
 #ifdef Q_OS_UNIX
             const ssize_t written = ::write(fDescriptor, next, left);
@@ -137,7 +149,6 @@ private:
             next += written;
             left -= static_cast<std::size_t>(written);
         }
-        fBuffer.clear();
     }
 
 #ifdef Q_OS_UNIX

@@ -348,6 +348,23 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(Path("gesperrt")).constData(), 0700), 0);
     }
 
+    // Small pieces wait in a buffer, large ones go out at once: the file still holds every
+    // piece in the order written.
+    void piecesSmallAndLargeKeepTheirOrder() {
+        QByteArray expected;
+        TFileSet set;
+        set.Add(TFileName(Path("stuecke.txt")), [&](QIODevice& device) {
+            for (const qsizetype size : {1, 100 * 1024, 3, 300 * 1024, 64 * 1024 - 1, 64 * 1024,
+                                         200 * 1024, 70 * 1024, 5}) {
+                const QByteArray piece(size, static_cast<char>('a' + expected.size() % 26));
+                device.write(piece);
+                expected += piece;
+            }
+        });
+        set.Commit();
+        QCOMPARE(ReadAll(Path("stuecke.txt")), expected);
+    }
+
     // A writer that stops once its file cannot take more: not every piece is written first.
     void aLongWriterStopsAtTheFirstFailedWrite() {
         const gangflur::testing::TFileSizeLimit limit(1 << 20);
