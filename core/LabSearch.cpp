@@ -33,7 +33,15 @@ template <class T, int Slot> TTraceVector<T>& RoomForOverwrite(std::size_t size)
 }
 
 // The value of the frame of cells around the board: no search goes there.
-constexpr std::uint16_t Outside = 7;
+constexpr std::uint8_t Outside = 7;
+
+// A cell as the searches keep it: its state (or Outside) in the low three bits, where a list
+// search first came from in the two above. A type of its own rather than a byte: a store
+// through a char type may alias anything, and the compiler would then load the trace's vectors
+// anew after every store.
+enum class TCellByte : std::uint8_t {};
+constexpr std::uint8_t StateBits = 0x07;
+constexpr int CameByShift = 3;
 
 // A cell of the searches by its place in a board framed by Outside cells and laid out 512
 // cells to the row, (row + 1) * 512 + column + 1: the row and the column come back with a shift
@@ -68,7 +76,7 @@ public:
     // search that grows its vectors copies its trace again and again.
     TRecorder(TTrace& trace, std::size_t changesPerCell, std::size_t stepsPerCell)
         : fTrace(trace), fTarget(At(trace.initial.MaxRow(), trace.initial.MaxCol())),
-          fCells(RoomForOverwrite<std::uint16_t, 0>(
+          fCells(RoomForOverwrite<TCellByte, 0>(
               static_cast<std::size_t>((trace.initial.MaxRow() + 3) * TAt::Stride))),
           fCell(fCells.data()),
           fCosts(Room<std::uint8_t, 8>(trace.initial.HasCosts() ? fCells.size() : 0, 1)) {
@@ -80,16 +88,16 @@ public:
         const auto rowStart = [this](std::int32_t row) {
             return fCells.begin() + (row + 1) * TAt::Stride;
         };
-        std::fill(rowStart(-1), rowStart(0), Outside);
+        constexpr TCellByte outside{Outside};
+        std::fill(rowStart(-1), rowStart(0), outside);
         for (std::int32_t row = 0; row <= trace.initial.MaxRow(); ++row) {
             const auto start = rowStart(row);
-            *start = Outside;
+            *start = outside;
             std::transform(cells.begin() + row * width, cells.begin() + (row + 1) * width,
-                           start + 1,
-                           [](TCellState state) { return static_cast<std::uint16_t>(state); });
-            std::fill(start + 1 + width, rowStart(row + 1), Outside);
+                           start + 1, [](TCellState state) { return TCellByte{state}; });
+            std::fill(start + 1 + width, rowStart(row + 1), outside);
         }
-        std::fill(rowStart(trace.initial.MaxRow() + 1), fCells.end(), Outside);
+        std::fill(rowStart(trace.initial.MaxRow() + 1), fCells.end(), outside);
         if (fCosts.size() == fCells.size()) {
             for (std::int32_t row = 0; row <= trace.initial.MaxRow(); ++row) {
                 for (std::int32_t col = 0; col <= trace.initial.MaxCol(); ++col) {
@@ -120,16 +128,14 @@ public:
     std::int32_t ToTarget(const TAt& at) const {
         return (fTarget.Row() - at.Row()) + (fTarget.Col() - at.Col());
     }
-    TCellState State(const TAt& at) const {
-        return static_cast<TCellState>(fCell[at.index] & 0xFF);
-    }
+    TCellState State(const TAt& at) const { return StateOf(fCell[at.index]); }
     // The direction a list search first reached the cell in.
     std::uint8_t CameBy(const TAt& at) const {
-        return static_cast<std::uint8_t>(fCell[at.index] >> 8);
+        return static_cast<std::uint8_t>(fCell[at.index]) >> CameByShift;
     }
     void SetCameBy(const TAt& at, std::uint8_t direction) {
-        std::uint16_t& cell = fCell[at.index];
-        cell = static_cast<std::uint16_t>((cell & 0xFF) | direction << 8);
+        TCellByte& cell = fCell[at.index];
+        cell = CellOf(static_cast<std::uint8_t>(cell) & StateBits, direction);
     }
     // A cell a search may go to: open, or the target even when it is a wall.
     bool IsFree(const TAt& at) const {
@@ -196,9 +202,9 @@ public:
     }
     // Sets the cell to the state and where a list search first came from, in one store.
     std::int32_t Set(TCursor& out, const TAt& at, TCellState state, std::uint8_t cameBy) {
-        std::uint16_t& cell = fCell[at.index];
-        *out.change = Packed(at, state, static_cast<TCellState>(cell & 0xFF));
-        cell = static_cast<std::uint16_t>(cameBy << 8 | state);
+        TCellByte& cell = fCell[at.index];
+        *out.change = Packed(at, state, StateOf(cell));
+        cell = CellOf(state, cameBy);
         return static_cast<std::int32_t>(out.change++ - out.first);
     }
     // The change from the state a loop knows the cell to be in, through a cursor; the cell
@@ -209,12 +215,20 @@ public:
     }
     // Puts a cell's state right after Note(), leaving where it came from.
     void PutRight(const TAt& at, TCellState state) {
-        std::uint16_t& cell = fCell[at.index];
-        cell = static_cast<std::uint16_t>((cell & 0xFF00) | state);
+        TCellByte& cell = fCell[at.index];
+        cell = WithState(cell, state);
     }
     // Set() and BeginStep() through a cursor.
     std::int32_t Set(TCursor& out, const TAt& at, TCellState state) {
         *out.change = Change(at, state);
+        return static_cast<std::int32_t>(out.change++ - out.first);
+    }
+    // Set() through a cursor for a search that never asks where a cell was first reached from:
+    // the cell is stored whole, with no need of what it held besides its state.
+    std::int32_t SetAlone(TCursor& out, const TAt& at, TCellState state) {
+        TCellByte& cell = fCell[at.index];
+        *out.change = Packed(at, state, StateOf(cell));
+        cell = TCellByte{state};
         return static_cast<std::int32_t>(out.change++ - out.first);
     }
     TTraceStep& BeginStep(TCursor& out, const TAt& at, TStepEvent event) {
@@ -230,10 +244,20 @@ public:
 private:
     // The change that sets the cell to the state; the cell is set.
     TCellChange Change(const TAt& at, TCellState state) {
-        std::uint16_t& cell = fCell[at.index];
-        const TCellChange change = Packed(at, state, static_cast<TCellState>(cell & 0xFF));
-        cell = static_cast<std::uint16_t>((cell & 0xFF00) | state);
+        TCellByte& cell = fCell[at.index];
+        const TCellChange change = Packed(at, state, StateOf(cell));
+        cell = WithState(cell, state);
         return change;
+    }
+    static TCellState StateOf(TCellByte cell) {
+        return static_cast<TCellState>(static_cast<std::uint8_t>(cell) & StateBits);
+    }
+    static TCellByte WithState(TCellByte cell, TCellState state) {
+        return TCellByte(
+            static_cast<std::uint8_t>((static_cast<std::uint8_t>(cell) & ~StateBits) | state));
+    }
+    static TCellByte CellOf(unsigned state, std::uint8_t cameBy) {
+        return TCellByte(static_cast<std::uint8_t>(cameBy << CameByShift | state));
     }
     static TCellChange Packed(const TAt& at, TCellState state, TCellState before) {
         // The change's row and column as TCellChange packs them: row << 9 | column.
@@ -250,11 +274,8 @@ private:
 
     TTrace& fTrace;
     TAt fTarget;
-    // A cell's state in the low byte, where a list search first came from in the high one.
-    // Two bytes, not one: stores through a byte may alias anything, and the compiler would then
-    // load the trace's vectors anew after every store.
-    TTraceVector<std::uint16_t>& fCells;
-    std::uint16_t* const fCell; // fCells' first: one load less wherever a cell is read
+    TTraceVector<TCellByte>& fCells;
+    TCellByte* const fCell; // fCells' first: one load less wherever a cell is read
     // Framed as fCells; empty on a board without costs.
     std::vector<std::uint8_t>& fCosts;
 };
@@ -324,14 +345,14 @@ void RunDfs(TTrace& trace, std::int32_t order) {
     auto call = [&](const TAt& at) {
         if (board.IsTarget(at)) {
             board.BeginStep(out, at, TStepEvent::Target);
-            board.Set(out, at, cellVisited);
+            board.SetAlone(out, at, cellVisited);
             ++entered;
             return true;
         }
         const TCellState state = board.State(at);
         if (state == cellOpen) {
             board.BeginStep(out, at, TStepEvent::Entered);
-            board.Set(out, at, cellVisited);
+            board.SetAlone(out, at, cellVisited);
             ++entered;
             stack[depth++] = {at, 0};
         } else {
@@ -346,7 +367,7 @@ void RunDfs(TTrace& trace, std::int32_t order) {
     // before the next call, and the step notes which way that call goes.
     auto finishStep = [&] {
         while (depth > 0 && stack[depth - 1].next == 4) {
-            board.Set(out, stack[--depth].at, cellDeadEnd);
+            board.SetAlone(out, stack[--depth].at, cellDeadEnd);
         }
         if (depth > 0) {
             (out.step - 1)
