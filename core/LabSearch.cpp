@@ -135,7 +135,7 @@ public:
     }
     void SetCameBy(const TAt& at, std::uint8_t direction) {
         TCellByte& cell = fCell[at.index];
-        cell = CellOf(static_cast<std::uint8_t>(cell) & StateBits, direction);
+        cell = CellOf(StateOf(cell), direction);
     }
     // A cell a search may go to: open, or the target even when it is a wall.
     bool IsFree(const TAt& at) const {
