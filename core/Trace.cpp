@@ -77,12 +77,19 @@ std::string StateText(const TBoard& board, std::int32_t fieldSize) {
     std::string text = std::to_string(fieldSize) + "\r\n" + std::to_string(board.MaxRow()) +
                        "\r\n" + std::to_string(board.MaxCol()) + "\r\n";
     const auto cells = board.Cells();
-    text.reserve(text.size() + cells.size() + 2 * static_cast<std::size_t>(board.MaxRow() + 1));
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        text += static_cast<char>('0' + cells[i]);
-        if ((i + 1) % static_cast<std::size_t>(board.Width()) == 0) {
-            text += "\r\n";
-        }
+    const auto width = static_cast<std::size_t>(board.Width());
+    // Written in place row by row: a character at a time, each with a test for the row's end,
+    // took longer than the search whose board it writes.
+    std::size_t at = text.size();
+    text.resize(at + cells.size() + 2 * static_cast<std::size_t>(board.MaxRow() + 1));
+    for (std::size_t first = 0; first < cells.size(); first += width) {
+        std::transform(cells.begin() + static_cast<std::ptrdiff_t>(first),
+                       cells.begin() + static_cast<std::ptrdiff_t>(first + width),
+                       text.begin() + static_cast<std::ptrdiff_t>(at),
+                       [](TCellState state) { return static_cast<char>('0' + state); });
+        at += width;
+        text[at++] = '\r';
+        text[at++] = '\n';
     }
     return text;
 }
