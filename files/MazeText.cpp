@@ -1,6 +1,8 @@
 // The maze text format: reading it into a staging maze, putting that on the board, writing it.
 #include "files/MazeText.h"
 
+#include <algorithm>
+
 #include "core/Errors.h"
 #include "core/IntText.h"
 #include "core/Text1252.h"
@@ -57,10 +59,9 @@ bool TMazeTextReader::Feed(std::string_view bytes) {
         ++fMarkBytesSeen;
         bytes.remove_prefix(1);
     }
-    for (const char ch : bytes) {
-        if (fDone) {
-            break;
-        }
+    const auto endsLine = [](char ch) { return ch == '\0' || ch == '\r' || ch == '\n'; };
+    for (std::size_t i = 0; i < bytes.size() && !fDone; ++i) {
+        const char ch = bytes[i];
         if (ch == '\0') {
             fDone = true;
             break;
@@ -72,6 +73,13 @@ bool TMazeTextReader::Feed(std::string_view bytes) {
         fAfterCR = ch == '\r';
         if (ch == '\r' || ch == '\n') {
             EndLine();
+        } else if (fPhase == TPhase::Rows || fPhase == TPhase::Costs) {
+            // A row's characters up to its line's end, taken together.
+            const auto end = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                          bytes.end(), endsLine);
+            const auto count = static_cast<std::size_t>(end - bytes.begin()) - i;
+            TakeRowCharacters(bytes.substr(i, count));
+            i += count - 1;
         } else {
             TakeCharacter(ch);
         }
@@ -105,22 +113,25 @@ void TMazeTextReader::TakeCharacter(char ch) {
         }
         return;
     }
-    if (fPhase == TPhase::AfterRows) {
-        // Only a line that is "Kosten" and nothing else begins the costs.
-        fLine += ch;
-        if (fLine.size() > CostsLine.size() || !CostsLine.starts_with(fLine)) {
-            fDone = true;
-        }
+    // After the rows: only a line that is "Kosten" and nothing else begins the costs.
+    fLine += ch;
+    if (fLine.size() > CostsLine.size() || !CostsLine.starts_with(fLine)) {
+        fDone = true;
+    }
+}
+
+void TMazeTextReader::TakeRowCharacters(std::string_view run) {
+    // What a row has beyond the board's width is passed over.
+    const auto width = static_cast<std::size_t>(fHeader[2]) + 1;
+    if (fSkippingLine || fLine.size() >= width) {
         return;
     }
-    if (!fSkippingLine && fLine.size() < static_cast<std::size_t>(fHeader[2]) + 1) {
-        fLine += ch;
-        if (LastLineComplete(fPhase == TPhase::Rows ? fRows : fCostRows)) {
-            // The last cost line leaves nothing to read; after the last row a "Kosten" line
-            // may still come.
-            fSkippingLine = true;
-            fDone = fPhase == TPhase::Costs;
-        }
+    fLine.append(run.substr(0, width - fLine.size()));
+    if (LastLineComplete(fPhase == TPhase::Rows ? fRows : fCostRows)) {
+        // The last cost line leaves nothing to read; after the last row a "Kosten" line may
+        // still come.
+        fSkippingLine = true;
+        fDone = fPhase == TPhase::Costs;
     }
 }
 

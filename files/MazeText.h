@@ -70,7 +70,10 @@ private:
     enum class TPhase { Header, Rows, AfterRows, Costs };
 
     void ReplayMarkBytes();
+    // A character of a header line or of the line after the rows.
     void TakeCharacter(char ch);
+    // Characters of a row or a cost line, none of them a line's end.
+    void TakeRowCharacters(std::string_view run);
     void EndLine();
     // Whether the line now read is the last of its lines and as wide as the board.
     bool LastLineComplete(const std::vector<std::string>& lines) const;
