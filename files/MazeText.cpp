@@ -225,12 +225,25 @@ void ApplyMaze(THost& host, const TStagedMaze& maze) {
 
 TBoard BoardOfMaze(const TStagedMaze& maze) {
     TBoard board(maze.maxRow, maze.maxCol);
-    for (std::int32_t row = 0; row <= maze.maxRow; ++row) {
-        for (std::int32_t col = 0; col <= maze.maxCol; ++col) {
-            if (maze.IsWall(row, col)) {
-                board(row, col) = cellWall;
-            } else if (!maze.costRows.empty()) {
-                board.SetCost(row, col, maze.Cost(row, col));
+    // The walls row by row as the lines hold them; a line too short leaves the rest open.
+    const auto width = static_cast<std::size_t>(board.Width());
+    const auto cells = board.Cells();
+    const std::size_t rows = std::min(maze.rows.size(), cells.size() / width);
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::string& line = maze.rows[row];
+        const auto out = cells.begin() + static_cast<std::ptrdiff_t>(row * width);
+        for (std::size_t col = 0; col < std::min(line.size(), width); ++col) {
+            if (line[col] == '1') {
+                out[static_cast<std::ptrdiff_t>(col)] = cellWall;
+            }
+        }
+    }
+    if (!maze.costRows.empty()) {
+        for (std::int32_t row = 0; row <= maze.maxRow; ++row) {
+            for (std::int32_t col = 0; col <= maze.maxCol; ++col) {
+                if (board(row, col) != cellWall) {
+                    board.SetCost(row, col, maze.Cost(row, col));
+                }
             }
         }
     }
