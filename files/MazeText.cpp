@@ -26,15 +26,6 @@ constexpr std::array<THeaderLine, 3> HeaderLines{{
 
 } // namespace
 
-bool TStagedMaze::IsWall(std::int32_t row, std::int32_t col) const {
-    if (row < 0 || static_cast<std::size_t>(row) >= rows.size() || col < 0) {
-        return false;
-    }
-    const std::string& line = rows[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(col) < line.size() &&
-           line[static_cast<std::size_t>(col)] == '1';
-}
-
 std::int32_t TStagedMaze::Cost(std::int32_t row, std::int32_t col) const {
     if (row < 0 || static_cast<std::size_t>(row) >= costRows.size() || col < 0) {
         return 1;

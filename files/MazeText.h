@@ -27,14 +27,13 @@ struct TStagedMaze {
     std::int32_t fieldSize = 0;
     std::int32_t maxRow = 0;
     std::int32_t maxCol = 0;
-    // The row lines that were there, each cut to the board's width; missing lines and
-    // characters read as open.
+    // The row lines that were there, each cut to the board's width: a '1' is a wall, any other
+    // character open, and missing lines and characters read as open.
     std::vector<std::string> rows;
     // The cost lines after "Kosten", cut likewise; a missing line or digit, or a character
     // other than 1 to 9, reads as 1.
     std::vector<std::string> costRows;
 
-    bool IsWall(std::int32_t row, std::int32_t col) const;
     std::int32_t Cost(std::int32_t row, std::int32_t col) const;
 };
 
