@@ -10,6 +10,13 @@
 
 namespace gangflur {
 
+namespace {
+
+// The pixels of a band that a repaint renders before it draws it: 128 KiB.
+constexpr int StripPixels = 32 * 1024;
+
+} // namespace
+
 void TBoardPicture::SetPalette(const TBoardPalette& palette) {
     fPalette = palette;
     update();
@@ -215,21 +222,33 @@ void TBoardPicture::paintEvent(QPaintEvent* event) {
     if (exposed.isEmpty()) {
         return;
     }
-    // The exposed part is rendered pixel by pixel into an image and drawn in one go.
-    if (fCanvas.size() != exposed.size()) {
-        fCanvas = QImage(exposed.size(), QImage::Format_RGB32);
-    }
-    // Where no cell was painted the window's blue shows through.
-    fCanvas.fill(QColor(0, 0, 255));
     std::vector<TSizeInUse> sizes = fSizes;
     std::sort(sizes.begin(), sizes.end(),
               [](const TSizeInUse& a, const TSizeInUse& b) { return a.lastUse < b.lastUse; });
-    for (const TSizeInUse& use : sizes) {
-        RenderCells(fCanvas, exposed, use.size, fPalette, TGrid::Size, TGrid::Size,
-                    [this](std::int32_t row) { return PaintedRow(row); });
+    // The exposed part is rendered pixel by pixel, a band of rows at a time, into a strip that
+    // stays in the processor's cache, and each band is drawn in one go. A whole window's image
+    // would be megabytes of memory, fresh at the first paint and touched twice at every one.
+    const int width = exposed.width();
+    const int bandHeight =
+        std::clamp(StripPixels / width, 1, exposed.height()); // a row at least, however wide
+    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(bandHeight);
+    if (fStrip.size() < pixels) {
+        fStrip.resize(pixels);
     }
     QPainter painter(this);
-    painter.drawImage(exposed.topLeft(), fCanvas);
+    for (int top = exposed.top(); top <= exposed.bottom(); top += bandHeight) {
+        const QRect band(exposed.left(), top, width,
+                         std::min(bandHeight, exposed.bottom() + 1 - top));
+        QImage canvas(reinterpret_cast<uchar*>(fStrip.data()), band.width(), band.height(),
+                      static_cast<qsizetype>(band.width()) * 4, QImage::Format_RGB32);
+        // Where no cell was painted the window's blue shows through.
+        canvas.fill(QColor(0, 0, 255));
+        for (const TSizeInUse& use : sizes) {
+            RenderCells(canvas, band, use.size, fPalette, TGrid::Size, TGrid::Size,
+                        [this](std::int32_t row) { return PaintedRow(row); });
+        }
+        painter.drawImage(band.topLeft(), canvas);
+    }
 }
 
 } // namespace gangflur

@@ -169,11 +169,13 @@ private slots:
     void thePngIsTheBoardAsTheWindowDrawsIt_data() {
         QTest::addColumn<int>("cellSize");
         QTest::addColumn<bool>("terrain");
-        for (const int size : {1, 2, 3, 5, 16}) {
+        // The window paints bands of rows that end within cells: at 30 pixels in every row of
+        // cells, through the digits.
+        for (const int size : {1, 2, 3, 5, 16, 30}) {
             QTest::addRow("%d", size) << size << false;
         }
         // Tints, the corners of marked cells that cost, and the digits from 14 pixels on.
-        for (const int size : {3, 5, 16}) {
+        for (const int size : {3, 5, 16, 30}) {
             QTest::addRow("%d with terrain", size) << size << true;
         }
     }
