@@ -229,25 +229,31 @@ void TBoardPicture::paintEvent(QPaintEvent* event) {
     // stays in the processor's cache, and each band is drawn in one go. A whole window's image
     // would be megabytes of memory, fresh at the first paint and touched twice at every one.
     const int width = exposed.width();
-    const int bandHeight =
-        std::clamp(StripPixels / width, 1, exposed.height()); // a row at least, however wide
-    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(bandHeight);
-    if (fStrip.size() < pixels) {
-        fStrip.resize(pixels);
+    // Bands end where rows of cells end, so that no cell is rendered twice: whole rows of the
+    // size the board was last painted in, one at least, however wide.
+    const int cellSize = sizes.empty() ? 1 : std::max(1, sizes.back().size);
+    const int bandHeight = std::max(1, StripPixels / width / cellSize) * cellSize;
+    const int stripHeight = std::min(bandHeight, exposed.height());
+    if (fStrip.width() != width || fStrip.height() < stripHeight) {
+        fStrip = QImage(width, stripHeight, QImage::Format_RGB32);
     }
     QPainter painter(this);
-    for (int top = exposed.top(); top <= exposed.bottom(); top += bandHeight) {
-        const QRect band(exposed.left(), top, width,
-                         std::min(bandHeight, exposed.bottom() + 1 - top));
-        QImage canvas(reinterpret_cast<uchar*>(fStrip.data()), band.width(), band.height(),
-                      static_cast<qsizetype>(band.width()) * 4, QImage::Format_RGB32);
-        // Where no cell was painted the window's blue shows through.
-        canvas.fill(QColor(0, 0, 255));
+    for (int top = exposed.top(); top <= exposed.bottom();) {
+        const int end = std::min((top / bandHeight + 1) * bandHeight, exposed.bottom() + 1);
+        const QRect band(exposed.left(), top, width, end - top);
+        // Where no cell was painted the window's blue shows through. The strip's rows follow
+        // each other without a gap: a row of 32-bit pixels is aligned as it is.
+        std::fill_n(reinterpret_cast<QRgb*>(fStrip.bits()),
+                    static_cast<std::size_t>(width) * static_cast<std::size_t>(band.height()),
+                    qRgb(0, 0, 255));
+        // A cell that reaches below the band (one of another size) is rendered into the strip's
+        // rows below it too, which are not drawn.
         for (const TSizeInUse& use : sizes) {
-            RenderCells(canvas, band, use.size, fPalette, TGrid::Size, TGrid::Size,
+            RenderCells(fStrip, band, use.size, fPalette, TGrid::Size, TGrid::Size,
                         [this](std::int32_t row) { return PaintedRow(row); });
         }
-        painter.drawImage(band.topLeft(), canvas);
+        painter.drawImage(band.topLeft(), fStrip, QRect(QPoint(0, 0), band.size()));
+        top = end;
     }
 }
 

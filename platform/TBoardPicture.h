@@ -102,9 +102,9 @@ private:
     std::uint64_t fPaintSerial = 0;
     QRect fPendingUpdate;
     TBoardPalette fPalette = StandardPalette();
-    // The pixels of a band being painted, kept between repaints, so that their memory is not
-    // asked for anew each time.
-    std::vector<QRgb> fStrip;
+    // The band being painted, kept between repaints, so that its memory is not asked for anew
+    // each time.
+    QImage fStrip;
     TCostSource fCostOf;
 };
 

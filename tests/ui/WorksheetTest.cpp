@@ -169,8 +169,8 @@ private slots:
     void thePngIsTheBoardAsTheWindowDrawsIt_data() {
         QTest::addColumn<int>("cellSize");
         QTest::addColumn<bool>("terrain");
-        // The window paints bands of rows that end within cells: at 30 pixels in every row of
-        // cells, through the digits.
+        // At 30 pixels a row of cells is more than the window's strip of pixels holds: each band
+        // the window paints is a row of cells.
         for (const int size : {1, 2, 3, 5, 16, 30}) {
             QTest::addRow("%d", size) << size << false;
         }
@@ -193,6 +193,34 @@ private slots:
         const QImage png = BoardImage(board, cellSize, StandardPalette());
         QCOMPARE(png.size(), QSize(61 * cellSize, 41 * cellSize));
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32), window);
+    }
+
+    // A repaint of a part whose edges lie within cells, as the window gets one when a dialog
+    // above it closes: the bands it is painted in begin and end there.
+    void aRepaintOfAPartShowsThatPartAsThePngDoes_data() {
+        QTest::addColumn<int>("cellSize");
+        QTest::addColumn<bool>("terrain");
+        QTest::addColumn<QRect>("part");
+        QTest::addRow("5") << 5 << false << QRect(3, 2, 290, 190);
+        QTest::addRow("16 with terrain") << 16 << true << QRect(5, 7, 400, 301);
+        QTest::addRow("30 with terrain, a row of cells a band")
+            << 30 << true << QRect(13, 29, 1000, 500);
+    }
+    void aRepaintOfAPartShowsThatPartAsThePngDoes() {
+        QFETCH(int, cellSize);
+        QFETCH(bool, terrain);
+        QFETCH(QRect, part);
+        const TBoard board = MarkedExample(terrain);
+        TBoardPicture picture;
+        picture.SetCostSource(
+            [&board](std::int32_t row, std::int32_t col) { return board.Cost(row, col); });
+        picture.resize(board.Width() * cellSize, (board.MaxRow() + 1) * cellSize);
+        picture.PaintBoard(board, cellSize);
+        QImage painted(part.size(), QImage::Format_RGB32);
+        painted.fill(Qt::black);
+        picture.render(&painted, QPoint(), QRegion(part));
+        const QImage png = BoardImage(board, cellSize, StandardPalette());
+        QCOMPARE(painted, png.convertToFormat(QImage::Format_RGB32).copy(part));
     }
 
     void thePngWithTheWayShowsTheShortestWay() {
