@@ -290,7 +290,7 @@ std::array<std::uint8_t, 4> DirectionsOf(std::int32_t order) {
 // branch (TRecorder::OpenNeighbours): where walls stand here and there, which neighbour is open
 // cannot be foreseen, and a guess gone wrong costs more than the test; on a board with few walls
 // the guesses come true, and testing each neighbour in turn is faster.
-bool WalksFreeNeighboursOnly(const TBoard& board) {
+bool WalksOpenNeighboursOnly(const TBoard& board) {
     // Every 8th cell tells the share well enough, at an eighth of the cost of a pass over all.
     const auto cells = board.Cells();
     std::size_t walls = 0;
@@ -562,7 +562,7 @@ template <class THooks> void RunQueue(TTrace& trace, std::int32_t order, THooks 
         }
         return false;
     };
-    const bool reached = WalksFreeNeighboursOnly(trace.initial) ? search(std::true_type{})
+    const bool reached = WalksOpenNeighboursOnly(trace.initial) ? search(std::true_type{})
                                                                 : search(std::false_type{});
     board.Close(out);
     if (wallTarget) {
