@@ -211,6 +211,69 @@ std::string SheetTitle(std::string_view title) {
     return shown;
 }
 
+namespace {
+
+// Where a set's number begins at the title's end ("… – Nr. 12", or "Nr. 12" alone), else npos.
+std::size_t NumberAtTheEnd(std::string_view title) {
+    std::size_t digits = title.size();
+    while (digits > 0 && title[digits - 1] >= '0' && title[digits - 1] <= '9') {
+        --digits;
+    }
+    constexpr std::string_view Number = "Nr. ";
+    if (digits == title.size() || digits < Number.size() ||
+        title.substr(digits - Number.size(), Number.size()) != Number) {
+        return std::string_view::npos;
+    }
+    const std::size_t number = digits - Number.size();
+    constexpr std::string_view Dash = " – ";
+    if (number >= Dash.size() && title.substr(number - Dash.size(), Dash.size()) == Dash) {
+        return number - Dash.size();
+    }
+    return number == 0 ? 0 : std::string_view::npos;
+}
+
+// The first `length` bytes, shortened to the last whole UTF-8 character in them.
+std::string_view WholeCharacters(std::string_view text, std::size_t length) {
+    while (length > 0 && length < text.size() &&
+           (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    return text.substr(0, length);
+}
+
+} // namespace
+
+std::string FittedTitle(std::string_view title, double width, double size,
+                        const TTextMeasure& measure) {
+    const std::size_t numberAt = NumberAtTheEnd(title);
+    const std::string_view tail =
+        numberAt == std::string_view::npos ? std::string_view() : title.substr(numberAt);
+    const std::string_view head = title.substr(0, title.size() - tail.size());
+    if (head.empty() || measure.Width(title, size, true) <= width) {
+        return std::string(title);
+    }
+    const auto shortened = [&](std::size_t length) {
+        std::string_view kept = WholeCharacters(head, length);
+        while (!kept.empty() && kept.back() == ' ') {
+            kept.remove_suffix(1);
+        }
+        return std::string(kept) + "…" + std::string(tail);
+    };
+    // The longest start of the head that fits with the ellipsis and the number, found by
+    // halving: a title may be as long as a line of the command line.
+    std::size_t fits = 0;
+    std::size_t tooLong = head.size();
+    while (tooLong - fits > 1) {
+        const std::size_t middle = fits + (tooLong - fits) / 2;
+        if (measure.Width(shortened(middle), size, true) <= width) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
+    }
+    return shortened(fits);
+}
+
 TSlotContent SlotContent(const TWorksheet& sheet, const TWorksheetSlot& slot) {
     TWorksheetMaze maze = sheet.mazes[slot.maze];
     TSlotContent content;

@@ -111,6 +111,12 @@ std::optional<TBoard> ShortestWayBoard(const TBoard& board, TSearchStats* stats 
 // spaces.
 std::string SheetTitle(std::string_view title);
 
+// A title (as SheetTitle shows it) shortened with "…" to `width` at print size `size`, bold:
+// a set's number at its end ("… – Nr. 12") is kept, so that the sheets of a class set stay
+// told apart, and so is its start ("Lösung: "). A title that fits is returned as it is.
+std::string FittedTitle(std::string_view title, double width, double size,
+                        const TTextMeasure& measure);
+
 // What a slot shows, worked out when it is painted.
 struct TSlotContent {
     TBoard board{0, 0};        // the maze, with the marks it carries

@@ -145,7 +145,8 @@ void DrawArrow(QPainter& painter, double x, double y, double size, bool pointsRi
     painter.fillPath(arrow, Qt::black);
 }
 
-void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot& slot) {
+void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot& slot,
+               const TTextMeasure& widths) {
     using namespace sheet;
     const TSlotContent content = SlotContent(sheet, slot);
     const TBoard& maze = content.board;
@@ -153,8 +154,10 @@ void PaintSlot(QPainter& painter, const TWorksheet& sheet, const TWorksheetSlot&
     const QRectF board = ToQRectF(slot.board);
     const double scale = slot.textScale;
     const double titleHeight = TitleSize * LineFactor * scale;
+    // A title too long for its slot would run into the next one, over its number.
     DrawText(painter, QRectF(area.left(), area.top(), area.width(), titleHeight), TitleSize * scale,
-             FromUtf8(content.title), Qt::AlignLeft | Qt::AlignTop, true);
+             FromUtf8(FittedTitle(content.title, area.width() / scale, TitleSize, widths)),
+             Qt::AlignLeft | Qt::AlignTop, true);
     // Terrain in greys, so that a print in black and white shows it too: each cost's cells in
     // one path, the digits on top where cells are large enough to read them.
     const bool costs = maze.HasCosts();
@@ -291,13 +294,14 @@ void PaintWorksheetPage(QPainter& painter, const TWorksheet& sheet, std::size_t 
     painter.scale(pageRect.width() / paper.width, pageRect.height() / paper.height);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const auto count = static_cast<std::int64_t>(sheet.mazes.size());
+    const TPrintedWidths widths;
     for (const TWorksheetSlot& slot : sheet.pages.at(page)) {
         const auto maze = static_cast<std::int64_t>(slot.maze);
         progress.Next(slot.solution ? count + maze : maze,
                       static_cast<std::int64_t>(sheet.SlotCount()),
                       (slot.solution ? "Lösung " : "Arbeitsblatt ") + std::to_string(maze + 1) +
                           " von " + std::to_string(count));
-        PaintSlot(painter, sheet, slot);
+        PaintSlot(painter, sheet, slot, widths);
     }
 }
 

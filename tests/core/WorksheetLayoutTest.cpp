@@ -65,6 +65,38 @@ TEST(WorksheetLayout, ATitleLosesItsControlCharactersAndKeepsEverythingElse) {
     EXPECT_EQ(SheetTitle("Größe – Nr. 3 \xC2\xA0!"), "Größe – Nr. 3 \xC2\xA0!");
 }
 
+TEST(WorksheetLayout, ATitleTooLongForItsSlotIsShortenedAndKeepsItsNumber) {
+    // Each byte of a bold title at size 10 is 6 mm wide, "…" (3 bytes) 18 mm.
+    const TFixedWidths widths;
+    struct TCase {
+        const char* title;
+        double width;
+        const char* fitted;
+    };
+    for (const TCase& row : {
+             TCase{"Kurz", 24, "Kurz"},
+             TCase{"Ein langer Titel", 66, "Ein lang…"},
+             // The space before the ellipsis goes with the cut.
+             TCase{"Ein langer Titel", 40, "Ein…"},
+             TCase{"Klasse 5b Irrgarten – Nr. 12", 125, "Klasse… – Nr. 12"},
+             TCase{"Lösung: Klasse 5b – Nr. 3", 147, "Lösung: Kl… – Nr. 3"},
+             // No room for any of the title: the number still shows.
+             TCase{"Klasse 5b – Nr. 3", 10, "… – Nr. 3"},
+             // A set without a title is its number alone, kept however narrow the slot.
+             TCase{"Nr. 7", 10, "Nr. 7"},
+             // A user's title that only ends in digits has no number to keep.
+             TCase{"Raum 101 und 102", 60, "Raum 10…"},
+             // Cut between whole characters: "Ä" is two bytes.
+             TCase{"ÄÄÄÄÄÄ", 48, "ÄÄ…"},
+         }) {
+        const std::string fitted = FittedTitle(row.title, row.width, 10, widths);
+        EXPECT_EQ(fitted, row.fitted) << row.title << " in " << row.width << " mm";
+        if (fitted != row.title && fitted.front() != '\xE2') {
+            EXPECT_LE(widths.Width(fitted, 10, true), row.width) << row.title;
+        }
+    }
+}
+
 TEST(WorksheetLayout, ASlotSaysWhatItShows) {
     const TFixedWidths widths;
     TBoard walled(2, 2);

@@ -394,6 +394,49 @@ private slots:
                                 *ShortestWayBoard(mazes[3].board));
     }
 
+    // A title too long for its slot ends with "…" before the slot's edge, its set's number kept:
+    // four to a page, the long titles ran into their neighbours, over their numbers.
+    void aLongTitleStaysInItsSlotWithItsNumber() {
+        const std::string title(
+            "Klasse 5b – Irrgärten für die Projektwoche im Sachunterricht, Gruppe Nord");
+        std::vector<TWorksheetMaze> mazes;
+        for (int k = 1; k <= 4; ++k) {
+            mazes.push_back({TBoard(20, 30), title + " – Nr. " + std::to_string(k), {}});
+        }
+        const QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("lang.pdf"));
+        const TWorksheetOptions options{.paper = TPaper::A4Landscape, .perPage = 4};
+        WriteWorksheet(pdf, TSheetFormat::Pdf, mazes, options, 16, StandardPalette());
+        const TTool text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        for (int k = 1; k <= 4; ++k) {
+            QVERIFY2(text.out.contains(QStringLiteral("… – Nr. %1").arg(k)), qPrintable(text.out));
+        }
+        // At 100 dots an inch: nothing printed in the title's line between a slot's right edge
+        // (and a millimetre for the rendering) and the next slot, or the paper's margin.
+        const TWorksheet sheet = MakeWorksheet(mazes, options);
+        QCOMPARE(sheet.pages.size(), std::size_t{1});
+        constexpr int Dpi = 100;
+        const double perMm = Dpi / 25.4;
+        const QImage page = RenderedPage(pdf, 1, Dpi, folder.path());
+        QVERIFY(!page.isNull());
+        for (const TWorksheetSlot& slot : sheet.pages[0]) {
+            const double top = slot.area.top;
+            const double bottom = top + sheet::TitleSize * sheet::LineFactor * slot.textScale;
+            const double right = slot.area.left + slot.area.width;
+            int ink = 0;
+            for (double y = top; y < bottom; y += 0.25) {
+                for (double x = right + 1; x < right + sheet::SlotGap - 0.5; x += 0.25) {
+                    const int px = static_cast<int>(x * perMm);
+                    if (px < page.width() &&
+                        qGray(page.pixel(px, static_cast<int>(y * perMm))) < 128) {
+                        ++ink;
+                    }
+                }
+            }
+            QCOMPARE(ink, 0);
+        }
+    }
+
     // Terrain prints in greys, lighter for cheaper cells, with its digits; the solution is the
     // cheapest way, and its page says what it costs.
     void costsPrintInGreysAndTheSolutionIsTheCheapestWay() {
