@@ -62,12 +62,15 @@ std::vector<TBarChart::TLabel> TBarChart::Labels(const std::vector<TComparisonRo
     std::vector<TLabel> labels;
     const double line = metrics.height();
     // The orders' digits in a line of their own, where a digit fits under its bars.
-    const bool digits = slot >= metrics.horizontalAdvance(QStringLiteral("8")) + 1;
+    const double digit = metrics.horizontalAdvance(QStringLiteral("8"));
+    const bool digits = slot >= digit + 1;
     if (digits) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (HasOrder(rows[i].algorithm)) {
+                // The digit's own width in the middle of its slot: slots side by side met.
                 labels.push_back({QString::number(rows[i].order),
-                                  QRectF(left + slot * static_cast<double>(i), 2, slot, line),
+                                  QRectF(left + slot * static_cast<double>(i) + (slot - digit) / 2,
+                                         2, digit, line),
                                   false});
             }
         }
@@ -106,6 +109,30 @@ std::vector<TBarChart::TLabel> TBarChart::Labels(const std::vector<TComparisonRo
              true});
     }
     return labels;
+}
+
+std::vector<TBarChart::TLegendEntry> TBarChart::Legend(int width, int left, bool costs,
+                                                       const QFontMetrics& metrics) {
+    std::vector<TLegendEntry> entries;
+    const int line = std::max(metrics.height(), 12) + 4;
+    int x = left;
+    int y = 6;
+    for (const QString& text : {QStringLiteral("Felder betreten"), QStringLiteral("Weglänge"),
+                                QStringLiteral("Kosten des Weges")}) {
+        if (!costs && text == QStringLiteral("Kosten des Weges")) {
+            break;
+        }
+        const int textWidth = metrics.horizontalAdvance(text);
+        const int entryWidth = 16 + textWidth;
+        if (x > left && x + entryWidth > width - 6) {
+            x = left;
+            y += line;
+        }
+        entries.push_back(
+            {text, QRect(x, y, 12, 12), QRect(x + 16, y, textWidth, metrics.height())});
+        x += entryWidth + 24;
+    }
+    return entries;
 }
 
 TBarChart::TBarChart(QWidget* parent) : QWidget(parent) {
@@ -154,9 +181,10 @@ void TBarChart::paintEvent(QPaintEvent*) {
     const std::int32_t step = ScaleStep(greatest);
     const std::int32_t topValue = (greatest + step - 1) / step * step;
     const int scaleWidth = metrics.horizontalAdvance(QString::number(topValue)) + 10;
-    const int legendHeight = metrics.height() + 10;
-    const int top = legendHeight + metrics.height() / 2;
     const int left = scaleWidth + 6;
+    const std::vector<TLegendEntry> legend = Legend(width(), left, costs, metrics);
+    const int legendHeight = legend.back().name.bottom() + 5;
+    const int top = legendHeight + metrics.height() / 2;
     const double slot = static_cast<double>(width() - left - 6) / static_cast<double>(fRows.size());
     const std::vector<TLabel> labels = Labels(fRows, left, slot, metrics);
     double labelsHeight = 0;
@@ -165,17 +193,13 @@ void TBarChart::paintEvent(QPaintEvent*) {
     }
     const int bottom = height() - static_cast<int>(std::ceil(labelsHeight)) - 4;
     const double barWidth = std::max(1.0, slot * (costs ? 0.27 : 0.38));
-    // The legend above the bars.
+    // The legend above the bars, in the bars' order.
     painter.setPen(Qt::black);
-    painter.fillRect(left, 6, 12, 12, EnteredColour);
-    painter.drawText(left + 16, 6 + metrics.ascent(), QStringLiteral("Felder betreten"));
-    const int second = left + 40 + metrics.horizontalAdvance(QStringLiteral("Felder betreten"));
-    painter.fillRect(second, 6, 12, 12, WayColour);
-    painter.drawText(second + 16, 6 + metrics.ascent(), QStringLiteral("Weglänge"));
-    if (costs) {
-        const int third = second + 40 + metrics.horizontalAdvance(QStringLiteral("Weglänge"));
-        painter.fillRect(third, 6, 12, 12, CostColour);
-        painter.drawText(third + 16, 6 + metrics.ascent(), QStringLiteral("Kosten des Weges"));
+    const QColor colours[] = {EnteredColour, WayColour, CostColour};
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        painter.fillRect(legend[i].swatch, colours[i]);
+        painter.drawText(legend[i].name.left(), legend[i].name.top() + metrics.ascent(),
+                         legend[i].text);
     }
     const auto yOf = [&](std::int32_t value) {
         return bottom - static_cast<double>(bottom - top) * value / topValue;
@@ -236,8 +260,9 @@ TLabComparison::TLabComparison(QWidget* parent) : QDialog(parent) {
     heading.setBold(true);
     BoardLine->setFont(heading);
     layout->addWidget(BoardLine);
-    // The table and the chart side by side; the table scrolls under its header.
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    // The table and the chart side by side where the screen is wide enough, else the chart
+    // under the table (SetRows); the table scrolls under its header.
+    auto* splitter = fSplitter = new QSplitter(Qt::Horizontal, this);
     Table = new QTableWidget(0, 8, splitter);
     Table->setHorizontalHeaderLabels(
         {QStringLiteral("Suche"), QStringLiteral("Reihenfolge"), QStringLiteral("Ziel erreicht"),
@@ -307,10 +332,16 @@ void TLabComparison::SetRows(std::vector<TComparisonRow> rows, const QString& bo
     for (int column = 0; column < Table->columnCount(); ++column) {
         width += Table->columnWidth(column);
     }
-    // On a narrow screen the chart keeps its room and the table scrolls sideways.
+    // Where the screen is too narrow for all of the table's columns beside the chart, the chart
+    // stands under the table, as wide as the window: a chart beside a table that scrolls
+    // sideways was a strip with its legend cut.
     const QRect free = FreeArea(this);
+    const bool beside = free.isEmpty() || width + Chart->minimumWidth() + 80 <= free.width();
+    fSplitter->setOrientation(beside ? Qt::Horizontal : Qt::Vertical);
+    fSplitter->setStretchFactor(0, beside ? 0 : 1);
+    fSplitter->setStretchFactor(1, 1);
     if (!free.isEmpty()) {
-        width = std::min(width, free.width() - Chart->minimumWidth() - 80);
+        width = std::min(width, free.width() - (beside ? Chart->minimumWidth() + 80 : 40));
     }
     Table->setMinimumWidth(width);
     Table->setMinimumHeight(

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTableWidget;
 
 namespace gangflur {
@@ -35,6 +36,16 @@ public:
     };
     static std::vector<TLabel> Labels(const std::vector<TComparisonRow>& rows, double left,
                                       double slot, const QFontMetrics& metrics);
+
+    // A legend's entry: its swatch and its name, in rows from `left` on, as many to a row as a
+    // chart `width` pixels wide holds (one at the least); the bars begin under the last row.
+    struct TLegendEntry {
+        QString text;
+        QRect swatch;
+        QRect name;
+    };
+    static std::vector<TLegendEntry> Legend(int width, int left, bool costs,
+                                            const QFontMetrics& metrics);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,6 +85,7 @@ private:
     std::vector<TComparisonRow> RowsAsShown() const;
 
     std::vector<TComparisonRow> fRows;
+    QSplitter* fSplitter = nullptr; // the table and the chart, side by side or one above the other
 };
 
 // The name of a run as table and chart show it: "Tiefensuche 1", "Rechte Hand".

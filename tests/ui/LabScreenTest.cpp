@@ -444,7 +444,23 @@ private slots:
         QVERIFY(table->horizontalHeader()->isVisible());
         QCOMPARE(table->horizontalHeader()->y(), table->frameWidth());
         QVERIFY(comparison->BoardLine->text().endsWith(QStringLiteral("41 × 61 Felder")));
+        // Every column in view: on a screen too narrow for the table beside the chart, the
+        // chart stands under it.
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
         QVERIFY(comparison->Chart->width() >= 200);
+        // The legend, with the way's cost too, whole in the chart and its entries apart.
+        const auto legend = TBarChart::Legend(comparison->Chart->width(), 40, true,
+                                              QFontMetrics(comparison->Chart->font()));
+        QCOMPARE(legend.size(), std::size_t{3});
+        for (std::size_t i = 0; i < legend.size(); ++i) {
+            QVERIFY2(legend[i].name.right() < comparison->Chart->width() - 6,
+                     qPrintable(legend[i].text));
+            for (std::size_t k = i + 1; k < legend.size(); ++k) {
+                QVERIFY(!legend[i]
+                             .name.united(legend[i].swatch)
+                             .intersects(legend[k].name.united(legend[k].swatch)));
+            }
+        }
         // The chart's names and orders, at its width, stand apart, and every algorithm is named.
         const std::vector<TComparisonRow> rows = CompareSearches(TBoard::FromGrid());
         const QFontMetrics metrics(comparison->Chart->font());
