@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QResizeEvent>
 
 #include "core/Search.h"
@@ -111,7 +112,14 @@ QFont ScaledFont(const QFont& base, double factor, bool bold) {
 }
 
 QString LabCellText(const TCell& cell) {
-    return QStringLiteral("(%1, %2)").arg(cell.first).arg(cell.second);
+    return QStringLiteral("(%1,\u00A0%2)").arg(cell.first).arg(cell.second);
+}
+
+QString WithCellNamesWhole(const QString& text) {
+    static const QRegularExpression cell(QStringLiteral("\\((\\d+), (\\d+)\\)"));
+    QString whole = text;
+    whole.replace(cell, QStringLiteral("(\\1,\u00A0\\2)"));
+    return whole;
 }
 
 TLabLane::TLabLane(QWidget* parent) : QWidget(parent), fPlayer(nullptr) {
@@ -273,7 +281,7 @@ int TLabLane::NarrationHeight(int width, const QFont& font) {
     const QFontMetrics metrics(font);
     return metrics
                .boundingRect(QRect(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap,
-                             QString::fromUtf8(LongestNarration))
+                             WithCellNamesWhole(QString::fromUtf8(LongestNarration)))
                .height() +
            2;
 }
@@ -597,7 +605,7 @@ void TLabLane::ShowStep() {
     }
     View()->SetHighlightedCell(std::nullopt);
     // Before the first step the narration names the run in full, which its box says short.
-    const QString told = FromUtf8(DescribeStep(trace, fPlayer.Step()));
+    const QString told = WithCellNamesWhole(FromUtf8(DescribeStep(trace, fPlayer.Step())));
     StepLine->setText(fPlayer.Step() == 0 ? RunName() + QStringLiteral(" – ") + told : told);
     if (Generator()) {
         Statistics->setText(

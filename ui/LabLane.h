@@ -23,8 +23,11 @@ class QListWidget;
 
 namespace gangflur {
 
-// A cell as the lab names it: "(12, 30)", row first.
+// A cell as the lab names it: "(12, 30)", row first, with a space that never breaks the line:
+// a narration that wraps keeps each cell's two numbers together.
 QString LabCellText(const TCell& cell);
+// The same for every cell a text names ("... zurück auf Feld (500, 500), ...").
+QString WithCellNamesWhole(const QString& text);
 
 // The sizes of the lab's texts against the desktop's font, at a text size of 100 %: what a
 // class reads from the back row (the narration, the lists, the prediction's answer) half as

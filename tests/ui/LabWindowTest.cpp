@@ -112,6 +112,23 @@ private slots:
         QCOMPARE(lab->Clock().Step(), 0);
     }
 
+    // A narration that wraps breaks between cells, never inside one: "(0," at a line's end and
+    // "0)" at the next one's start was no cell a class could find.
+    void theNarrationKeepsEachCellWhole() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        TLabLane* lane = lab->Lane(0);
+        static const QRegularExpression broken(QStringLiteral("\\(\\d+,\\s*$|\\(\\d+, \\d+\\)"));
+        for (const std::int32_t step : {0, 1, 40, 4487}) {
+            lab->Clock().SeekTo(step);
+            const QString text = lane->StepLine->text();
+            QVERIFY2(text.contains(QStringLiteral(",\u00A0")), qPrintable(text));
+            QVERIFY2(!broken.match(text).hasMatch(), qPrintable(text));
+        }
+        QCOMPARE(WithCellNamesWhole(QStringLiteral("Start (0, 0), Ziel (40, 60), (a, b)")),
+                 QStringLiteral("Start (0,\u00A00), Ziel (40,\u00A060), (a, b)"));
+    }
+
     // Right and Left walk the search; every board on the way is the trace's, on the screen too.
     void theKeysWalkForwardAndBack() {
         TLabWindow* lab = OpenLab();
@@ -275,7 +292,7 @@ private slots:
         QCOMPARE(lab->Hits(), 1);
         QCOMPARE(lab->Guesses(), 2);
         QCOMPARE(lab->PredictionLine->text(),
-                 QStringLiteral("Leider nicht: die Suche nimmt (%1, %2). Treffer: 1 von 2.")
+                 QStringLiteral("Leider nicht: die Suche nimmt (%1,\u00A0%2). Treffer: 1 von 2.")
                      .arg(next.first)
                      .arg(next.second));
         // A click on the board is a guess.
@@ -363,7 +380,7 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, over, view->mapToGlobal(over), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view, &move);
-        QCOMPARE(lane->HoverLine->text(), QStringLiteral("Feld (12, 30)"));
+        QCOMPARE(lane->HoverLine->text(), QStringLiteral("Feld (12,\u00A030)"));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(view, &leave);
         QCOMPARE(lane->HoverLine->text(), QString());
