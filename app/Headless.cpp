@@ -174,7 +174,8 @@ void Run(const TCommandLine& line, THeadlessResult& result, TSheetWriter writeSh
     TTrace trace = RunLabSearch(std::move(board), line.algorithm, line.order);
     const TBoard after = BoardAfterStep(
         std::move(trace), line.step.value_or(std::numeric_limits<std::int32_t>::max()));
-    WriteFileSafely(TFileName::FromNativeString(line.output.value()), StateText(after, fieldSize));
+    WriteFileSafely(TFileName::FromNativeString(line.output.value()),
+                    StateFileText(after, fieldSize));
 }
 
 } // namespace

@@ -245,24 +245,28 @@ void ParseMazeText(THost& host, std::string_view text) {
     ApplyMaze(host, ReadMazeText(text));
 }
 
-std::string MazeTextOf(const TBoard& board, std::int32_t fieldSize) {
-    // Only walls are written: what a search or the ball marked is open in the file.
-    TBoard walls = board;
-    walls.ClearMarks();
-    std::string text = StateText(walls, fieldSize);
-    if (!walls.HasCosts()) {
+std::string StateFileText(const TBoard& board, std::int32_t fieldSize) {
+    std::string text = StateText(board, fieldSize);
+    if (!board.HasCosts()) {
         return text;
     }
     text.reserve(text.size() * 2 + CostsLine.size() + 2);
     text += CostsLine;
     text += "\r\n";
-    for (std::int32_t row = 0; row <= walls.MaxRow(); ++row) {
-        for (std::int32_t col = 0; col <= walls.MaxCol(); ++col) {
-            text += static_cast<char>('0' + walls.Cost(row, col));
+    for (std::int32_t row = 0; row <= board.MaxRow(); ++row) {
+        for (std::int32_t col = 0; col <= board.MaxCol(); ++col) {
+            text += static_cast<char>('0' + board.Cost(row, col));
         }
         text += "\r\n";
     }
     return text;
+}
+
+std::string MazeTextOf(const TBoard& board, std::int32_t fieldSize) {
+    // Only walls are written: what a search or the ball marked is open in the file.
+    TBoard walls = board;
+    walls.ClearMarks();
+    return StateFileText(walls, fieldSize);
 }
 
 std::string MazeText() {

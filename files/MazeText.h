@@ -110,6 +110,9 @@ void ParseMazeText(THost& host, std::string_view text);
 // The board value as a maze text: its walls, and its costs where some open cell costs more than
 // 1, every line ended by CR LF.
 std::string MazeTextOf(const TBoard& board, std::int32_t fieldSize);
+// The same with every cell's state (StateText) instead of its wall alone: a search's board, which
+// reads back as the same labyrinth, its costs with it.
+std::string StateFileText(const TBoard& board, std::int32_t fieldSize);
 
 // The main board as a maze text, as MazeTextOf.
 std::string MazeText();

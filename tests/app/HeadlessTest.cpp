@@ -116,6 +116,15 @@ TEST_F(HeadlessTest, aSearchsBoardIsAMazeFileOfStatesThatReadsBackAsTheMaze) {
         EXPECT_EQ(BoardOfMaze(ReadMazeFile(QString::fromStdString(Path("zustand.txt")))),
                   BoardOfMaze(ReadMazeText(SmallMaze)));
     }
+    // A board with costs keeps them: its states, then its costs as a maze file has them.
+    WriteAll(Path("gelaende.txt"), "16\r\n1\r\n2\r\n000\r\n100\r\nKosten\r\n192\r\n111\r\n");
+    const THeadlessResult result =
+        Run({"--search", "dijkstra", "--output", Path("zustand.txt"), Path("gelaende.txt")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ReadAll(Path("zustand.txt")),
+              "16\r\n1\r\n2\r\n223\r\n122\r\nKosten\r\n192\r\n111\r\n");
+    EXPECT_EQ(BoardOfMaze(ReadMazeFile(QString::fromStdString(Path("zustand.txt")))),
+              BoardOfMaze(ReadMazeText(ReadAll(Path("gelaende.txt")))));
 }
 
 TEST_F(HeadlessTest, whatFailsIsToldInOneLineAndLeavesNoFile) {
