@@ -386,8 +386,8 @@ TEST(CommandLineJourney, CtrlCStopsASetWithNothingLeft) {
 }
 
 // The least address space the program paints the smallest worksheet in, in bytes: its start
-// with the toolkit.
-rlim_t LeastAddressSpace() {
+// with the toolkit. `environment` names the font library's own configuration.
+rlim_t LeastAddressSpace(const QStringList& environment) {
     const QTemporaryDir folder;
     const QString sheet = folder.filePath(QStringLiteral("klein.pdf"));
     rlim_t works = 1024ULL << 20;
@@ -398,7 +398,7 @@ rlim_t LeastAddressSpace() {
             RunProgram({QStringLiteral("--generate"), QStringLiteral("prim"),
                         QStringLiteral("--size"), QStringLiteral("2x2"), QStringLiteral("--seed"),
                         QStringLiteral("1"), QStringLiteral("--output"), sheet},
-                       {}, [tried] {
+                       environment, [tried] {
                            const rlimit limit{tried, tried};
                            ::setrlimit(RLIMIT_AS, &limit);
                        });
@@ -421,8 +421,10 @@ TEST(CommandLineJourney, RunningOutOfMemoryIsOneLineAndNoFile) {
                       QFile::encodeName(fonts.filePath(QStringLiteral("cache"))) +
                       "</cachedir>\n  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf"
                       "</include>\n</fontconfig>\n");
-    // Enough to start and paint, far too little for the mazes.
-    const rlim_t least = LeastAddressSpace();
+    const QStringList fontsHere{QStringLiteral("FONTCONFIG_FILE=") + configuration};
+    // Enough to start and paint, far too little for the mazes. Each try short of memory writes
+    // into the cache here too.
+    const rlim_t least = LeastAddressSpace(fontsHere);
     const rlim_t limit = least + (2ULL << 20);
     for (const QString& name : {QStringLiteral("satz.pdf"), QStringLiteral("satz.svg")}) {
         const TRun run = RunProgram(
@@ -430,7 +432,7 @@ TEST(CommandLineJourney, RunningOutOfMemoryIsOneLineAndNoFile) {
              QStringLiteral("500x500"), QStringLiteral("--count"), QStringLiteral("3"),
              QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--solution"),
              QStringLiteral("--output"), folder.filePath(name)},
-            {QStringLiteral("FONTCONFIG_FILE=") + configuration}, [limit] {
+            fontsHere, [limit] {
                 const rlimit bound{limit, limit};
                 ::setrlimit(RLIMIT_AS, &bound);
             });
@@ -445,14 +447,14 @@ TEST(CommandLineJourney, RunningOutOfMemoryIsOneLineAndNoFile) {
     for (const QString& name : {QStringLiteral("blatt.pdf"), QStringLiteral("blatt.svg")}) {
         for (rlim_t extra = 0; extra <= 60; extra += 5) {
             const rlim_t bound = least - (10ULL << 20) + (extra << 20);
-            const TRun run = RunProgram(
-                {QStringLiteral("--generate"), QStringLiteral("prim"), QStringLiteral("--size"),
-                 QStringLiteral("500x500"), QStringLiteral("--seed"), QStringLiteral("2"),
-                 QStringLiteral("--output"), folder.filePath(name)},
-                {QStringLiteral("FONTCONFIG_FILE=") + configuration}, [bound] {
-                    const rlimit limited{bound, bound};
-                    ::setrlimit(RLIMIT_AS, &limited);
-                });
+            const TRun run = RunProgram({QStringLiteral("--generate"), QStringLiteral("prim"),
+                                         QStringLiteral("--size"), QStringLiteral("500x500"),
+                                         QStringLiteral("--seed"), QStringLiteral("2"),
+                                         QStringLiteral("--output"), folder.filePath(name)},
+                                        fontsHere, [bound] {
+                                            const rlimit limited{bound, bound};
+                                            ::setrlimit(RLIMIT_AS, &limited);
+                                        });
             const std::string what = name.toStdString() + " at " + std::to_string(extra) + " MiB";
             ASSERT_EQ(run.status, QProcess::NormalExit) << what;
             const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
