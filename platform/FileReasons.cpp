@@ -84,6 +84,10 @@ std::string NotARegularFileReason(unsigned mode) {
     }
 }
 
+std::string ReadOnlyFileReason() {
+    return "ist schreibgeschützt";
+}
+
 std::string ForeignLinkReason() {
     return "sie ist eine Verknüpfung eines anderen Benutzers in einem Ordner, in den alle "
            "schreiben dürfen; ihr wird nicht gefolgt";

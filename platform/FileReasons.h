@@ -16,6 +16,9 @@ std::string FileErrorReason(int error, TFileAccess access);
 // file.
 std::string NotARegularFileReason(unsigned mode);
 
+// A file that the user may not write, or that nobody may (its mode without a write bit):
+// replaced through a rename it would lose the protection it was given.
+std::string ReadOnlyFileReason();
 // Why a symbolic link is not followed: it lies in a folder that everybody may write to, and
 // belongs neither to the user nor to the folder's owner.
 std::string ForeignLinkReason();

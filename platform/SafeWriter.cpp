@@ -284,10 +284,18 @@ TTarget ResolveTarget(const TFileName& name) {
 }
 
 // Why what stands at the target is no file a set replaces, or "" where it is one or is not there.
+// A write-protected file is not replaced either: the rename into its place needs the folder's
+// rights alone, and would put aside the file's own.
 std::string NoFileReason(const TTarget& target) {
-    return target.existing && !S_ISREG(target.existing->st_mode)
-               ? NotARegularFileReason(target.existing->st_mode)
-               : std::string();
+    if (!target.existing) {
+        return {};
+    }
+    if (!S_ISREG(target.existing->st_mode)) {
+        return NotARegularFileReason(target.existing->st_mode);
+    }
+    const bool writable = (target.existing->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+                          (::access(target.path.constData(), W_OK) == 0 || errno != EACCES);
+    return writable ? std::string() : ReadOnlyFileReason();
 }
 
 // All of the bytes through pread or pwrite, again after an interruption; false, with errno set,

@@ -348,6 +348,28 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(Path("gesperrt")).constData(), 0700), 0);
     }
 
+    // A write-protected file stays as it is, whoever saves: its folder's rights would let a
+    // rename replace it, and so would root's. Asked before a set, it is named as one that cannot
+    // be replaced.
+    void aWriteProtectedFileIsNotReplaced() {
+        for (const mode_t mode : {mode_t{0444}, mode_t{0400}}) {
+            const QString path = Path(QStringLiteral("geschuetzt-%1.txt").arg(mode, 0, 8));
+            WriteAll(path, "alt");
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+            QCOMPARE(Failure([&] { WriteFileSafely(TFileName(path), "neu"); }),
+                     "Datei „" + path + "“ kann nicht erstellt werden: ist schreibgeschützt");
+            QCOMPARE(WhyNotReplaceable(TFileName(path)), std::string("ist schreibgeschützt"));
+            QCOMPARE(ReadAll(path), QByteArray("alt"));
+            QCOMPARE(QDir(Path(".")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+            QVERIFY(QFile::remove(path));
+        }
+        // Writable by its owner only: replaced as before.
+        WriteAll(Path("eigen.txt"), "alt");
+        QCOMPARE(::chmod(QFile::encodeName(Path("eigen.txt")).constData(), 0600), 0);
+        WriteFileSafely(TFileName(Path("eigen.txt")), "neu");
+        QCOMPARE(ReadAll(Path("eigen.txt")), QByteArray("neu"));
+    }
+
     // Small pieces wait in a buffer, large ones go out at once: the file still holds every
     // piece in the order written.
     void piecesSmallAndLargeKeepTheirOrder() {
