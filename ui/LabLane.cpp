@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -333,6 +334,46 @@ TLabLane::TTexts TLabLane::TextsBelow(int width, int room) const {
     return texts;
 }
 
+int TLabLane::StatisticsColumnWidth(const QFont& font) {
+    // As wide as the statistics but the way's cost, which wraps at its largest rather than
+    // narrow every board for a sum few ways ever reach.
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (std::size_t i = 0; i + 1 < WidestStatistics.size(); ++i) {
+        widest =
+            std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(WidestStatistics[i])));
+    }
+    return widest + 4;
+}
+
+double TLabLane::RoomForABoard(QSize area) {
+    // Measured for a board half as wide again as it is high, as the default board and most
+    // mazes are, so that the choice depends on the lane alone.
+    return std::min(area.width() / 3.0, area.height() / 2.0);
+}
+
+std::optional<TLabLane::TStatisticsBeside> TLabLane::StatisticsBesideBoard(int width, int room,
+                                                                           int listLeast) const {
+    // The first step of the texts that leaves the board half of the room, else the last that
+    // fits at all, as for the texts below.
+    std::optional<TStatisticsBeside> found;
+    for (int step = 0; step <= LastTextStep(); ++step) {
+        TTexts texts = TextsAt(step);
+        const int side = std::max(ListWidth(), StatisticsColumnWidth(texts.statistics));
+        texts.statisticsHeight = MeasuredHeight(false, side, texts.statistics);
+        texts.narrationHeight = MeasuredHeight(true, width, texts.narration);
+        const int middle = room - texts.narrationHeight - Gap;
+        if (side > width / 2 || listLeast + Gap + texts.statisticsHeight > middle) {
+            continue;
+        }
+        found = TStatisticsBeside{texts, side, QSize(width - side - Gap, middle)};
+        if (2 * middle >= room) {
+            break;
+        }
+    }
+    return found;
+}
+
 int TLabLane::ListRowsShown() const {
     const QFontMetrics metrics(ListCells->font());
     const int row = std::max(1, metrics.height() + 2);
@@ -396,16 +437,8 @@ void TLabLane::Arrange() {
     fBeside = false;
     for (int step = 0; step <= LastTextStep() && !fBeside && width >= height * 5 / 4; ++step) {
         texts = TextsAt(step);
-        const QFontMetrics statisticsMetrics(texts.statistics);
-        // The column is as wide as the statistics but the way's cost, which wraps at its
-        // largest rather than narrow every board for a sum few ways ever reach.
-        int widestStatistic = 0;
-        for (std::size_t i = 0; i + 1 < WidestStatistics.size(); ++i) {
-            widestStatistic = std::max(
-                widestStatistic,
-                statisticsMetrics.horizontalAdvance(QString::fromUtf8(WidestStatistics[i])));
-        }
-        side = std::max({algorithmWidth, orderWidth, listWidth, widestStatistic + 4});
+        side = std::max(
+            {algorithmWidth, orderWidth, listWidth, StatisticsColumnWidth(texts.statistics)});
         texts.statisticsHeight = MeasuredHeight(false, side, texts.statistics);
         texts.narrationHeight = MeasuredHeight(true, side, texts.narration);
         const int sideHeight = 2 * boxHeight + Gap + readingLine + titleHeight + readingLine +
@@ -464,6 +497,31 @@ void TLabLane::Arrange() {
         }
         const int bottom = Margin + height;
         texts = TextsBelow(width, bottom - y);
+        const int shownListWidth = std::min(listWidth, width / 2);
+        const QSize areaBelow(width - shownListWidth - Gap, bottom - texts.narrationHeight -
+                                                                texts.statisticsHeight - 2 * Gap -
+                                                                y);
+        const std::optional<TStatisticsBeside> beside =
+            StatisticsBesideBoard(width, bottom - y, titleHeight + readingLine);
+        if (beside && RoomForABoard(beside->area) > RoomForABoard(areaBelow)) {
+            // The statistics under the list beside the board, the narration alone below.
+            const TTexts& shown = beside->texts;
+            use(Statistics, shown.statistics);
+            use(StepLine, shown.narration);
+            StepLine->setGeometry(Margin, bottom - shown.narrationHeight, width,
+                                  shown.narrationHeight);
+            const int middle = beside->area.height();
+            const int x = Margin + width - beside->side;
+            ListTitle->setGeometry(x, y, beside->side, titleHeight);
+            ListCells->setGeometry(
+                x, y + titleHeight, listWidth,
+                std::max(readingLine, middle - titleHeight - shown.statisticsHeight - Gap));
+            Statistics->setGeometry(x, y + middle - shown.statisticsHeight, beside->side,
+                                    shown.statisticsHeight);
+            fArea->setGeometry(Margin, y, beside->area.width(), middle);
+            ShowStep();
+            return;
+        }
         use(Statistics, texts.statistics);
         use(StepLine, texts.narration);
         const int narrationHeight = texts.narrationHeight;
@@ -472,7 +530,6 @@ void TLabLane::Arrange() {
         Statistics->setGeometry(Margin, bottom - narrationHeight - Gap - statisticsHeight, width,
                                 statisticsHeight);
         const int middle = std::max(1, bottom - narrationHeight - statisticsHeight - 2 * Gap - y);
-        const int shownListWidth = std::min(listWidth, width / 2);
         const int listX = Margin + width - shownListWidth;
         ListTitle->setGeometry(listX, y, shownListWidth, titleHeight);
         ListCells->setGeometry(listX, y + titleHeight, shownListWidth,

@@ -125,6 +125,20 @@ private:
     int LastTextStep() const;
     // Below the board, in `room` of the lane's height: as large as leaves the board half of it.
     TTexts TextsBelow(int width, int room) const;
+    // Where the lane is flat: the statistics in the list's column beside the board, under a list
+    // of `listLeast` pixels at the least, and the narration alone below. None where they do not
+    // fit at any step.
+    struct TStatisticsBeside {
+        TTexts texts;
+        int side = 0; // the column's width
+        QSize area;   // the board's room
+    };
+    std::optional<TStatisticsBeside> StatisticsBesideBoard(int width, int room,
+                                                           int listLeast) const;
+    // The column the statistics take in this font, one to a line.
+    static int StatisticsColumnWidth(const QFont& font);
+    // How large a cell a board gets in this room, for choosing between two arrangements.
+    static double RoomForABoard(QSize area);
     int ListWidth() const;
     int ListRowsShown() const;
     void ShowHighlight();
