@@ -21,6 +21,9 @@ namespace {
 
 std::function<void(const TMessageBoxRequest&)> gResponder;
 
+// What a window manager's title bar takes beside its title: the buttons and the icon.
+constexpr int TitleBarButtonsRoom = 140;
+
 // A modal box centred on its screen with the text and a row of buttons; the last one is the
 // default, chosen also by Esc and the close button. Returns the index of the chosen button.
 std::size_t RunBox(const TMessageBoxRequest& request, const QStringList& buttons,
@@ -70,6 +73,11 @@ std::size_t RunBox(const TMessageBoxRequest& request, const QStringList& buttons
     column->addLayout(row);
     column->addLayout(buttonRow);
     column->setSizeConstraint(QLayout::SetFixedSize);
+    // At least as wide as its title and the frame's buttons beside it: the box of a short
+    // message, "Ziel erreicht", showed its frame without a title.
+    const QMargins margins = column->contentsMargins();
+    label->setMinimumWidth(QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) +
+                           TitleBarButtonsRoom - margins.left() - margins.right());
 
     box.adjustSize();
     PlaceWhenFirstShown(&box);

@@ -109,6 +109,27 @@ private slots:
         QVERIFY(labelWidth <= 640);
         QVERIFY(boxWidth <= 640 + 120);
     }
+
+    // A short message's box is as wide as its title needs beside the frame's buttons.
+    void aShortMessageLeavesRoomForTheTitle() {
+        int boxWidth = 0;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            const auto closeBox = qScopeGuard([] {
+                if (QWidget* front = QApplication::activeModalWidget()) {
+                    front->close();
+                }
+            });
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box != nullptr);
+            boxWidth = box->width();
+            title = box->windowTitle();
+        });
+        ShowMessageBox(QStringLiteral("Ziel erreicht"));
+        QVERIFY(!title.isEmpty());
+        QVERIFY2(boxWidth >= QFontMetrics(QApplication::font()).horizontalAdvance(title) + 140,
+                 qPrintable(QString::number(boxWidth)));
+    }
 };
 
 QTEST_MAIN(MessageBoxTest)
