@@ -41,8 +41,10 @@ QFont ScaledFont(const QFont& base, double factor, bool bold = false);
 // The lane lays its parts out by hand, from its size and its fonts alone, so that nothing moves
 // while a search plays or when another is chosen: where the lane is wide, the list, the
 // statistics and the narration stand in a column beside the board; where it is not, the list
-// stands beside the board and the rest below it. The board takes what room is left; where that
-// is too little, the statistics and the narration give way, down to their size at 100 %.
+// stands beside the board and the rest below it, or, where that leaves a board a flat strip (a
+// short screen at a large text size), the statistics under the list and the narration alone
+// below. The board takes what room is left; where that is too little, the statistics and the
+// narration give way, down to their size at 100 %.
 class TLabLane : public QWidget {
     Q_OBJECT
 public:
