@@ -3,6 +3,7 @@
 #include "ui/LabComparison.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QDialogButtonBox>
@@ -117,11 +118,11 @@ std::vector<TBarChart::TLegendEntry> TBarChart::Legend(int width, int left, bool
     const int line = std::max(metrics.height(), 12) + 4;
     int x = left;
     int y = 6;
-    for (const QString& text : {QStringLiteral("Felder betreten"), QStringLiteral("Weglänge"),
-                                QStringLiteral("Kosten des Weges")}) {
-        if (!costs && text == QStringLiteral("Kosten des Weges")) {
-            break;
-        }
+    const std::array<QString, 3> names{QStringLiteral("Felder betreten"),
+                                       QStringLiteral("Weglänge"),
+                                       QStringLiteral("Kosten des Weges")};
+    for (std::size_t i = 0; i < (costs ? 3U : 2U); ++i) {
+        const QString& text = names[i];
         const int textWidth = metrics.horizontalAdvance(text);
         const int entryWidth = 16 + textWidth;
         if (x > left && x + entryWidth > width - 6) {
