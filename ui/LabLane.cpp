@@ -352,26 +352,44 @@ double TLabLane::RoomForABoard(QSize area) {
     return std::min(area.width() / 3.0, area.height() / 2.0);
 }
 
+int TLabLane::StatisticsTwoColumnsWidth(const QFont& font) {
+    // Two of the widest side by side, as StatisticsColumns sets them.
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const char* statistic : WidestStatistics) {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(statistic)));
+    }
+    return 2 * widest + metrics.horizontalAdvance(QStringLiteral("   ")) + 4;
+}
+
 std::optional<TLabLane::TStatisticsBeside> TLabLane::StatisticsBesideBoard(int width, int room,
                                                                            int listLeast) const {
-    // The first step of the texts that leaves the board half of the room, else the last that
-    // fits at all, as for the texts below.
-    std::optional<TStatisticsBeside> found;
-    for (int step = 0; step <= LastTextStep(); ++step) {
-        TTexts texts = TextsAt(step);
-        const int side = std::max(ListWidth(), StatisticsColumnWidth(texts.statistics));
-        texts.statisticsHeight = MeasuredHeight(false, side, texts.statistics);
-        texts.narrationHeight = MeasuredHeight(true, width, texts.narration);
-        const int middle = room - texts.narrationHeight - Gap;
-        if (side > width / 2 || listLeast + Gap + texts.statisticsHeight > middle) {
-            continue;
+    // In one column or, where the lane is short, two: for each, the first step of the texts that
+    // leaves the board half of the room, else the last that fits at all, as for the texts
+    // below; of the two, the one with the larger board.
+    std::optional<TStatisticsBeside> best;
+    for (const bool two : {false, true}) {
+        std::optional<TStatisticsBeside> found;
+        for (int step = 0; step <= LastTextStep(); ++step) {
+            TTexts texts = TextsAt(step);
+            const int side = std::max(ListWidth(), two ? StatisticsTwoColumnsWidth(texts.statistics)
+                                                       : StatisticsColumnWidth(texts.statistics));
+            texts.statisticsHeight = MeasuredHeight(false, side, texts.statistics);
+            texts.narrationHeight = MeasuredHeight(true, width, texts.narration);
+            const int middle = room - texts.narrationHeight - Gap;
+            if (3 * side > 2 * width || listLeast + Gap + texts.statisticsHeight > middle) {
+                continue;
+            }
+            found = TStatisticsBeside{texts, side, QSize(width - side - Gap, middle)};
+            if (2 * middle >= room) {
+                break;
+            }
         }
-        found = TStatisticsBeside{texts, side, QSize(width - side - Gap, middle)};
-        if (2 * middle >= room) {
-            break;
+        if (found && (!best || RoomForABoard(found->area) > RoomForABoard(best->area))) {
+            best = found;
         }
     }
-    return found;
+    return best;
 }
 
 int TLabLane::ListRowsShown() const {

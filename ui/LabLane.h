@@ -137,8 +137,9 @@ private:
     };
     std::optional<TStatisticsBeside> StatisticsBesideBoard(int width, int room,
                                                            int listLeast) const;
-    // The column the statistics take in this font, one to a line.
+    // The column the statistics take in this font, one to a line, and two to a line.
     static int StatisticsColumnWidth(const QFont& font);
+    static int StatisticsTwoColumnsWidth(const QFont& font);
     // How large a cell a board gets in this room, for choosing between two arrangements.
     static double RoomForABoard(QSize area);
     int ListWidth() const;

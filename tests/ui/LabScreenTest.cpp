@@ -221,7 +221,8 @@ bool ArrowsWhole(TLabBoardArea& room) {
 
 // The smallest cell size each screen's boards must get, for "Beispiel 40*60": alone, and two;
 // the same at the lab's text size of 150 %, where the texts give way before the boards do, and a
-// board alone at 175 %, where a short screen puts the statistics beside it.
+// board alone at 175 % and 200 %, where a short screen puts the statistics beside it, one or two
+// to a line.
 struct TScreenCase {
     QString name;
     std::int32_t alone;
@@ -231,16 +232,17 @@ struct TScreenCase {
     // Whether the boards have room enough at 150 % that the texts need not give way.
     bool roomAt150 = false;
     std::int32_t aloneAt175 = 1;
+    std::int32_t aloneAt200 = 1;
 };
 
 TScreenCase ThisScreen() {
     const QString name = qEnvironmentVariable("GANGFLUR_LAB_SCREEN");
     const std::map<QString, TScreenCase> cases{
-        {"1024x768", {"1024x768", 10, 5, 8, 2, false, 7}},
-        {"1280x720", {"1280x720", 12, 7, 9, 4, false, 7}},
-        {"1366x768", {"1366x768", 12, 7, 12, 6, false, 8}},
-        {"1920x1080", {"1920x1080", 18, 10, 20, 10, true, 20}},
-        {"1920x1080@150", {"1920x1080@150", 12, 7, 9, 4, false, 7}},
+        {"1024x768", {"1024x768", 10, 5, 8, 2, false, 7, 3}},
+        {"1280x720", {"1280x720", 12, 7, 9, 4, false, 7, 6}},
+        {"1366x768", {"1366x768", 12, 7, 12, 6, false, 8, 8}},
+        {"1920x1080", {"1920x1080", 18, 10, 20, 10, true, 20, 20}},
+        {"1920x1080@150", {"1920x1080@150", 12, 7, 9, 4, false, 7, 6}},
     };
     const auto found = cases.find(name);
     return found != cases.end() ? found->second : TScreenCase{name, 1, 1};
@@ -385,10 +387,14 @@ private slots:
                     QVERIFY(texts[i]->fontInfo().pixelSize() > normalSizes[i]);
                 }
             }
-            if (!two) {
-                lab->SetTextSize(175);
+            for (const auto& [size, least] :
+                 {std::pair{175, screen.aloneAt175}, std::pair{200, screen.aloneAt200}}) {
+                if (two) {
+                    break;
+                }
+                lab->SetTextSize(size);
                 Settle();
-                QVERIFY2(lab->Lane(0)->CellSize() >= screen.aloneAt175,
+                QVERIFY2(lab->Lane(0)->CellSize() >= least,
                          qPrintable(QString::number(lab->Lane(0)->CellSize())));
                 QVERIFY(ArrowsWhole(*lab->Lane(0)->Area()));
                 for (qsizetype i = 0; i < texts.size(); ++i) {
