@@ -489,13 +489,15 @@ public:
     void CountTaken() { fTrace.stats.cellsEntered = fTrace.StepCount(); }
     std::size_t ChangeCount() const { return fTrace.changes.size(); }
 
-    // Whether a search can begin at all; if so the start waits in the list before step 1.
+    // Whether a search can begin at all; if so the start waits in the list before step 1, and
+    // the list's largest size is one at the least, though no step adds to it.
     bool PutStart() {
         const TAt start = fBoard.At(0, 0);
         if (!fBoard.IsFree(start)) {
             return false;
         }
         fBoard.Set(start, cellWaiting);
+        fBoard.NoteListSize(1);
         return true;
     }
 
@@ -963,6 +965,7 @@ void RunBidirectional(TTrace& trace, std::int32_t order) {
     put(start, 0, 0);
     put(board.Target(), 1, search.Enter(board.Target(), NoDirection));
     const auto waiting = [&] { return tail[0] - head[0] + tail[1] - head[1]; };
+    board.NoteListSize(waiting());
     for (std::size_t side = 0;; side = 1 - side) {
         if (head[side] == tail[side]) {
             break;
@@ -1067,6 +1070,14 @@ std::size_t Follow(TTrace& trace, TRecorder& board, bool rightHand, TTraceVector
             break;
         }
     }
+    if (!reached) {
+        // A walk that ends without the target gives up what is left of its way, the start at
+        // least, with its last move: no way shows where none was found, as after the other
+        // searches.
+        for (std::size_t i = 0; i < length; ++i) {
+            board.Set(out, way[i], cellDeadEnd);
+        }
+    }
     board.Close(out);
     TSearchStats& stats = trace.stats;
     stats.cellsEntered = entered;
@@ -1100,6 +1111,7 @@ void RunFollower(TTrace& trace, bool rightHand) {
     }
     board.Set(at, cellVisited);
     stats.cellsEntered = 1;
+    board.NoteListSize(1); // the way of the start alone
     if (board.IsTarget(at)) {
         stats.reached = true;
         stats.wayLength = 1;

@@ -147,7 +147,7 @@ struct TSearchStats {
     std::int32_t cellsEntered = 0; // distinct cells on the way or done; for a list, cells taken
     std::int32_t wayLength = 0;    // cells, start and target included; 0 when not reached
     std::int32_t steps = 0;
-    std::int32_t largestList = 0; // the list's greatest length after a step
+    std::int32_t largestList = 0; // the list's greatest length, from the start's on
     std::int32_t wayCost = 0;     // the costs of the way's cells but the start; 0 when not reached
 
     bool operator==(const TSearchStats&) const = default;

@@ -121,6 +121,7 @@ TReference ReferenceList(const TBoard& board, int order, TListOrder kind) {
     }
     int entries = 0;
     list.push_back({0, 0, entries++});
+    out.stats.largestList = 1;
     state[0] = 4;
     g[0] = 0;
     out.paints.emplace_back(0, 0, 0, 4);
@@ -198,6 +199,7 @@ TReference ReferenceFollower(const TBoard& board, bool rightHand) {
     std::set<std::pair<int, int>> everOn{{0, 0}};
     out.paints.emplace_back(0, 0, 0, 2);
     out.stats.cellsEntered = 1;
+    out.stats.largestList = 1;
     if (isTarget(0, 0)) {
         out.stats.reached = true;
         out.stats.wayLength = 1;
@@ -222,6 +224,10 @@ TReference ReferenceFollower(const TBoard& board, bool rightHand) {
         }
         if (!move ||
             !made.emplace(r + move->first, c + move->second, move->first, move->second).second) {
+            // Without the target, what is left of the way is given up with the last move.
+            for (const auto& [row, col] : way) {
+                out.paints.emplace_back(out.stats.steps, row, col, 3);
+            }
             return out;
         }
         r += move->first;
@@ -262,10 +268,11 @@ TReference ReferenceBidirectional(const TBoard& board, int order) {
     if (target == 0) {
         paint(1, 0, 3);
         paint(1, 0, 2);
-        out.stats = {true, 1, 1, 1, 0};
+        out.stats = {true, 1, 1, 1, 1};
         return out;
     }
     paint(0, target, 4);
+    out.stats.largestList = 2;
     std::map<int, int> side{{0, 0}, {target, 1}};
     std::map<int, int> from;
     std::deque<int> queues[2] = {{0}, {target}};
@@ -611,6 +618,39 @@ TEST(LabSearch, stepsToldInGerman) {
     EXPECT_EQ(DescribeStep(stuck, 0),
               "Um den Start (0, 0) ist ringsum Wand oder Rand: kein Zug möglich, Ziel nicht "
               "erreicht.");
+}
+
+// Where the target is not reached, no cell is left on a way; and the largest list holds at least
+// what waits before the first step, however the search goes on: a walled-in start, a row cut by
+// a wall, one cell.
+TEST(LabSearch, noWayWithoutTheTargetAndTheListCountsFromItsStart) {
+    TBoard boxed(1, 1);
+    boxed(0, 1) = cellWall;
+    boxed(1, 0) = cellWall;
+    TBoard cut(0, 9);
+    cut(0, 3) = cellWall;
+    for (const TBoard& board : {boxed, cut, TBoard(0, 0)}) {
+        for (const TLabAlgorithm algorithm : AllLabAlgorithms) {
+            const TTrace trace = RunLabSearch(board, algorithm, 1);
+            const std::string what = std::string(AlgorithmId(algorithm)) + " on " +
+                                     std::to_string(board.MaxRow() + 1) + " x " +
+                                     std::to_string(board.MaxCol() + 1);
+            const TBoard end = BoardAfterStep(trace, trace.StepCount());
+            const TBoard start = BoardAfterStep(trace, 0);
+            const auto count = [](const TBoard& shown, TCellState state) {
+                const auto cells = shown.Cells();
+                return static_cast<std::int32_t>(std::count(cells.begin(), cells.end(), state));
+            };
+            if (!trace.stats.reached) {
+                EXPECT_EQ(count(end, cellVisited), 0) << what;
+            }
+            EXPECT_GE(trace.stats.largestList, trace.list == TListKind::Way
+                                                   ? count(start, cellVisited)
+                                                   : count(start, cellWaiting))
+                << what;
+            EXPECT_GE(trace.stats.largestList, 1) << what;
+        }
+    }
 }
 
 TEST(LabSearch, theComparisonHasTheFiftyRunsInTheirOrder) {
