@@ -102,8 +102,15 @@ QSize FrameExtra(const QMargins& frame) {
     return {frame.left() + frame.right(), frame.top() + frame.bottom()};
 }
 
+// Neither maximised, full screen nor minimised.
+bool IsNormal(const QWidget* window) {
+    return (window->windowState() &
+            (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) == 0;
+}
+
 // Places its window at the first showing and fits it again whenever its real frame turns out
-// other than the one it was placed with.
+// other than the one it was placed with, and, with a fitting of its own, when it comes back from
+// being maximised.
 class TWindowPlacer : public QObject {
 public:
     TWindowPlacer(QWidget* window, std::function<void()> refit)
@@ -130,18 +137,28 @@ public:
         case QEvent::Move:
         case QEvent::Resize:
             if (fPlaced) {
-                QTimer::singleShot(0, this, [this] { CheckFrame(); });
+                QTimer::singleShot(0, this, [this] {
+                    CheckFrame();
+                    RefitOnceRestored();
+                });
             }
             break;
         case QEvent::WindowStateChange:
             // A maximised window has another frame than a normal one; coming back from it, the
-            // window has the size it had before, and keeps it.
+            // window has the size it had before, and keeps it, unless it fits its content (the
+            // main window its board, which may have changed meanwhile): then it is fitted again
+            // where the window manager has put it back, at its next move or resize or, where
+            // that came first, a moment later.
             if (fPlaced) {
                 QTimer::singleShot(0, this, [this] {
                     if (FrameIsKnown(fWindow)) {
                         fUsedFrame = WindowFrame(fWindow);
                     }
                 });
+                if (fRefit && IsNormal(fWindow)) {
+                    fRefitWhenRestored = true;
+                    QTimer::singleShot(250, this, [this] { RefitOnceRestored(); });
+                }
             }
             break;
         default:
@@ -183,9 +200,17 @@ private:
                   fWindow->minimumSizeHint().expandedTo(fWindow->minimumSize()));
     }
 
+    void RefitOnceRestored() {
+        if (fRefitWhenRestored && IsNormal(fWindow)) {
+            fRefitWhenRestored = false;
+            fRefit();
+        }
+    }
+
     QWidget* fWindow;
     std::function<void()> fRefit;
     bool fPlaced = false;
+    bool fRefitWhenRestored = false;
     QMargins fUsedFrame;
 };
 

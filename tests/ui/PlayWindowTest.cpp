@@ -256,6 +256,27 @@ private slots:
                  QColor(0, 0, 255));
     }
 
+    // A board changed while the window was maximised: back to its normal size, the window fits
+    // the board it has now, not the one it had before, smaller or larger.
+    void aWindowBackFromMaximisedFitsTheBoardItHasNow() {
+        fForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fForm.get()));
+        // "Beispiel 40*60" then "Beispiel 20*30", and the other way round.
+        for (const auto& [first, then] : {std::pair{fForm->Beispiel21, fForm->Beispiel11},
+                                          std::pair{fForm->Beispiel11, fForm->Beispiel21}}) {
+            first->trigger();
+            QTRY_COMPARE(fForm->ScrollBox->viewport()->size(), fForm->ClientArea()->size());
+            const QSize before = fForm->size();
+            fForm->showMaximized();
+            QTRY_VERIFY(fForm->isMaximized());
+            then->trigger();
+            fForm->showNormal();
+            QTRY_VERIFY(!fForm->isMaximized());
+            QTRY_COMPARE(fForm->ScrollBox->viewport()->size(), fForm->ClientArea()->size());
+            QVERIFY(fForm->size() != before);
+        }
+    }
+
     void everyMenuOfATinyBoardStaysVisible() {
         FieldSize = 1;
         MaxRow = 1;
