@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include "platform/FrameExtents.h"
 
@@ -155,7 +156,10 @@ public:
                         fUsedFrame = WindowFrame(fWindow);
                     }
                 });
-                if (fRefit && IsNormal(fWindow)) {
+                const Qt::WindowStates before =
+                    static_cast<const QWindowStateChangeEvent*>(event)->oldState();
+                if (fRefit && (before & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0 &&
+                    IsNormal(fWindow)) {
                     fRefitWhenRestored = true;
                     QTimer::singleShot(250, this, [this] { RefitOnceRestored(); });
                 }
