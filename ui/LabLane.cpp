@@ -84,6 +84,19 @@ QString OrderArrows(std::int32_t order) {
 constexpr std::array<const char*, 6> WidestStatistics{
     "Ziel erreicht: noch nicht", "Felder betreten: 251001", "Weglänge: 251001",
     "Schritte: 1004004",         "Größte Liste: 251001",    "Kosten des Weges: 2259009"};
+// Between two statistics on one line.
+const QString StatisticsSeparator = QStringLiteral("   ");
+
+// The widest of the first `count` statistics in this font, all of them unless told.
+int WidestStatistic(const QFontMetrics& metrics, std::size_t count = WidestStatistics.size()) {
+    int widest = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        widest =
+            std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(WidestStatistics[i])));
+    }
+    return widest;
+}
+
 constexpr const char* LongestNarration =
     "Schritt 1004004: zurück auf Feld (500, 500), 251001 Felder aufgegeben, als Nächstes oben. "
     "Der Weg wiederholt sich: Ziel nicht erreicht.";
@@ -249,13 +262,8 @@ int TLabLane::ListWidth() const {
 
 int TLabLane::StatisticsColumns(int width, const QFont& font) {
     const QFontMetrics metrics(font);
-    int widest = 0;
-    for (std::size_t i = 0; i < WidestStatistics.size(); ++i) {
-        widest =
-            std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(WidestStatistics[i])));
-    }
-    const int gap = metrics.horizontalAdvance(QStringLiteral("   "));
-    const int columns = (width + gap) / (widest + gap);
+    const int gap = metrics.horizontalAdvance(StatisticsSeparator);
+    const int columns = (width + gap) / (WidestStatistic(metrics) + gap);
     return std::clamp(columns, 1, static_cast<int>(WidestStatistics.size()));
 }
 
@@ -269,7 +277,7 @@ int TLabLane::StatisticsHeight(int width, const QFont& font) {
         for (std::size_t k = i; k < std::min(WidestStatistics.size(), i + columns); ++k) {
             line << QString::fromUtf8(WidestStatistics[k]);
         }
-        lines << line.join(QStringLiteral("   "));
+        lines << line.join(StatisticsSeparator);
     }
     return QFontMetrics(font)
                .boundingRect(QRect(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap,
@@ -337,13 +345,7 @@ TLabLane::TTexts TLabLane::TextsBelow(int width, int room) const {
 int TLabLane::StatisticsColumnWidth(const QFont& font) {
     // As wide as the statistics but the way's cost, which wraps at its largest rather than
     // narrow every board for a sum few ways ever reach.
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (std::size_t i = 0; i + 1 < WidestStatistics.size(); ++i) {
-        widest =
-            std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(WidestStatistics[i])));
-    }
-    return widest + 4;
+    return WidestStatistic(QFontMetrics(font), WidestStatistics.size() - 1) + 4;
 }
 
 double TLabLane::RoomForABoard(QSize area) {
@@ -355,11 +357,7 @@ double TLabLane::RoomForABoard(QSize area) {
 int TLabLane::StatisticsTwoColumnsWidth(const QFont& font) {
     // Two of the widest side by side, as StatisticsColumns sets them.
     const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const char* statistic : WidestStatistics) {
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(statistic)));
-    }
-    return 2 * widest + metrics.horizontalAdvance(QStringLiteral("   ")) + 4;
+    return 2 * WidestStatistic(metrics) + metrics.horizontalAdvance(StatisticsSeparator) + 4;
 }
 
 std::optional<TLabLane::TStatisticsBeside> TLabLane::StatisticsBesideBoard(int width, int room,
@@ -702,7 +700,7 @@ void TLabLane::ShowStep() {
     const int columns = StatisticsColumns(Statistics->width(), Statistics->font());
     QStringList lines;
     for (qsizetype i = 0; i < pairs.size(); i += columns) {
-        lines << pairs.mid(i, columns).join(QStringLiteral("   "));
+        lines << pairs.mid(i, columns).join(StatisticsSeparator);
     }
     Statistics->setText(lines.join(QLatin1Char('\n')));
 }
