@@ -219,15 +219,14 @@ std::size_t NumberAtTheEnd(std::string_view title) {
     while (digits > 0 && title[digits - 1] >= '0' && title[digits - 1] <= '9') {
         --digits;
     }
-    constexpr std::string_view Number = "Nr. ";
-    if (digits == title.size() || digits < Number.size() ||
-        title.substr(digits - Number.size(), Number.size()) != Number) {
+    if (digits == title.size() || digits < SetNumberWord.size() ||
+        title.substr(digits - SetNumberWord.size(), SetNumberWord.size()) != SetNumberWord) {
         return std::string_view::npos;
     }
-    const std::size_t number = digits - Number.size();
-    constexpr std::string_view Dash = " – ";
-    if (number >= Dash.size() && title.substr(number - Dash.size(), Dash.size()) == Dash) {
-        return number - Dash.size();
+    const std::size_t number = digits - SetNumberWord.size();
+    if (number >= SetNumberDash.size() &&
+        title.substr(number - SetNumberDash.size(), SetNumberDash.size()) == SetNumberDash) {
+        return number - SetNumberDash.size();
     }
     return number == 0 ? 0 : std::string_view::npos;
 }

@@ -157,9 +157,10 @@ std::string TWorksheetMazes::Title(std::size_t k) const {
     }
     // A set without a title is numbered alone.
     const std::string& title = fClassSet->title;
-    std::string numbered =
-        title.find_first_not_of(' ') == std::string::npos ? std::string() : title + " – ";
-    numbered += "Nr. ";
+    std::string numbered = title.find_first_not_of(' ') == std::string::npos
+                               ? std::string()
+                               : title + std::string(SetNumberDash);
+    numbered += SetNumberWord;
     numbered += std::to_string(k + 1);
     return numbered;
 }

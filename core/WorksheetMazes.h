@@ -78,6 +78,10 @@ TMazeOrigin GeneratedOrigin(TMazeGenerator generator, std::uint32_t seed, std::i
 // The most mazes a class set has, in the dialog as on the command line.
 inline constexpr std::int32_t MostMazesInASet = 1000;
 
+// How a class set's maze is numbered after its title: "TITLE – Nr. 3", or "Nr. 3" alone.
+inline constexpr std::string_view SetNumberDash = " – ";
+inline constexpr std::string_view SetNumberWord = "Nr. ";
+
 // The mazes of a worksheet. Mazes given are held; a class set's are made one at a time when
 // they are wanted, so that a set of any count takes the memory of one maze.
 class TWorksheetMazes {
