@@ -37,4 +37,44 @@ std::string Utf8FromWindows1252(std::string_view bytes) {
     return text;
 }
 
+bool IsUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The bytes that follow a lead byte, and the range of the first of them, which rules
+        // out overlong forms, surrogates and what lies beyond U+10FFFF.
+        std::size_t following = 0;
+        unsigned char least = 0x80;
+        unsigned char most = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            following = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            following = 2;
+            least = lead == 0xE0 ? 0xA0 : 0x80;
+            most = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            following = 3;
+            least = lead == 0xF0 ? 0x90 : 0x80;
+            most = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (bytes.size() - i <= following) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= following; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if (next < (k == 1 ? least : 0x80) || next > (k == 1 ? most : 0xBF)) {
+                return false;
+            }
+        }
+        i += following + 1;
+    }
+    return true;
+}
+
 } // namespace gangflur

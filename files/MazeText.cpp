@@ -48,6 +48,7 @@ bool TMazeTextReader::Feed(std::string_view bytes) {
             break;
         }
         ++fMarkBytesSeen;
+        fMarked = fMarkBytesSeen == Utf8ByteOrderMark.size();
         bytes.remove_prefix(1);
     }
     const auto endsLine = [](char ch) { return ch == '\0' || ch == '\r' || ch == '\n'; };
@@ -136,7 +137,7 @@ void TMazeTextReader::EndLine() {
         const THeaderLine& header = HeaderLines[fLineIndex];
         const std::optional<std::int32_t> value = fLineTooLong ? std::nullopt : TryStrToInt(fLine);
         if (!value) {
-            const std::string shown = Utf8FromWindows1252(fLine) + (fLineTooLong ? "…" : "");
+            const std::string shown = ShownLine() + (fLineTooLong ? "…" : "");
             fFailure = std::make_exception_ptr(EConvertError(shown));
             fFailureLine = fLineIndex + 1;
             fDone = true;
@@ -172,6 +173,15 @@ void TMazeTextReader::EndLine() {
     fLine.clear();
     fLeadingBlanks = 0;
     ++fLineIndex;
+}
+
+std::string TMazeTextReader::ShownLine() const {
+    // A text that began with the mark was written as UTF-8, and a line of it is shown as it
+    // stands, unless it is no UTF-8 after all or holds a mark the user could not see.
+    if (fMarked && IsUtf8(fLine) && fLine.find(Utf8ByteOrderMark) == std::string::npos) {
+        return fLine;
+    }
+    return Utf8FromWindows1252(fLine);
 }
 
 TStagedMaze TMazeTextReader::Finish() {

@@ -69,6 +69,8 @@ private:
     enum class TPhase { Header, Rows, AfterRows, Costs };
 
     void ReplayMarkBytes();
+    // The line read so far as UTF-8, for a message.
+    std::string ShownLine() const;
     // A character of a header line or of the line after the rows.
     void TakeCharacter(char ch);
     // Characters of a row or a cost line, none of them a line's end.
@@ -78,6 +80,7 @@ private:
     bool LastLineComplete(const std::vector<std::string>& lines) const;
 
     std::size_t fMarkBytesSeen = 0; // of a byte-order mark at the start; 3 once past it
+    bool fMarked = false;           // the text began with the mark: it is UTF-8
     std::string fLine;
     std::size_t fLeadingBlanks = 0; // kept at the start of a header line
     std::size_t fLineIndex = 0;

@@ -159,6 +159,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "16\r\n1\r\n1",
                 NotAnInteger("ï»¿16")),
         Refused("OnlyAByteOrderMark", "\xEF\xBB\xBF", NoLine(0)),
+        // After the mark the text is UTF-8, and so is a bad line in the message; a line that is
+        // no UTF-8 after all is read as Windows-1252.
+        Refused("ByteOrderMarkAndAnUmlaut",
+                "\xEF\xBB\xBF"
+                "2\xC3\xA4\r\n1\r\n1",
+                NotAnInteger("2ä")),
+        Refused("ByteOrderMarkAndAWindows1252Umlaut",
+                "\xEF\xBB\xBF"
+                "2\xE4\r\n1\r\n1",
+                NotAnInteger("2ä")),
+        Refused("ByteOrderMarkAndAnUmlautOnTheThirdLine",
+                "\xEF\xBB\xBF"
+                "16\r\n1\r\nf\xC3\xBCnf",
+                NotAnInteger("fünf")),
+        Refused("NoByteOrderMarkAndUtf8", "2\xC3\xA4\r\n1\r\n1", NotAnInteger("2Ã¤")),
         Refused("NineHexDigits", "$10000001E\r\n1\r\n1", NotAnInteger("$10000001E")),
         Refused("HexWithSign", "-$10\r\n1\r\n1", NotAnInteger("-$10")),
         Refused("HexNegativeFrom80000000", "$FFFFFFFF\r\n1\r\n1",
