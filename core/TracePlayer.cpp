@@ -56,9 +56,9 @@ void TPlayer::SetTrace(std::shared_ptr<const TTrace> trace) {
             }
             Apply(fChange, false);
         }
-        if (step > 0) {
-            largestSoFar = std::max(largestSoFar, fListLength);
-        }
+        // Before the first step the list holds what the search begins with: the start, and for
+        // the search from both sides the target besides.
+        largestSoFar = std::max(largestSoFar, fListLength);
         fEnteredUpTo[static_cast<std::size_t>(step)] = enteredSoFar;
         fLargestUpTo[static_cast<std::size_t>(step)] = largestSoFar;
     }

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/BoardPalette.h"
 #include "platform/Guard.h"
 
 namespace gangflur {
@@ -132,12 +134,16 @@ void TBoardView::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     // The start and the target by their letters, black on a white ground that shows on every
-    // colour of the board.
+    // colour of the board. Where the cell costs more, the ground is its cost's tint, and in
+    // cells large enough for both the cost stands small in the lower right corner: the target's
+    // cost, which a way pays, is in sight like every other cell's.
     if (fCellSize >= LetteredCellSize) {
         QFont font = painter.font();
         font.setPixelSize(fCellSize * 2 / 3);
         font.setBold(true);
-        painter.setFont(font);
+        QFont costFont = painter.font();
+        costFont.setPixelSize(std::max(6, fCellSize * 2 / 5));
+        costFont.setStyleStrategy(QFont::NoAntialias); // crisp at its few pixels
         for (const auto& [cell, letter] :
              {std::pair{TCell{0, 0}, QStringLiteral("S")},
               std::pair{TCell{fBoard->MaxRow(), fBoard->MaxCol()}, QStringLiteral("Z")}}) {
@@ -146,9 +152,23 @@ void TBoardView::paintEvent(QPaintEvent* event) {
                 continue;
             }
             const QRect inner = box.adjusted(2, 2, -2, -2);
-            painter.fillRect(inner, Qt::white);
+            const std::int32_t cost = fBoard->Cost(cell.first, cell.second);
+            painter.fillRect(inner, cost > 1 ? CostTint(cost) : QColor(Qt::white));
             painter.setPen(Qt::black);
-            painter.drawText(inner, Qt::AlignCenter, letter);
+            painter.setFont(font);
+            if (cost <= 1 || fCellSize < LetteredCostCellSize) {
+                painter.drawText(inner, Qt::AlignCenter, letter);
+                continue;
+            }
+            // The letter moves up and left by what the digit takes.
+            const QFontMetrics digits(costFont);
+            const QString number = QString::number(cost);
+            const QSize digit(digits.horizontalAdvance(number), digits.ascent());
+            painter.drawText(inner.adjusted(0, 0, -digit.width() / 2, -digit.height() / 3),
+                             Qt::AlignCenter, letter);
+            painter.setFont(costFont);
+            painter.setPen(QColor(60, 60, 60));
+            painter.drawText(inner.adjusted(0, 0, 0, 1), Qt::AlignRight | Qt::AlignBottom, number);
         }
     }
     // The cell pointed out: a ring in the ball's colour, which no state of a cell has.

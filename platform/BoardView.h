@@ -43,8 +43,10 @@ public:
         return fHighlighted;
     }
 
-    // Where cells are this large or larger, the start and the target carry "S" and "Z".
+    // Where cells are this large or larger, the start and the target carry "S" and "Z"; from
+    // the second size on, their cost beside the letter where they cost more.
     static constexpr std::int32_t LetteredCellSize = 14;
+    static constexpr std::int32_t LetteredCostCellSize = 20;
 
 signals:
     // The left button went down on this cell of the board.

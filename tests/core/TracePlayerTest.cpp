@@ -105,6 +105,8 @@ TEST(TracePlayer, EveryStepForwardAndBackShowsItsBoardAndItsList) {
                     check(step);
                 }
             }
+            // Before the first step the largest list is the one the search begins with.
+            EXPECT_EQ(player.StatsAfter(0).largestList, player.ListLength());
             // The next trace comes while this one stands at its end.
             player.SeekTo(trace->StepCount());
         }

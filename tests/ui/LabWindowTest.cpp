@@ -32,6 +32,7 @@
 #include "core/State.h"
 #include "core/Terrain.h"
 #include "files/MazeText.h"
+#include "platform/BoardPalette.h"
 #include "platform/FileDialogs.h"
 #include "platform/Guard.h"
 #include "platform/MessageBox.h"
@@ -495,6 +496,70 @@ private slots:
         emit lane->SearchChosen();
         QVERIFY(!lane->ListCells->isHidden());
         QVERIFY(player.Trace().initial == lab->Board());
+    }
+
+    // The start's and the target's letters leave their costs in sight: on a cell that costs
+    // more, the ground is its cost's tint, and where the cell has room the digit stands in its
+    // lower right corner; a cell at cost 1 keeps its white ground.
+    void theLetteredCellsShowTheirCosts() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        TBoardView* view = lab->Lane(0)->View();
+        const TBoard& board = lab->Board();
+        const auto paint = [&](std::int32_t row, std::int32_t col, std::int32_t cost) {
+            lab->ChooseBrush(cost);
+            const std::int32_t cell = view->CellSize();
+            QTest::mouseClick(view, Qt::LeftButton, {},
+                              QPoint(col * cell + cell / 2, row * cell + cell / 2));
+            QCOMPARE(board.Cost(row, col), cost);
+        };
+        paint(board.MaxRow(), board.MaxCol(), 9);
+        lab->ChooseBrush(0);
+        // The board shown is the search's, made again once the painting pauses.
+        QTRY_VERIFY(lab->Lane(0)->Player().Trace().initial == board);
+        for (const std::int32_t size : {TBoardView::LetteredCellSize,
+                                        TBoardView::LetteredCostCellSize - 1,
+                                        TBoardView::LetteredCostCellSize, 30}) {
+            view->SetCellSize(size);
+            view->LayoutAndDraw();
+            const QImage image = view->grab().toImage();
+            const auto inside = [&](std::int32_t row, std::int32_t col) {
+                return QRect(col * size + 2, row * size + 2, size - 4, size - 4);
+            };
+            // Which colours the box of a lettered cell holds, and where the dark grey of the
+            // digit lies.
+            const auto look = [&](const QRect& box, QColor ground) {
+                int groundPixels = 0;
+                int blackPixels = 0;
+                QRect digit;
+                for (int y = box.top(); y <= box.bottom(); ++y) {
+                    for (int x = box.left(); x <= box.right(); ++x) {
+                        const QColor pixel = image.pixelColor(x, y);
+                        groundPixels += pixel == ground ? 1 : 0;
+                        blackPixels += pixel == QColor(Qt::black) ? 1 : 0;
+                        if (pixel == QColor(60, 60, 60)) {
+                            digit |= QRect(x, y, 1, 1);
+                        }
+                    }
+                }
+                return std::tuple(groundPixels, blackPixels, digit);
+            };
+            const QRect target = inside(board.MaxRow(), board.MaxCol());
+            const auto [tint, letter, digit] = look(target, CostTint(9));
+            const QString what = QStringLiteral("%1 px").arg(size);
+            QVERIFY2(tint > target.width() * target.height() / 3, qPrintable(what));
+            QVERIFY2(letter > 0, qPrintable(what));
+            // Too small for both, the letter alone on the tint.
+            QVERIFY2(digit.isEmpty() == (size < TBoardView::LetteredCostCellSize),
+                     qPrintable(what));
+            QVERIFY2(digit.isEmpty() || (digit.center().x() > target.center().x() &&
+                                         digit.center().y() > target.center().y()),
+                     qPrintable(what));
+            const QRect start = inside(0, 0);
+            const auto [white, startLetter, greys] = look(start, Qt::white);
+            QVERIFY2(white > start.width() * start.height() / 3, qPrintable(what));
+            QVERIFY2(startLetter > 0, qPrintable(what));
+        }
     }
 
     // The brush paints walls and costs by click and by drag, "Gelände ..." lays
