@@ -604,16 +604,21 @@ void TLabLane::Run(const TBoard& board) {
     ShowStep();
 }
 
-void TLabLane::AddEntries(const std::vector<TCell>& top, std::int32_t length, std::size_t rows,
-                          bool next) {
-    // As many entries as the rows show, the last line "…" when there are more; the first marked
-    // as the one taken next.
-    const bool more = static_cast<std::size_t>(length) > top.size();
-    const std::size_t shown = std::min(more && rows > 1 ? rows - 1 : top.size(), top.size());
+void TLabLane::AddEntries(const std::vector<TCell>& top, std::int32_t length, std::size_t lines,
+                          bool next, bool values) {
+    // As many entries as the lines show whole, each on a line or, with its g or h, on two; the
+    // last line "…" when there are more and a line is left for it after the first entry. The
+    // first is marked as the one taken next.
+    const std::size_t perEntry = values ? 2 : 1;
+    std::size_t shown = std::min(top.size(), std::max<std::size_t>(1, lines / perEntry));
+    const bool more = static_cast<std::size_t>(length) > shown;
+    if (more && shown * perEntry + 1 > lines && shown > 1) {
+        --shown;
+    }
     for (std::size_t i = 0; i < shown; ++i) {
         QString text =
             (i == 0 && next ? QStringLiteral("→ ") : QStringLiteral("   ")) + LabCellText(top[i]);
-        if (fPlayer.Trace().list == TListKind::Open) {
+        if (values) {
             if (const std::optional<std::int32_t> value = fPlayer.EntryValue(top[i])) {
                 text += QStringLiteral("\n      ") + EntryValueText(fPlayer.Trace(), *value);
             }
@@ -622,7 +627,7 @@ void TLabLane::AddEntries(const std::vector<TCell>& top, std::int32_t length, st
         item->setData(Qt::UserRole, QPoint(top[i].second, top[i].first));
         ListCells->addItem(item);
     }
-    if (more) {
+    if (more && shown * perEntry + 1 <= lines) {
         ListCells->addItem(QStringLiteral("   …"));
     }
 }
@@ -667,13 +672,14 @@ void TLabLane::ShowStep() {
                 bold.setBold(true);
                 heading->setFont(bold);
                 ListCells->addItem(heading);
-                AddEntries(queue.top, queue.length, half - 1, side == next);
+                AddEntries(queue.top, queue.length, half - 1, side == next, false);
             }
         } else {
-            // An open list's entries take two lines each, the second for their g or h.
-            const std::size_t entries =
-                trace.list == TListKind::Open ? std::max<std::size_t>(1, rows / 2) : rows;
-            AddEntries(fPlayer.ListTop(entries), fPlayer.ListLength(), entries, true);
+            // An open list's entries take two lines each, the second for their g or h, where
+            // the list has room for an entry and the line "…": else they stand alone.
+            const bool values = trace.list == TListKind::Open && rows >= 3;
+            AddEntries(fPlayer.ListTop(values ? rows / 2 : rows), fPlayer.ListLength(), rows, true,
+                       values);
         }
     }
     View()->SetHighlightedCell(std::nullopt);

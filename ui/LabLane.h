@@ -145,9 +145,10 @@ private:
     int ListWidth() const;
     int ListRowsShown() const;
     void ShowHighlight();
-    // The list's entries of these cells, of `length` in all, in so many rows.
-    void AddEntries(const std::vector<TCell>& top, std::int32_t length, std::size_t rows,
-                    bool next);
+    // The list's entries of these cells, of `length` in all, in so many lines; with their g or
+    // h values on a second line each where `values`.
+    void AddEntries(const std::vector<TCell>& top, std::int32_t length, std::size_t lines,
+                    bool next, bool values);
 
     TLabBoardArea* fArea = nullptr;
     TPlayer fPlayer;

@@ -517,9 +517,9 @@ private slots:
         lab->ChooseBrush(0);
         // The board shown is the search's, made again once the painting pauses.
         QTRY_VERIFY(lab->Lane(0)->Player().Trace().initial == board);
-        for (const std::int32_t size : {TBoardView::LetteredCellSize,
-                                        TBoardView::LetteredCostCellSize - 1,
-                                        TBoardView::LetteredCostCellSize, 30}) {
+        for (const std::int32_t size :
+             {TBoardView::LetteredCellSize, TBoardView::LetteredCostCellSize - 1,
+              TBoardView::LetteredCostCellSize, 30}) {
             view->SetCellSize(size);
             view->LayoutAndDraw();
             const QImage image = view->grab().toImage();
@@ -638,6 +638,48 @@ private slots:
         QCOMPARE(fForm->windowTitle(), QStringLiteral("Gangflur"));
         QCOMPARE(fForm->Image1->PaintedCost(0, 1), lab->Board().Cost(0, 1));
         QVERIFY(MazeText().find("Kosten\r\n") != std::string::npos);
+    }
+
+    // However few lines the list has room for, its entries stand whole in them: an open list's
+    // entry with its g on a second line where an entry and "…" fit, the cell alone where not,
+    // and "…" only where a line is left for it.
+    void theListShowsWholeEntriesInItsRoom() {
+        TLabWindow* lab = OpenLab();
+        QVERIFY(lab != nullptr);
+        TLabLane* lane = lab->Lane(0);
+        for (const TLabAlgorithm algorithm :
+             {TLabAlgorithm::Dijkstra, TLabAlgorithm::Bfs, TLabAlgorithm::Bidirectional}) {
+            lane->Choose(algorithm, 1);
+            emit lane->SearchChosen();
+            // A step where three cells or more wait.
+            std::int64_t step = 0;
+            while (lane->Player().ListLength() < 3 && step < lab->Clock().StepCount()) {
+                lab->Clock().SeekTo(++step);
+            }
+            QVERIFY(lane->Player().ListLength() >= 3);
+            const QFontMetrics metrics(lane->ListCells->font());
+            const int line = metrics.height() + 2;
+            const int frame = 2 * lane->ListCells->frameWidth() + 4;
+            for (int lines = 1; lines <= 7; ++lines) {
+                lane->ListCells->resize(lane->ListCells->width(), frame + lines * line);
+                lane->ShowStep();
+                QStringList texts;
+                int used = 0;
+                for (int i = 0; i < lane->ListCells->count(); ++i) {
+                    texts << lane->ListCells->item(i)->text();
+                    used += static_cast<int>(texts.back().count(QLatin1Char('\n'))) + 1;
+                }
+                const QString what =
+                    QStringLiteral("%1, %2 lines: ").arg(lane->RunName()).arg(lines) +
+                    texts.join(QLatin1Char('|'));
+                QVERIFY2(used <= std::max(lines, algorithm == TLabAlgorithm::Bidirectional ? 4 : 1),
+                         qPrintable(what));
+                QVERIFY2(texts.join(QString()).contains(QLatin1Char('(')), qPrintable(what));
+                if (algorithm == TLabAlgorithm::Dijkstra) {
+                    QCOMPARE(texts.first().contains(QStringLiteral("g = ")), lines >= 3);
+                }
+            }
+        }
     }
 
     // The search from both ends shows its two queues, each under its name.
