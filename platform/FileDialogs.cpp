@@ -434,6 +434,12 @@ bool RefusedAsNoFile(const QStringList& paths) {
 
 } // namespace
 
+void UseNameOnlyFileIcons(QObject* dialog) {
+    for (QFileSystemModel* model : dialog->findChildren<QFileSystemModel*>()) {
+        model->setIconProvider(&NameOnlyIcons());
+    }
+}
+
 bool AskToReplace(const QString& path, QWidget* parent) {
     if (RefusedAsNoFile({path})) {
         return false;

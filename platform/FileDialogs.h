@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace gangflur {
@@ -47,6 +48,11 @@ std::optional<QString> AskFileName(QWidget* parent, TFileDialogKind kind,
 void SetFileDialogResponder(std::function<std::optional<QString>(TFileDialogKind)> responder);
 void SetFileDialogResponderWithShownName(
     std::function<std::optional<QString>(TFileDialogKind, const QString& shown)> responder);
+
+// Gives the lists of files within one of the toolkit's own dialogs (the print dialog's
+// completion of its file's name) icons and types from the files' names alone, as the program's
+// file dialogs have them: a file in /proc that never answers holds nothing up.
+void UseNameOnlyFileIcons(QObject* dialog);
 
 // The question asked before a save replaces a file that exists: "Die Datei „NAME“ gibt es
 // schon. Soll sie ersetzt werden?" with "Ersetzen" and "Abbrechen", the default (Enter and Esc).

@@ -20,6 +20,7 @@
 
 #include "core/Errors.h"
 #include "platform/Display.h"
+#include "platform/FileDialogs.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
 #include "platform/Utf8.h"
@@ -225,6 +226,7 @@ bool AskForPrinter(QPrinter& printer, QWidget* parent) {
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
+    UseNameOnlyFileIcons(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -4,10 +4,12 @@
 
 #include <QtTest>
 
+#include <QAbstractFileIconProvider>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -974,6 +976,33 @@ private slots:
         text = smallPrint();
         QVERIFY2(text.contains(command + QLatin1Char('\n')), qPrintable(text));
         gangflur::testing::CloseMainWindow(form);
+    }
+
+    // The print dialog completes its file's name from a list of files that tells their types
+    // by their names alone, as the program's file dialogs do: none is opened, so that one that
+    // never answers (/proc/kmsg, for root) does not hold the dialog for good. A picture without
+    // an extension is a file like any other.
+    void thePrintDialogOpensNoFileToCompleteAName() {
+        const QTemporaryDir folder;
+        const QString picture = folder.filePath(QStringLiteral("bild"));
+        gangflur::testing::WriteAll(picture, "\x89PNG\r\n\x1a\n ein Bild");
+        QStringList types;
+        int models = 0;
+        gangflur::testing::WhenModal([&](QWidget& front) {
+            const auto lists = front.findChildren<QFileSystemModel*>();
+            models = static_cast<int>(lists.size());
+            for (const QFileSystemModel* list : lists) {
+                // Not asked of /proc/kmsg itself: a list that opens it would hold the test.
+                types << list->iconProvider()->type(QFileInfo(picture));
+            }
+            qobject_cast<QDialog*>(&front)->reject();
+        });
+        QPrinter printer;
+        QVERIFY(!AskForPrinter(printer, nullptr));
+        QVERIFY(models >= 1);
+        for (const QString& type : types) {
+            QCOMPARE(type, QStringLiteral("Datei"));
+        }
     }
 };
 
