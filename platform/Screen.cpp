@@ -110,8 +110,8 @@ bool IsNormal(const QWidget* window) {
 }
 
 // Places its window at the first showing and fits it again whenever its real frame turns out
-// other than the one it was placed with, and, with a fitting of its own, when it comes back from
-// being maximised.
+// other than the one it was placed with, when its screen's free area no longer holds it and,
+// with a fitting of its own, when it comes back from being maximised.
 class TWindowPlacer : public QObject {
 public:
     TWindowPlacer(QWidget* window, std::function<void()> refit)
@@ -128,6 +128,10 @@ public:
             if (!fPlaced) {
                 fPlaced = true;
                 PlaceCentred();
+                if (QScreen* screen = fWindow->screen()) {
+                    connect(screen, &QScreen::availableGeometryChanged, this,
+                            [this] { RefitIntoScreen(); });
+                }
                 // The window manager frames the window soon after it is shown; a few looks
                 // catch a frame that comes without a move.
                 for (const int after : {50, 250, 1000}) {
@@ -194,6 +198,23 @@ private:
         }
         fUsedFrame = frame;
         if (fWindow->isMaximized() || fWindow->isFullScreen()) {
+            return;
+        }
+        if (fRefit) {
+            fRefit();
+            return;
+        }
+        FitWindow(fWindow, fWindow->size(),
+                  fWindow->minimumSizeHint().expandedTo(fWindow->minimumSize()));
+    }
+
+    // The screen's free area has changed (a tablet turned, a page or a screen resized): a
+    // shown window no longer wholly inside it is fitted into it again, by its own fitting where
+    // it has one (the main window to its board).
+    void RefitIntoScreen() {
+        const QRect free = FreeArea(fWindow);
+        if (!fWindow->isVisible() || !IsNormal(fWindow) || free.isEmpty() ||
+            free.contains(fWindow->frameGeometry())) {
             return;
         }
         if (fRefit) {

@@ -75,8 +75,9 @@ void AskFrameAhead(QWidget* window);
 
 // Places the window at its first showing: capped so that it fits in the free area of its
 // screen, frame included, and centred there. Whenever its real frame turns out other than the
-// one it was placed with, the window is fitted again: by `refit` when given, else capped and
-// moved as far as needed to stand inside the free area again.
+// one it was placed with, or the free area changes so that it no longer holds the window (a
+// tablet turned, a page resized), the window is fitted again: by `refit` when given, else capped
+// and moved as far as needed to stand inside the free area again.
 void PlaceWhenFirstShown(QWidget* window, std::function<void()> refit = {});
 
 } // namespace gangflur

@@ -2,8 +2,9 @@
 // screenshots: the start board, "Beispiel 40*60", "Suche 1" to "Schritte = 4487", a maze saved
 // (a download) and one loaded (the browser's chooser), the lab stepping forth and back, the
 // keys a browser takes for itself (Ctrl+O, Ctrl+P with a PDF and an SVG, F1), the ball moved
-// by the arrows on the screen and by a swipe, a wall set by a tap, the main window whole on
-// tablet screens, and the page again without a network. Called by tools/web/test with the
+// by the arrows on the screen and by a swipe, a wall set by a tap, the lab closed by a tap on
+// its title bar, the main window whole on tablet screens (also once turned), and the page again
+// without a network. Called by tools/web/test with the
 // page's address, the native program (for the expected boards) and a scratch folder.
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -263,10 +264,14 @@ await sleep(2000);
 check("Seitentitel bei der Meldung am Ende der Suche: ihre Reihenfolge",
       (await page.title()) === "Reihenfolge der Suche: 1. rechts unten links oben",
       await page.title());
+// A click on the main window behind the message leaves the keyboard with the message.
+const behind = boardOrigin(await pixels());
+await page.mouse.click(behind.x + 8, behind.y + 39 * 16 + 8);
+await sleep(300);
 await key("Enter");
 await sleep(800);
-check("Seitentitel nach Suche 1 „Schritte = 4487“", (await page.title()) === "Schritte = 4487",
-      await page.title());
+check("nach einem Klick hinter die Meldung schließt Enter sie: Seitentitel „Schritte = 4487“",
+      (await page.title()) === "Schritte = 4487", await page.title());
 const searchCaption = captionLine(await pixels());
 check("die Zeile über der Menüleiste zeigt nach Suche 1 eine andere Überschrift",
       writing(searchCaption) > 100 && searchCaption !== startCaption);
@@ -401,6 +406,19 @@ const column = swiped.slice(0, 5).map((row) => row[0]).join("");
 check("ein Wischen nach unten bewegt die Kugel drei Felder",
       column === "22200" && swiped[20][20] === "0", column + " / " + swiped[20].slice(18, 23));
 
+// A tablet has no Esc: a tap on the ✕ of the lab's title bar (the lab fills the page) closes it.
+await key("Alt+s");
+await key("l");
+await sleep(2500);
+const labShown = await pixels();
+await page.touchscreen.tap(labShown.width - 14, 13);
+await sleep(800);
+const labTapped = await pixels();
+const pageOnly = (shot) => pageColour(shot, 8, 8) === pageColour(shot, 1270, 890) &&
+                           pageColour(shot, 8, 450) === pageColour(shot, 1270, 890);
+check("ein Tippen auf das ✕ in der Titelleiste schließt das Suchlabor",
+      !pageOnly(labShown) && pageOnly(labTapped));
+
 // The arrows fold away to one small button and come back; the page keeps them folded.
 const arrowsShown = () => page.$eval('#pfeile button[data-taste="ArrowUp"]',
                                      (button) => button.offsetParent !== null);
@@ -417,12 +435,8 @@ check("die Pfeile klappen ein, bleiben es nach dem Neuladen und klappen wieder a
 
 // Tablet screens in either orientation (an iPad's 2160 × 1620 at two device pixels a CSS
 // pixel): the main window with its blue frame stands whole in the page.
-for (const [width, height, scale] of [[1024, 768, 1], [768, 1024, 1], [1080, 810, 2],
-                                      [810, 1080, 2]]) {
-  await page.setViewport({ width, height, deviceScaleFactor: scale });
-  await page.goto(address);
-  await started();
-  const shot = await pixels();
+// Whether the main window's blue frame stands whole in the page, and where it is.
+const wholeInThePage = (shot) => {
   const blue = (i) => shot.data[i] < 40 && shot.data[i + 1] < 40 && shot.data[i + 2] > 215;
   let rows = 0, first = -1, last = -1, left = shot.width, right = -1;
   for (let y = 0; y < shot.height; y += 1) {
@@ -440,10 +454,25 @@ for (const [width, height, scale] of [[1024, 768, 1], [768, 1024, 1], [1080, 810
       last = y;
     }
   }
+  return [rows >= 20 && first > 0 && last < shot.height - 1 && left > 0 && right < shot.width - 1,
+          `Rahmen ${left}–${right} × ${first}–${last}`];
+};
+for (const [width, height, scale] of [[1024, 768, 1], [768, 1024, 1], [1080, 810, 2],
+                                      [810, 1080, 2]]) {
+  await page.setViewport({ width, height, deviceScaleFactor: scale });
+  await page.goto(address);
+  await started();
   check(`Seite ${width * scale} × ${height * scale}: das Hauptfenster steht ganz darin`,
-        rows >= 20 && first > 0 && last < shot.height - 1 && left > 0 && right < shot.width - 1,
-        `Rahmen ${left}–${right} × ${first}–${last}`);
+        ...wholeInThePage(await pixels()));
 }
+// Turned from landscape to portrait without loading anew, the main window fits the page again.
+await page.setViewport({ width: 1024, height: 768, hasTouch: true });
+await page.goto(address);
+await started();
+await page.setViewport({ width: 768, height: 1024, hasTouch: true });
+await sleep(1000);
+check("gedreht von 1024 × 768 auf 768 × 1024: das Hauptfenster steht wieder ganz darin",
+      ...wholeInThePage(await pixels()));
 await page.setViewport({ width: 1280, height: 900 });
 
 // Offline: once the service worker keeps the files, the page starts without a network.
