@@ -57,7 +57,9 @@ int wmain() {
     PROCESS_INFORMATION started{};
     if (::CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                          nullptr, &startup, &started) == 0) {
-        std::fputs("gangflur: gangflur.exe neben gangflur.com lässt sich nicht starten.\n", stderr);
+        // Without umlauts: a console shows bytes in its own code page, not in UTF-8.
+        std::fputs("gangflur: gangflur.exe neben gangflur.com kann nicht gestartet werden.\n",
+                   stderr);
         return 1;
     }
     ::CloseHandle(started.hThread);

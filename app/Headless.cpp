@@ -61,7 +61,10 @@ public:
     explicit TTerminalProgress(bool shown) : fShown(shown) {}
     ~TTerminalProgress() override {
         if (fWidth > 0) {
-            std::fprintf(stderr, "\r%*s\r", static_cast<int>(fWidth), "");
+            std::string blank(fWidth + 2, ' ');
+            blank.front() = '\r';
+            blank.back() = '\r';
+            WriteText(stderr, blank);
             std::fflush(stderr);
         }
     }
@@ -83,7 +86,9 @@ public:
         fLastShown = now;
         const std::string line =
             what + " (" + std::to_string(total > 0 ? 100 * done / total : 0) + " %)";
-        std::fprintf(stderr, "\r%-*s", static_cast<int>(fWidth), line.c_str());
+        std::string shown = "\r" + line;
+        shown.resize(std::max(shown.size(), fWidth + 1), ' ');
+        WriteText(stderr, shown);
         std::fflush(stderr);
         fWidth = std::max(fWidth, line.size());
     }
@@ -224,7 +229,7 @@ int WriteStandardOutput(const std::string& text, const std::string& program, int
         return exitCode;
     }
     errno = 0;
-    const bool written = std::fputs(text.c_str(), stdout) >= 0;
+    const bool written = WriteText(stdout, text);
     if (written && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
         return exitCode;
     }
@@ -232,14 +237,13 @@ int WriteStandardOutput(const std::string& text, const std::string& program, int
     const std::string reason = error == EBADF
                                    ? "sie ist geschlossen"
                                    : FileErrorReason(error == 0 ? EIO : error, TFileAccess::Write);
-    std::fputs(ErrorLine(program, "Die Standardausgabe ließ sich nicht schreiben: " + reason + ".")
-                   .c_str(),
-               stderr);
+    WriteText(stderr,
+              ErrorLine(program, "Die Standardausgabe ließ sich nicht schreiben: " + reason + "."));
     return FailureExitCode;
 }
 
 int PrintResult(const THeadlessResult& result, const std::string& program) {
-    std::fputs(result.err.c_str(), stderr);
+    WriteText(stderr, result.err);
     return WriteStandardOutput(result.out, program, result.exitCode);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/GermanTexts.h"
 #include "platform/Guard.h"
 #include "platform/Identity.h"
+#include "platform/Terminal.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -54,7 +55,7 @@ int RunWindow(TWindowRun& run, const std::string& program) {
     gangflur::TFontsReadAhead fonts;
     // Qt aborts when it finds no display; say instead what to do.
     if (!gangflur::DisplayAvailable(!line.platform.empty() || !line.display.empty())) {
-        std::fputs(gangflur::NoDisplayAdvice(program).c_str(), stderr);
+        gangflur::WriteText(stderr, gangflur::NoDisplayAdvice(program));
         return gangflur::UsageExitCode;
     }
 
@@ -84,7 +85,7 @@ int RunWindow(TWindowRun& run, const std::string& program) {
     // system has it: it need not be valid UTF-8.
     if (line.action == gangflur::TCommandLine::TAction::Generate) {
         const gangflur::TChosenSeed chosen = gangflur::ChosenSeed(line);
-        std::fputs(chosen.notice.c_str(), stderr);
+        gangflur::WriteText(stderr, chosen.notice);
         const std::uint32_t seed = chosen.seed;
         QTimer::singleShot(
             0, &form1, gangflur::Guarded([&form1, &line, seed] {

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     // The command line is answered first, also where there is no display.
     switch (line.action) {
     case gangflur::TCommandLine::TAction::UsageError:
-        std::fputs(gangflur::UsageErrorText(program, line.error).c_str(), stderr);
+        gangflur::WriteText(stderr, gangflur::UsageErrorText(program, line.error));
         return gangflur::UsageExitCode;
     case gangflur::TCommandLine::TAction::ShowHelp:
         return gangflur::WriteStandardOutput(gangflur::UsageText(), program, 0);
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
         return gangflur::WriteStandardOutput(std::string("Gangflur ") + GANGFLUR_VERSION + "\n",
                                              program, 0);
     case gangflur::TCommandLine::TAction::BadValue:
-        std::fputs(gangflur::ErrorLine(program, line.error).c_str(), stderr);
+        gangflur::WriteText(stderr, gangflur::ErrorLine(program, line.error));
         return line.exitCode;
     default:
         break;

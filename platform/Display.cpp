@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/Terminal.h"
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -109,7 +111,7 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
                                    ? UnreachableDisplayAdvice(gGuard->program, gGuard->named)
                                    : "Gangflur kann seine Fenster nicht öffnen. Qt meldet:\n" +
                                          said + message.toStdString() + "\n";
-    std::fputs(advice.c_str(), stderr);
+    WriteText(stderr, advice);
     std::fflush(stderr);
     std::_Exit(NoDisplayExitCode);
 }
@@ -178,7 +180,7 @@ TDisplayStartGuard::TDisplayStartGuard(std::string program, std::string named) {
 TDisplayStartGuard::~TDisplayStartGuard() {
     qInstallMessageHandler(gGuard->previous);
     const std::string said = TakeHeldBack();
-    std::fputs(said.c_str(), stderr);
+    WriteText(stderr, said);
     gGuard.reset();
 }
 

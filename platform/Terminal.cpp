@@ -1,7 +1,9 @@
 // The program's standard streams as a terminal program sees them.
 #include "platform/Terminal.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include <QtGlobal>
 
@@ -14,6 +16,33 @@
 #endif
 
 namespace gangflur {
+
+bool WriteText(std::FILE* stream, std::string_view text) {
+#ifdef Q_OS_WIN
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+    DWORD mode = 0;
+    if (!text.empty() && handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode) != 0) {
+        // What went through the stream before stands before this.
+        std::fflush(stream);
+        const auto bytes = static_cast<int>(text.size());
+        const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), bytes, nullptr, 0);
+        std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), bytes, wide.data(), length);
+        const wchar_t* at = wide.data();
+        auto left = static_cast<DWORD>(wide.size());
+        while (left > 0) {
+            DWORD written = 0;
+            if (::WriteConsoleW(handle, at, left, &written, nullptr) == 0 || written == 0) {
+                return false;
+            }
+            at += written;
+            left -= written;
+        }
+        return true;
+    }
+#endif
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}
 
 bool StandardErrorIsTerminal() {
 #ifdef Q_OS_WIN
