@@ -607,9 +607,17 @@ QFileInfo TargetOf(const TFileName& name) {
 }
 
 // Why what stands at the target is no file a set replaces, or "" where it is one or is not there.
+// A read-only file is refused with its reason before anything is written: Windows would refuse
+// to replace it only at the end, saying no more than that access was denied.
 std::string NoFileReason(const QFileInfo& target) {
-    if (!target.exists() || target.isFile()) {
+    if (!target.exists()) {
         return {};
+    }
+    if (target.isFile()) {
+        const DWORD attributes = GetFileAttributesW(Wide(target.absoluteFilePath()).c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0
+                   ? ReadOnlyFileReason()
+                   : std::string();
     }
     return target.isDir() ? FileErrorReason(EISDIR, TFileAccess::Write) : NotARegularFileReason(0);
 }
