@@ -238,8 +238,11 @@ void TLabLane::SetTextScale(double scale) {
     fNarrationFont = reading;
     // Where a lane is short, these two give way to the board, though never below their size at
     // 100 %. So on a short screen they may stay as they were, or even shrink a little, when the
-    // text grows from 150 % on, while the controls and the list grow.
-    fLeastStatisticsFont = scale > 1 ? ScaledFont(base, StatisticsScale, true) : fStatisticsFont;
+    // text grows from 150 % on, while the controls and the list grow. Up to 100 % the statistics
+    // give way as far as the narration's size: two boards on a screen of 768 lines, or in a
+    // browser, whose text is larger, otherwise had cells of 4 pixels under six lines of them.
+    fLeastStatisticsFont = scale > 1 ? ScaledFont(base, StatisticsScale, true)
+                                     : ScaledFont(base, scale * ReadingScale, true);
     fLeastNarrationFont = scale > 1 ? ScaledFont(base, ReadingScale) : fNarrationFont;
     fMeasured.clear();
     Statistics->setFont(fStatisticsFont);
