@@ -200,6 +200,12 @@ private:
         if (fWindow->isMaximized() || fWindow->isFullScreen()) {
             return;
         }
+        Refit();
+    }
+
+    // By the window's own fitting where it has one (the main window to its board), else capped
+    // and moved into the free area.
+    void Refit() {
         if (fRefit) {
             fRefit();
             return;
@@ -209,20 +215,14 @@ private:
     }
 
     // The screen's free area has changed (a tablet turned, a page or a screen resized): a
-    // shown window no longer wholly inside it is fitted into it again, by its own fitting where
-    // it has one (the main window to its board).
+    // shown window no longer wholly inside it is fitted into it again.
     void RefitIntoScreen() {
         const QRect free = FreeArea(fWindow);
         if (!fWindow->isVisible() || !IsNormal(fWindow) || free.isEmpty() ||
             free.contains(fWindow->frameGeometry())) {
             return;
         }
-        if (fRefit) {
-            fRefit();
-            return;
-        }
-        FitWindow(fWindow, fWindow->size(),
-                  fWindow->minimumSizeHint().expandedTo(fWindow->minimumSize()));
+        Refit();
     }
 
     void RefitOnceRestored() {
