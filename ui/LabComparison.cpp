@@ -229,9 +229,12 @@ void TBarChart::paintEvent(QPaintEvent*) {
                              CostColour);
         }
     }
+    // A label's rectangle places it; a glyph wider than the font's metrics say (Windows' older
+    // font engine) is drawn whole beyond it rather than cut.
     for (const TLabel& label : labels) {
         if (!label.upright) {
-            painter.drawText(label.rect.translated(0, bottom), Qt::AlignCenter, label.text);
+            painter.drawText(label.rect.translated(0, bottom), Qt::AlignCenter | Qt::TextDontClip,
+                             label.text);
             continue;
         }
         // Upright, read from below, its end at the bars' foot.
@@ -241,7 +244,7 @@ void TBarChart::paintEvent(QPaintEvent*) {
         painter.rotate(-90);
         painter.drawText(
             QRectF(-label.rect.height(), -metrics.ascent(), label.rect.height(), metrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, label.text);
+            Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, label.text);
         painter.restore();
     }
     painter.drawLine(left, bottom, width() - 6, bottom);
