@@ -3,6 +3,8 @@
 #include "platform/BoardView.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -13,6 +15,36 @@
 #include "platform/Guard.h"
 
 namespace gangflur {
+
+namespace {
+
+// The cells a straight line from one cell to another passes, the first left out, the last
+// included, each a step from the one before (straight or across a corner).
+std::vector<std::pair<std::int32_t, std::int32_t>>
+CellsOnTheWay(std::pair<std::int32_t, std::int32_t> from,
+              std::pair<std::int32_t, std::int32_t> to) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+    const std::int32_t rows = std::abs(to.first - from.first);
+    const std::int32_t cols = std::abs(to.second - from.second);
+    const std::int32_t rowStep = to.first >= from.first ? 1 : -1;
+    const std::int32_t colStep = to.second >= from.second ? 1 : -1;
+    std::int32_t error = cols - rows;
+    while (from != to) {
+        const std::int32_t twice = 2 * error;
+        if (twice > -rows) {
+            error -= rows;
+            from.second += colStep;
+        }
+        if (twice < cols) {
+            error += cols;
+            from.first += rowStep;
+        }
+        cells.push_back(from);
+    }
+    return cells;
+}
+
+} // namespace
 
 TBoardView::TBoardView(QWidget* parent) : TBoardPicture(parent) {
     setMouseTracking(true);
@@ -25,8 +57,9 @@ TBoardView::TBoardView(QWidget* parent) : TBoardPicture(parent) {
                     if (button != Qt::LeftButton) {
                         return;
                     }
-                    if (const std::optional<TCell> cell = CellAt(QPoint(x, y))) {
-                        emit CellClicked(cell->first, cell->second);
+                    fDragFrom = CellAt(QPoint(x, y));
+                    if (fDragFrom) {
+                        emit CellClicked(fDragFrom->first, fDragFrom->second);
                     }
                 });
             });
@@ -107,16 +140,22 @@ void TBoardView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     fHovered = cell;
+    const bool dragging = (event->buttons() & Qt::LeftButton) != 0;
     RunGuarded([&] {
         if (cell) {
             emit CellHovered(cell->first, cell->second);
-            if ((event->buttons() & Qt::LeftButton) != 0) {
-                emit CellDragged(cell->first, cell->second);
+            if (dragging) {
+                // A fast drag skips cells between two moves: they are dragged over all the same.
+                for (const TCell& over :
+                     fDragFrom ? CellsOnTheWay(*fDragFrom, *cell) : std::vector<TCell>{*cell}) {
+                    emit CellDragged(over.first, over.second);
+                }
             }
         } else {
             emit HoverLeft();
         }
     });
+    fDragFrom = dragging ? cell : std::nullopt;
 }
 
 void TBoardView::leaveEvent(QEvent* event) {

@@ -51,7 +51,8 @@ public:
 signals:
     // The left button went down on this cell of the board.
     void CellClicked(std::int32_t row, std::int32_t col);
-    // The left button, held down, was dragged onto this cell.
+    // The left button, held down, was dragged onto this cell; a move that jumps cells tells
+    // each cell on the straight way there, in order.
     void CellDragged(std::int32_t row, std::int32_t col);
     // The mouse is over this cell now; HoverLeft when it is over none.
     void CellHovered(std::int32_t row, std::int32_t col);
@@ -75,6 +76,7 @@ private:
     std::optional<TCell> fMarked;
     std::optional<TCell> fHighlighted;
     std::optional<TCell> fHovered;
+    std::optional<TCell> fDragFrom; // where the left button went down or last dragged over
 };
 
 } // namespace gangflur

@@ -590,6 +590,24 @@ private slots:
             QCOMPARE(lab->Board().Cost(0, col), 9);
             QCOMPARE(view->PaintedCost(0, col), 9);
         }
+        // A fast drag, one move from cell to cell three and four cells away, straight and
+        // across: every cell on the way gets the brush, as the mouse passed over it.
+        lab->ChooseBrush(7);
+        QTest::mousePress(view, Qt::LeftButton, {}, centre(4, 2));
+        for (const QPoint to : {centre(4, 6), centre(7, 9)}) {
+            QMouseEvent drag(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &drag);
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, {}, centre(7, 9));
+        for (const auto& [row, col] :
+             {std::pair(4, 2), std::pair(4, 3), std::pair(4, 4), std::pair(4, 5), std::pair(4, 6),
+              std::pair(5, 7), std::pair(6, 8), std::pair(7, 9)}) {
+            QVERIFY2(lab->Board().Cost(row, col) == 7,
+                     qPrintable(QStringLiteral("(%1, %2)").arg(row).arg(col)));
+        }
+        QCOMPARE(lab->Board().Cost(5, 6), 1);
+        lab->ChooseBrush(9);
         // The searches run again on it once the painting pauses; Dijkstra pays for the swamp.
         QTRY_VERIFY(lab->Lane(0)->Player().Trace().initial == lab->Board());
         lab->Lane(0)->Choose(TLabAlgorithm::Dijkstra, 1);
