@@ -38,6 +38,10 @@ QColor CostMark(std::int32_t cost) {
     return CostTint(cost).darker(190);
 }
 
+QColor CostDigitColour() {
+    return {60, 60, 60};
+}
+
 const TBoardPalette& StandardPalette() {
     static const TBoardPalette palette{{255, 255, 255}, {0, 0, 0},     {0, 255, 255}, {255, 0, 0},
                                        {255, 0, 255},   {255, 255, 0}, {0, 0, 0}};

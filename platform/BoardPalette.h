@@ -25,6 +25,8 @@ struct TBoardPalette {
 // shade. The same in either palette, and none of them near a colour of a state.
 QColor CostTint(std::int32_t cost);
 QColor CostMark(std::int32_t cost);
+// The dark grey a cost's digit is written in, on its tint as on a search's colours.
+QColor CostDigitColour();
 
 // White, black, aqua, red and a fuchsia ball; yellow for what waits, a black ring.
 const TBoardPalette& StandardPalette();

@@ -206,7 +206,7 @@ void TBoardView::paintEvent(QPaintEvent* event) {
             painter.drawText(inner.adjusted(0, 0, -digit.width() / 2, -digit.height() / 3),
                              Qt::AlignCenter, letter);
             painter.setFont(costFont);
-            painter.setPen(QColor(60, 60, 60));
+            painter.setPen(CostDigitColour());
             painter.drawText(inner.adjusted(0, 0, 0, 1), Qt::AlignRight | Qt::AlignBottom, number);
         }
     }

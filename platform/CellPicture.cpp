@@ -172,7 +172,7 @@ void RenderCells(QImage& canvas, const QRect& exposed, std::int32_t size,
         QFont font = painter.font();
         font.setPixelSize(std::max(8, (size - 2) * 3 / 5));
         painter.setFont(font);
-        painter.setPen(QColor(60, 60, 60));
+        painter.setPen(CostDigitColour());
         for (const auto& [cell, cost] : digits) {
             painter.drawText(cell, Qt::AlignCenter, QString::number(cost));
         }

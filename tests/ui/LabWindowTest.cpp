@@ -537,7 +537,7 @@ private slots:
                         const QColor pixel = image.pixelColor(x, y);
                         groundPixels += pixel == ground ? 1 : 0;
                         blackPixels += pixel == QColor(Qt::black) ? 1 : 0;
-                        if (pixel == QColor(60, 60, 60)) {
+                        if (pixel == CostDigitColour()) {
                             digit |= QRect(x, y, 1, 1);
                         }
                     }
